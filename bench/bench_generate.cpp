@@ -163,7 +163,8 @@ double Generate(const char* what, int variable, double psi0, double goal, bool l
     const double system = Seconds(after.ru_stime) - Seconds(before.ru_stime);
     const double cpu = user + system;
     std::printf("%s: %lld examined, %d kept, processor user %.3f s, system %.3f s, wall %.3f s, peak %ld MB%s\n",
-                what, static_cast<long long>(Lkom_Combinations_Examined), N_GENERATED_LKOMS_EXIST, user, system, s,
+                what, static_cast<long long>(Lkom_Generation_Results_Data.combinations_examined),
+                N_GENERATED_LKOMS_EXIST, user, system, s,
                 after.ru_maxrss / 1024, linear && Lkom_Tree_In_Use ? "  TREE USED" : "");
     Bench_Figure(what, cpu, "s processor", goal, goal > 0 ? BENCH_AT_MOST : BENCH_NO_GOAL);
     std::fflush(stdout);

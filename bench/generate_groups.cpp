@@ -105,7 +105,7 @@ void Hand_Over(const Structure_Case& c) {
         r.gamma_sup = a == 0 ? 1.35 : 1.5;
         r.gamma_inf = a == 0 ? 1.0 : 0.0;
     }
-    for (int i = 0; i < Lkom_Imperfection_Row_Count; ++i) {
+    for (int i = 0; i < Lkom_Get_Loaded_Rule().imperfection_row_count; ++i) {
         Lkom_Imperfection_Rows[i].has_factors = 1;
         Lkom_Imperfection_Rows[i].gamma_sup = 1.0;
     }
@@ -141,8 +141,8 @@ Run_Figures Run_Once(int index) {
     Run_Figures f;
     f.cpu = Seconds(after.ru_utime) - Seconds(before.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_stime);
     f.kept = N_GENERATED_LKOMS_EXIST;
-    f.examined = static_cast<long long>(Lkom_Combinations_Examined);
-    f.walked = static_cast<long long>(Lkom_Combinations_Walked);
+    f.examined = static_cast<long long>(Lkom_Generation_Results_Data.combinations_examined);
+    f.walked = static_cast<long long>(Lkom_Generation_Results_Data.combinations_walked);
     f.peak_mb = after.ru_maxrss / 1024;
     Lkom_Reset_Generated_Holder();
     return f;

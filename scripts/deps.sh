@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need;
 # the package list is kept here and nowhere else.
 set -euo pipefail
-PKGS=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
+PKGS=(g++ binutils cmake ninja-build pkg-config libgtest-dev libgmock-dev
       libfreetype-dev fonts-dejavu-core libsdl2-dev libcairo2-dev libpng-dev
       poppler-utils xvfb xauth libx11-dev libxtst-dev locales libc-bin gzip
       openbox tint2 x11-utils xdotool)

@@ -22,9 +22,10 @@
 
 static Lkom_Dialog_Choices Lkom_Dialog_Choices_Data;
 int& Lkom_Keep_Existing = Lkom_Dialog_Choices_Data.keep_existing;
-int& Lkom_Stored_Rules_Allowed = Lkom_Dialog_Choices_Data.stored_rules_allowed;
 
 void Lkom_Reset_Dialog_Choices() { Lkom_Dialog_Choices_Data = Lkom_Dialog_Choices{}; }
+
+Lkom_Dialog_Choices& Lkom_Get_Dialog_Choices() { return Lkom_Dialog_Choices_Data; }
 
 namespace {
 
@@ -79,13 +80,16 @@ void Draw_Picture(int button, int x, int y) {
 
 void Lkom_Adoption_Count_Line(int n, char* line, int size) {
     if (!line || size <= 0) return;
-    if (n > Lkom_Max_Collectives)
-        std::snprintf(line, static_cast<std::size_t>(size), "über %d Lastkollektive."_cp, Lkom_Max_Collectives);
+    const int maximum = Lkom_Get_Defaults_Record().max_collectives;
+    if (n > maximum)
+        std::snprintf(line, static_cast<std::size_t>(size), "über %d Lastkollektive."_cp, maximum);
     else
         std::snprintf(line, static_cast<std::size_t>(size), "%d Lastkollektive.", n);
 }
 
 int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule) {
+    const Lkom_Genrule_Defaults& limits = Lkom_Get_Defaults_Record();
+    Lkom_Dialog_Choices& choices = Lkom_Dialog_Choices_Data;
     const int buffering = pxBuff(-1);
     if (Centre_X < 0) {
         Centre_X = NPIXEL_X / 2;
@@ -99,17 +103,17 @@ int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule) {
     Set_KeyboardBreakEvent_to_PS(EVENT_BREAK);
     Set_ShortKeyOK_Returnvalue(EVENT_OK);
 
-    const int rules_allowed = Lkom_Stored_Rules_Allowed;
+    const int rules_allowed = choices.stored_rules_allowed;
     int mode = Lkom_Initial_Adoption_Mode(n, editing_rule, rules_allowed);
     int delete_existing = 0;
 
     Draw_Funny_Text_to_PS(x1 + 20, y1 + 44, "Wählen Sie eine der folgenden Möglichkeiten"_cp, -1, 0);
-    const bool offer_rule = Lkom_Rule_Limit > 0 && rules_allowed;
+    const bool offer_rule = limits.rule_limit > 0 && rules_allowed;
     int position = mode == LKOM_ADOPT_NEITHER ? -1 : mode;  // nothing chosen in mode 2
     const int list = Add_Stringlist_to_PS(x1 + 20, y1 + 52, 1, EVENT_LIST, 32, 2, 2, &position);
-    Fill_Stringlist_of_PS(list, "Generierung jetzt durchführen"_cp, n <= Lkom_Immediate_Limit ? BLACK_CI : RED_CI);
+    Fill_Stringlist_of_PS(list, "Generierung jetzt durchführen"_cp, n <= limits.immediate_limit ? BLACK_CI : RED_CI);
     if (offer_rule)
-        Fill_Stringlist_of_PS(list, "Generierungsvorschrift speichern", n <= Lkom_Rule_Limit ? BLACK_CI : RED_CI);
+        Fill_Stringlist_of_PS(list, "Generierungsvorschrift speichern", n <= limits.rule_limit ? BLACK_CI : RED_CI);
 
     Draw_Funny_Area_to_PS(5, x1 + 20, y1 + 100, x2 - 20, y1 + 152, 0);
     Draw_Funny_Text_to_PS(x1 + 30, y1 + 118, "Unter Berücksichtigung der aktuell definierten"_cp, -1, 0);
@@ -168,7 +172,7 @@ int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule) {
             Nchw_Current_Lkom = nullptr;
         }
     }
-    Lkom_Keep_Existing = delete_existing ? 0 : 1;
+    choices.keep_existing = delete_existing ? 0 : 1;
     Centre_X = x1 + dx + SHEET_WIDTH / 2;
     Centre_Y = y1 + dy + SHEET_HEIGHT / 2;
     if (area >= 0) Area_Delete(area);
@@ -189,9 +193,10 @@ void Say_Lines(const char* const* lines, int count) {
 }  // namespace
 
 int Lkom_Initial_Adoption_Mode(int n, int editing_rule, int rules_allowed) {
-    const bool rule_fits = Lkom_Rule_Limit > 0 && rules_allowed && n <= Lkom_Rule_Limit;
+    const Lkom_Genrule_Defaults& limits = Lkom_Get_Defaults_Record();
+    const bool rule_fits = limits.rule_limit > 0 && rules_allowed && n <= limits.rule_limit;
     int mode = (editing_rule || rule_fits) ? LKOM_ADOPT_STORE_RULE : LKOM_ADOPT_NOW;
-    if (n > Lkom_Immediate_Limit) {
+    if (n > limits.immediate_limit) {
         mode = LKOM_ADOPT_STORE_RULE;
         if (!rule_fits) mode = LKOM_ADOPT_NEITHER;
     }
@@ -200,7 +205,7 @@ int Lkom_Initial_Adoption_Mode(int n, int editing_rule, int rules_allowed) {
 
 int Lkom_Choose_Adoption_Mode(int mode, int n, int editing_rule) {
     if (mode != LKOM_ADOPT_NOW) return mode;
-    if (n > Lkom_Immediate_Limit) {
+    if (n > Lkom_Get_Defaults_Record().immediate_limit) {
         const char* lines[] = {"Es ergeben sich zu viele"_cp, "Lastkollektive für die"_cp,
                                "ausgewählte Methode!"_cp};
         Say_Lines(lines, 3);

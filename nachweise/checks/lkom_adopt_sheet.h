@@ -17,17 +17,17 @@ inline constexpr int LKOM_ADOPT_NEITHER = 2;
 // vorher löschen"). Kept for the run of the program; 1 at start.
 extern int& Lkom_Keep_Existing;
 
-// 1 when the host allows storing generation rules (1 at start); the checks
-// management sheet sets it 0 while its configuration flag 0x800 is set.
-extern int& Lkom_Stored_Rules_Allowed;
-
-// The two choices in one record, the names above its fields (1 and 1 at
-// program start), and its reset.
+// The choices kept for the run in one record (1 and 1 at program start),
+// Lkom_Keep_Existing its first field, and its reset.
 struct Lkom_Dialog_Choices {
     int keep_existing = 1;
+    // 1 when the host allows storing generation rules; the checks
+    // management sheet sets it 0 while its configuration flag 0x800 is set.
     int stored_rules_allowed = 1;
 };
 void Lkom_Reset_Dialog_Choices();
+// The record, for the management sheet that sets the host's permission.
+Lkom_Dialog_Choices& Lkom_Get_Dialog_Choices();
 
 // The initial adoption mode for n collectives: store the rule when an
 // existing rule is edited or when n fits the rule limit and the host allows
@@ -45,7 +45,7 @@ int Lkom_Choose_Adoption_Mode(int mode, int n, int editing_rule);
 // Shows the sheet after a generation of n collectives (the holder of
 // lkom_generate.h) for the check; editing_rule 1 when an existing rule is
 // edited. The initial mode is Lkom_Initial_Adoption_Mode with
-// Lkom_Stored_Rules_Allowed; in mode 2 only break and the look at the
+// the choices' stored_rules_allowed; in mode 2 only break and the look at the
 // collectives remain. OK (event 10) returns the mode chosen (0 or 1), break
 // (event 11, the close box, Esc) returns -1; both set Lkom_Keep_Existing
 // to the opposite of the check box "bestehende Lastkollektive zum Nachweis

@@ -39,8 +39,8 @@ void Free_Check_Lkoms(Nchw_Check* check) {
 }
 
 bool Takes_Lkoms(const Nchw_Check* check) {
-    return check && check->type && Lkom_Calc_Mode >= 0 && Lkom_Calc_Mode < 31 &&
-           (check->type->lkom_mask >> Lkom_Calc_Mode & 1);
+    const int mode = Lkom_Get_Walk_Inputs().calc_mode;
+    return check && check->type && mode >= 0 && mode < 31 && (check->type->lkom_mask >> mode & 1);
 }
 
 Nchw_Check* Choose_Check() {
@@ -77,14 +77,16 @@ int Lkom_Dialog_Generate(int left, int top) {
     // Only the DIN 1055-100 and Eurocode passes count what they examine.
     const double expected = Lkom_Expected_Combinations();
     if (!Lkom_Confirm_Long_Generation(expected, Lkom_Combination_Rate())) return -1;
-    Lkom_Progress_Total = Lkom_Rule_Index == 2 || Lkom_Rule_Index == 3 ? 0.0 : expected;
-    Lkom_Progress_X = left + 20;
-    Lkom_Progress_Y = top + 385;
+    const int rule_index = Lkom_Get_Loaded_Rule().rule_index;
+    Lkom_Progress_Place& place = Lkom_Get_Progress_Place();
+    place.progress_total = rule_index == 2 || rule_index == 3 ? 0.0 : expected;
+    place.progress_x = left + 20;
+    place.progress_y = top + 385;
     Lkom_Set_Generation_Observer(Lkom_Screen_Observer(1));
     Lkom_Generate_Keeping_Leading_Flags();
     Lkom_Set_Generation_Observer(nullptr);
-    Lkom_Progress_X = -1;
-    Lkom_Progress_Total = 0.0;
+    place.progress_x = -1;
+    place.progress_total = 0.0;
     return N_GENERATED_LKOMS_EXIST;
 }
 
@@ -99,7 +101,7 @@ Nchw_Genrule* Lkom_Adopt_Generated(Nchw_Check* check, int mode, Nchw_Genrule* ed
         Lkom_Reset_Generated_Holder();
         return nullptr;
     }
-    if (!Lkom_Keep_Existing) Free_Check_Lkoms(check);
+    if (!Lkom_Get_Dialog_Choices().keep_existing) Free_Check_Lkoms(check);
     if (mode == LKOM_ADOPT_STORE_RULE) {
         Lkom_Reset_Generated_Holder();
         return Lkom_Store_Genrule_Settings(check, edited);
@@ -356,18 +358,18 @@ void Show_Columns(Dialog& d) {
     }
 }
 
-// The dialog's choices into the working state.
-void Take_Choices(const Dialog& d) {
-    Lkom_Check_Index = d.check_pos;
-    Lkom_Rule_Index = d.rule_pos;
-    Lkom_Check_Kind = d.kind_pos;
-    Lkom_Combination_Kind = d.comb_pos;
+// The dialog's choices into the loaded rule.
+void Take_Choices(const Dialog& d, Lkom_Loaded_Rule& loaded) {
+    loaded.check_index = d.check_pos;
+    loaded.rule_index = d.rule_pos;
+    loaded.check_kind = d.kind_pos;
+    loaded.combination_kind = d.comb_pos;
 }
 
-void Show_Factors(Dialog& d) {
+void Show_Factors(Dialog& d, Lkom_Loaded_Rule& loaded) {
     Area_Update(d.labels);
-    Take_Choices(d);
-    if (Lkom_Factorisation == 1) Lkom_Apply_Standard_Factors();
+    Take_Choices(d, loaded);
+    if (loaded.factorisation == 1) Lkom_Apply_Standard_Factors();
     Change_Activity_PS(d.factor_escape, 1);
     if (d.factors >= 0) {
         Area_Set_Activity(d.factors, 1);
@@ -375,7 +377,7 @@ void Show_Factors(Dialog& d) {
     }
 }
 
-void Show_Tab(Dialog& d, int tab) {
+void Show_Tab(Dialog& d, Lkom_Loaded_Rule& loaded, int tab) {
     // Whatever was dragged before goes into the settings.
     Lkom_Apply_Columns();
     d.tab = tab;
@@ -384,7 +386,7 @@ void Show_Tab(Dialog& d, int tab) {
     switch (tab) {
         case TAB_GROUPING: Show_Grouping(d); break;
         case TAB_COLUMNS: Show_Columns(d); break;
-        case TAB_FACTORS: Show_Factors(d); break;
+        case TAB_FACTORS: Show_Factors(d, loaded); break;
         default: Show_General(d); break;
     }
     pxFlsh();
@@ -393,13 +395,14 @@ void Show_Tab(Dialog& d, int tab) {
 // The pane areas follow the sheet.
 void Register_Panes(const Dialog& d) {
     for (const Pane& p : d.panes) Lkom_Set_Pane_Area(p.code, p.area, d.X(p.x1), d.Y(p.y1), d.X(p.x2), d.Y(p.y2));
-    Nchw_List_Sheet_X = d.X(0);
-    Nchw_List_Sheet_Y = d.Y(0);
+    Nchw_Selection_List& list = Nchw_Get_Selection_List();
+    list.sheet_x = d.X(0);
+    list.sheet_y = d.Y(0);
 }
 
 // ---- Building the sheet ------------------------------------------------------------------
 
-void Build_Sheet(Dialog& d) {
+void Build_Sheet(Dialog& d, Lkom_Loaded_Rule& loaded) {
     const int x1 = d.left, y1 = d.top, x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Generierung von Lastkollektiven", 99, 1);
     Set_Windows_Break_Button(EVENT_BREAK);
@@ -446,22 +449,24 @@ void Build_Sheet(Dialog& d) {
     // The switches; the leading-unfavourable and main-combinations boxes
     // share their place.
     d.box_no_imperfection =
-        Add_Toggle_to_PS(x1 + 20, y1 + 228, EVENT_SWITCH, "Lastkollektive auch ohne", &Lkom_Allow_No_Imperfection);
+        Add_Toggle_to_PS(x1 + 20, y1 + 228, EVENT_SWITCH, "Lastkollektive auch ohne", &loaded.allow_no_imperfection);
     d.box_signs =
-        Add_Toggle_to_PS(x1 + 20, y1 + 260, EVENT_SWITCH, "Imperfektionen (+/-) ansetzen", &Lkom_Imperfection_Signs);
+        Add_Toggle_to_PS(x1 + 20, y1 + 260, EVENT_SWITCH, "Imperfektionen (+/-) ansetzen",
+                         &Lkom_Get_Walk_Inputs().imperfection_signs);
     d.box_several = Add_Toggle_to_PS(x1 + 20, y1 + 280, EVENT_SWITCH, "unterschiedliche Imperfektionen",
-                                     &Lkom_Allow_Several_Imperfections);
+                                     &loaded.allow_several_imperfections);
     d.box_leading = Add_Toggle_to_PS(x1 + 20, y1 + 314, EVENT_SWITCH, "mindestens ein Lastfall der führenden"_cp,
-                                     &Lkom_Leading_Unfavourable);
+                                     &loaded.leading_unfavourable);
     d.box_main =
-        Add_Toggle_to_PS(x1 + 20, y1 + 314, EVENT_SWITCH, "Hauptkombinationen generieren", &Lkom_Main_Combinations);
+        Add_Toggle_to_PS(x1 + 20, y1 + 314, EVENT_SWITCH, "Hauptkombinationen generieren", &loaded.main_combinations);
 
     // The leading actions: the selection list in one column.
-    Nchw_List_Basis = 0;
-    Nchw_List_Variable_Only = 1;
-    Nchw_List_Rows_Per_Column = 99999;
-    Nchw_List_Scroll_Offset = 0;
-    Nchw_List_Scroll_Offset_Y = 0;
+    Nchw_Selection_List& list = Nchw_Get_Selection_List();
+    list.basis = 0;
+    list.variable_only = 1;
+    list.rows_per_column = 99999;
+    list.scroll_offset = 0;
+    list.scroll_offset_y = 0;
     Nchw_Update_List_Column_Width();
     d.leading_escape = Add_Escape_Area_to_PS(x1 + 290, y1 + 258, x1 + 485, y1 + 350, 0, EVENT_LEADING);
     d.leading_area = Add_Scrollable_Area_to_PS(x1 + 290, y1 + 258, x1 + 485, y1 + 350, 1, 0, 0, 0,
@@ -596,7 +601,9 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
     d.check = check;
     d.editing = rule ? 1 : 0;
     d.check_pos = Nchw_Index_Of_Check(check);
-    Lkom_Check_Index = d.check_pos;
+    Lkom_Loaded_Rule& loaded = Lkom_Get_Loaded_Rule();
+    const Lkom_Genrule_Defaults& defaults = Lkom_Get_Defaults_Record();
+    loaded.check_index = d.check_pos;
 
     // The working state: the lists, the settings of the rule or the
     // defaults of a new one, the factor rows.
@@ -604,11 +611,12 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
     Lkom_Load_Genrule_Settings(rule);
     if (!rule) {
         const int code = check->type ? check->type->code : 0;
-        Lkom_Allow_No_Imperfection = Nchw_Imperfection_Table.count == 0 ? 1 : Lkom_Default_Allow_No_Imperfection;
-        Lkom_Allow_Several_Imperfections = Lkom_Default_Allow_Several_Imperfections;
-        Lkom_Imperfection_Signs = Lkom_Default_Imperfection_Signs;
-        Lkom_Leading_Unfavourable = code == 121 || code == 125 ? 0 : Lkom_Default_Leading_Unfavourable;
-        Lkom_Main_Combinations = Lkom_Default_Main_Combinations;
+        loaded.allow_no_imperfection =
+            Nchw_Imperfection_Table.count == 0 ? 1 : defaults.default_allow_no_imperfection;
+        loaded.allow_several_imperfections = defaults.default_allow_several_imperfections;
+        Lkom_Get_Walk_Inputs().imperfection_signs = defaults.default_imperfection_signs;
+        loaded.leading_unfavourable = code == 121 || code == 125 ? 0 : defaults.default_leading_unfavourable;
+        loaded.main_combinations = defaults.default_main_combinations;
     }
     Lkom_Prepare_Item_Arrays();
 
@@ -621,28 +629,28 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     d.left = x1;
     d.top = y1;
-    Build_Sheet(d);
+    Build_Sheet(d, loaded);
     Fill_Rule_List(d, true);
     Fill_Kind_List(d, true);
     if (rule) {
-        d.rule_pos = Lkom_Rule_Index >= 0 && Lkom_Rule_Index < 4 ? Lkom_Rule_Index : 0;
-        d.kind_pos = Lkom_Check_Kind == 1 ? 1 : 0;
+        d.rule_pos = loaded.rule_index >= 0 && loaded.rule_index < 4 ? loaded.rule_index : 0;
+        d.kind_pos = loaded.check_kind == 1 ? 1 : 0;
     }
     Fill_Combination_List(d, !rule);
     if (rule) {
         // A stored kind the list no longer offers falls back to the first.
         const int offered = d.comb_gamma && check->type && check->type->default_combination_kind == 1 ? 1 : 3;
-        d.comb_pos = Lkom_Combination_Kind >= 0 && Lkom_Combination_Kind < offered ? Lkom_Combination_Kind : 0;
+        d.comb_pos = loaded.combination_kind >= 0 && loaded.combination_kind < offered ? loaded.combination_kind : 0;
         Lkom_Load_Genrule_Factors(rule);
     } else {
-        Lkom_Factorisation = 1;
-        Lkom_Situation = 0;
-        Take_Choices(d);
+        loaded.factorisation = 1;
+        loaded.situation = 0;
+        Take_Choices(d, loaded);
         Lkom_Apply_Standard_Factors();
     }
     Activate_Prop_Sheet();
     Register_Panes(d);
-    Show_Tab(d, TAB_GENERAL);
+    Show_Tab(d, loaded, TAB_GENERAL);
     pxBuff(buffering);
 
     int previous_check = d.check_pos;
@@ -656,11 +664,11 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
         if (code == EVENT_BREAK || code < 0 || Wt_Frame_Closed()) break;
         switch (code) {
             case TAB_GENERAL: case TAB_GROUPING: case TAB_COLUMNS: case TAB_FACTORS:
-                Show_Tab(d, code);
+                Show_Tab(d, loaded, code);
                 continue;
             case EVENT_CHECK: case EVENT_RULE: case EVENT_CHECK_KIND: case EVENT_COMBINATION:
                 Take_List_Event(d, code, &previous_check);
-                Show_Tab(d, TAB_GENERAL);
+                Show_Tab(d, loaded, TAB_GENERAL);
                 continue;
             case EVENT_LEADING: case EVENT_LEADING_AREA:
                 Nchw_Track_Selection_Click(d.X(290), d.Y(258), d.X(485), d.Y(350));
@@ -681,9 +689,9 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
         if (code != EVENT_OK) continue;
 
         // OK: generate with the progress line in the sheet.
-        Take_Choices(d);
+        Take_Choices(d, loaded);
         Lkom_Apply_Columns();
-        if (Lkom_Factorisation == 1) Lkom_Apply_Standard_Factors();
+        if (loaded.factorisation == 1) Lkom_Apply_Standard_Factors();
         Change_Activity_PS(d.ok, 0);
         Change_Activity_PS(d.stop, 0);
         Change_Activity_PS(d.help, 0);
@@ -702,7 +710,7 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
     if (d.labels >= 0) Area_Delete(d.labels);
     Lkom_Forget_Pane_Areas();
     Undefine_Prop_Sheet();
-    Nchw_List_Variable_Only = 0;
+    Nchw_Get_Selection_List().variable_only = 0;
     if (mode < 0) {
         Lkom_Reset_Generated_Holder();
         Lkom_Free_Lists();

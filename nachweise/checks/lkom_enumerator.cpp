@@ -23,6 +23,8 @@ int& Lkom_Group_Count = Lkom_Walk_Inputs_Data.group_count;
 
 void Lkom_Reset_Walk_Inputs() { Lkom_Walk_Inputs_Data = Lkom_Walk_Inputs{}; }
 
+Lkom_Walk_Inputs& Lkom_Get_Walk_Inputs() { return Lkom_Walk_Inputs_Data; }
+
 namespace {
 
 struct Member {
@@ -116,7 +118,7 @@ void Switch_Member(const Member& m, bool on) {
 
 // Collects the members of every group (positive group number) in member
 // order: load cases in table order, then folders in table order.
-void Collect_Groups() {
+void Collect_Groups(Lkom_Walk_Inputs& inputs) {
     Members.clear();
     Groups.clear();
     for (int i = 0; i < Shape.loadcase_count; ++i) {
@@ -133,7 +135,7 @@ void Collect_Groups() {
         if (i == 0 || Members[i].group != Members[i - 1].group) Groups.push_back({1, i, 0});
         ++Groups.back().count;
     }
-    Lkom_Group_Count = static_cast<int>(Groups.size());
+    inputs.group_count = static_cast<int>(Groups.size());
 }
 
 // A load case inside a folder that is an unchosen member of a group does
@@ -324,9 +326,9 @@ bool Setup_Block() {
 
 // False when the walk passes over every combination of the current set of
 // imperfections and their signs.
-bool Pattern_Walked() {
+bool Pattern_Walked(Lkom_Walk_Inputs& inputs) {
     const unsigned char* flags = Skips.imperfections;
-    if (Lkom_Calc_Mode == 2 && flags) {
+    if (inputs.calc_mode == 2 && flags) {
         const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
         for (int k = 0; k < Shape.imperfection_count; ++k) {
             const bool acting = imps[k].current_state == 2;
@@ -358,12 +360,12 @@ bool Next_Choice() {
 // The next set of imperfections (signs first, when both are asked for):
 // false when every set has been produced. The load cases and groups start
 // afresh.
-bool Next_Imperfections() {
-    if (Lkom_Calc_Mode != 2) return false;
+bool Next_Imperfections(Lkom_Walk_Inputs& inputs) {
+    if (inputs.calc_mode != 2) return false;
     Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
     const int m = Shape.imperfection_count;
     // The signs of the acting imperfections, as a binary counter.
-    if (Lkom_Imperfection_Signs) {
+    if (inputs.imperfection_signs) {
         for (int i = 0; i < m; ++i) {
             if (imps[i].current_state == 2 && imps[i].sign == 1) {
                 imps[i].sign = -1;
@@ -391,14 +393,14 @@ bool Next_Imperfections() {
 // From the first choice of group members of the current set of
 // imperfections on, the first combination walked; false when the walk
 // ends (Block_Start is then the number of combinations of the whole walk).
-bool First_Walked_From_Pattern() {
+bool First_Walked_From_Pattern(Lkom_Walk_Inputs& inputs) {
     for (;;) {
-        if (!Pattern_Walked()) {
+        if (!Pattern_Walked(inputs)) {
             Block_Start += Pattern_Size;
         } else if (Setup_Block() || Next_Choice()) {
             return true;
         }
-        if (!Next_Imperfections()) return false;
+        if (!Next_Imperfections(inputs)) return false;
     }
 }
 
@@ -459,7 +461,7 @@ void Collect_Member_Rows() {
 }
 
 // Restart without skips: the first combination of the walk.
-int Restart_Plain() {
+int Restart_Plain(Lkom_Walk_Inputs& inputs) {
     Walk_Ready = false;
     Changed = -1;
     Skipping = false;
@@ -468,12 +470,12 @@ int Restart_Plain() {
     Block_Index = 0;
     Shape = Current_Shape();
     try {
-        Collect_Groups();
+        Collect_Groups(inputs);
         Digits.reserve(Shape.loadcase_count);
     } catch (const std::bad_alloc&) {
         Members.clear();
         Groups.clear();
-        Lkom_Group_Count = 0;
+        inputs.group_count = 0;
         return 0;
     }
     for (int i = 0; i < Shape.imperfection_count; ++i) {
@@ -490,8 +492,8 @@ int Restart_Plain() {
 
 // Restart with the skips installed: the first combination walked. The
 // walk takes its skips only where its positions fit 63 bits.
-int Restart() {
-    if (!Restart_Plain()) return 0;
+int Restart(Lkom_Walk_Inputs& inputs) {
+    if (!Restart_Plain(inputs)) return 0;
     if (!Skips.loadcases || Shape.loadcase_count > MOST_DIGITS) return 1;
     try {
         Digit_Of.assign(static_cast<size_t>(Shape.loadcase_count), -1);
@@ -504,14 +506,14 @@ int Restart() {
     Pattern_Size = Count_Pattern();
     if (Pattern_Size == 0) return 1;
     double patterns = 1.0;
-    if (Lkom_Calc_Mode == 2)
-        patterns = std::pow(Lkom_Imperfection_Signs ? 3.0 : 2.0, Shape.imperfection_count);
+    if (inputs.calc_mode == 2)
+        patterns = std::pow(inputs.imperfection_signs ? 3.0 : 2.0, Shape.imperfection_count);
     if (patterns * static_cast<double>(Pattern_Size) >= MOST_COMBINATIONS) return 1;
     Skipping = true;
     Reset_Loadcases_And_Groups();
     Block_Start = 0;
     Block_Index = 0;
-    if (First_Walked_From_Pattern()) return 1;
+    if (First_Walked_From_Pattern(inputs)) return 1;
     Block_Index = 0;
     Walk_Ready = false;
     return 0;
@@ -536,7 +538,7 @@ bool Advance_Groups() {
 
 // The next combination walked with skips: the free digits count, then the
 // blocks and sets of imperfections that are walked.
-int Advance_Skipping() {
+int Advance_Skipping(Lkom_Walk_Inputs& inputs) {
     Nchw_Loadcase_Item* loadcases = Nchw_Loadcase_Table.rows;
     const int free_digits = static_cast<int>(Free.size());
     if (Gated) {
@@ -566,13 +568,13 @@ int Advance_Skipping() {
     Changed = -1;
     if (Next_Choice()) return 1;
     Block_Index = 0;
-    if (Next_Imperfections() && First_Walked_From_Pattern()) return 1;
+    if (Next_Imperfections(inputs) && First_Walked_From_Pattern(inputs)) return 1;
     Block_Index = 0;
     return 0;
 }
 
-int Advance() {
-    if (Skipping) return Advance_Skipping();
+int Advance(Lkom_Walk_Inputs& inputs) {
+    if (Skipping) return Advance_Skipping(inputs);
     ++Position;
     // 1. The states of the acting load cases, as a binary counter.
     Nchw_Loadcase_Item* loadcases = Nchw_Loadcase_Table.rows;
@@ -599,7 +601,7 @@ int Advance() {
 
     // 3.-5. The imperfections (calculation mode 2 only): their signs, then
     // the set of acting ones.
-    return Next_Imperfections() ? 1 : 0;
+    return Next_Imperfections(inputs) ? 1 : 0;
 }
 
 }  // namespace
@@ -621,11 +623,12 @@ int Lkom_Walk_Takes_Skips() { return Skipping ? 1 : 0; }
 std::int64_t Lkom_Walk_Position() { return Skipping ? Block_Start + Block_Index : Position; }
 
 double Lkom_Count_Walked_Combinations(int most_blocks) {
-    const int first = Restart();
+    Lkom_Walk_Inputs& inputs = Lkom_Walk_Inputs_Data;
+    const int first = Restart(inputs);
     double sum = 0.0;
     int blocks = 0;
     for (bool more = Skipping && first; more;
-         more = Next_Choice() || (Next_Imperfections() && First_Walked_From_Pattern())) {
+         more = Next_Choice() || (Next_Imperfections(inputs) && First_Walked_From_Pattern(inputs))) {
         const int f = static_cast<int>(Free.size());
         if (!Gated) {
             sum += std::ldexp(1.0, f);
@@ -647,7 +650,8 @@ double Lkom_Count_Walked_Combinations(int most_blocks) {
 }
 
 double Lkom_Count_Combinations_Of_Walk(int most_choices) {
-    if (!Restart_Plain()) return 0.0;
+    Lkom_Walk_Inputs& inputs = Lkom_Walk_Inputs_Data;
+    if (!Restart_Plain(inputs)) return 0.0;
     Walk_Ready = false;
     // The choices of group members in walk order, each with 2^n states of
     // its n acting load cases.
@@ -670,19 +674,20 @@ double Lkom_Count_Combinations_Of_Walk(int most_choices) {
     } while (true);
     // Choices beyond the bound are taken as the average of those counted.
     if (counted < choices) sum *= choices / counted;
-    if (Lkom_Calc_Mode == 2) sum *= std::pow(Lkom_Imperfection_Signs ? 3.0 : 2.0, Shape.imperfection_count);
+    if (inputs.calc_mode == 2) sum *= std::pow(inputs.imperfection_signs ? 3.0 : 2.0, Shape.imperfection_count);
     return sum;
 }
 
 int Lkom_Next_Combination(int restart) {
-    if (restart) return Restart();
+    Lkom_Walk_Inputs& inputs = Lkom_Walk_Inputs_Data;
+    if (restart) return Restart(inputs);
     if (!Walk_Ready) return 0;
     if (!Same_Shape(Shape, Current_Shape())) {
         Walk_Ready = false;
         Changed = -1;
         return 0;
     }
-    int more = Advance();
+    int more = Advance(inputs);
     if (!more) {
         Walk_Ready = false;
         Changed = -1;

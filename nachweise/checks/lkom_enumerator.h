@@ -38,6 +38,9 @@ struct Lkom_Walk_Inputs {
     int group_count = 0;
 };
 void Lkom_Reset_Walk_Inputs();
+// The record, for the generation and its dialog, which set the inputs
+// before a walk.
+Lkom_Walk_Inputs& Lkom_Get_Walk_Inputs();
 
 // restart != 0: sets up the first combination (every free load case in state
 // 1, the first member of every group chosen, no imperfection acting) and

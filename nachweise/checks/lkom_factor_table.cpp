@@ -30,10 +30,11 @@ int Standard_Usable = 1;
 int Situation_Usable[3] = {1, 0, 0};
 double Inactive_Zero = 0.0;
 
-Nchw_Check* Current_Check() {
+// The loaded rule's check, or none.
+Nchw_Check* Current_Check(const Lkom_Loaded_Rule& loaded) {
     Nchw_Check* check = Nchw_Check_List.head;
-    for (int i = 0; check && i < Lkom_Check_Index; ++i) check = check->next;
-    return Lkom_Check_Index >= 0 ? check : nullptr;
+    for (int i = 0; check && i < loaded.check_index; ++i) check = check->next;
+    return loaded.check_index >= 0 ? check : nullptr;
 }
 
 // Check types whose generation takes only the persistent and transient
@@ -44,7 +45,6 @@ bool Only_First_Situation(const Nchw_Check* check) {
     return code == 71 || code == 72 || code == 81 || code == 82 || code == 124;
 }
 
-bool Characteristic() { return Lkom_Rule_Index == 3; }
 
 void Double_Line(int area, int y) {
     Area_Add_Line(area, X_LABEL, y, X_RIGHT, y, BLACK_CI);
@@ -87,50 +87,51 @@ int Lkom_Situations_Offered(int rule_index, int check_kind) {
 
 void Lkom_Draw_Factor_Table(int area) {
     if (!Area_Get(area)) return;
-    Nchw_Check* check = Current_Check();
-    if (!check || !check->type) Lkom_Factorisation = 2;
-    if (Lkom_Factorisation != 1 && Lkom_Factorisation != 2) Lkom_Factorisation = 1;
-    User_Defined = Lkom_Factorisation == 2 ? 1 : 0;
+    Lkom_Loaded_Rule& loaded = Lkom_Get_Loaded_Rule();
+    Nchw_Check* check = Current_Check(loaded);
+    if (!check || !check->type) loaded.factorisation = 2;
+    if (loaded.factorisation != 1 && loaded.factorisation != 2) loaded.factorisation = 1;
+    User_Defined = loaded.factorisation == 2 ? 1 : 0;
     Standard_Usable = check && check->type ? 1 : 0;
     const bool only_first = Only_First_Situation(check);
     Situation_Usable[0] = 1;
-    Situation_Usable[1] = Lkom_Has_Accidental && !only_first ? 1 : 0;
-    Situation_Usable[2] = Lkom_Has_Seismic && !only_first && (Lkom_Rule_Index == 0 || Lkom_Rule_Index == 1) ? 1 : 0;
-    if (Lkom_Situation < 0 || Lkom_Situation > 2 || !Situation_Usable[Lkom_Situation]) Lkom_Situation = 0;
+    Situation_Usable[1] = loaded.has_accidental && !only_first ? 1 : 0;
+    Situation_Usable[2] = loaded.has_seismic && !only_first && (loaded.rule_index == 0 || loaded.rule_index == 1) ? 1 : 0;
+    if (loaded.situation < 0 || loaded.situation > 2 || !Situation_Usable[loaded.situation]) loaded.situation = 0;
 
     Area_Clear(area);
     int y = 20;
     Area_Add_Rectangle(area, X_LABEL - 4, y - 15, X_RIGHT, y + 6, Nearest_Color_Index(200, 210, 225));
     Area_Add_Text(area, X_LABEL, y, "Definition:", FONT_STANDARD | AREA_FONT_BOLD, BLACK_CI, 0);
-    Area_Add_Radio_Button(area, 130, y, "standard", FONT_STANDARD, BLACK_CI, 1, &Lkom_Factorisation,
+    Area_Add_Radio_Button(area, 130, y, "standard", FONT_STANDARD, BLACK_CI, 1, &loaded.factorisation,
                           &Standard_Usable);
-    Area_Add_Radio_Button(area, 240, y, "benutzerdefiniert", FONT_STANDARD, BLACK_CI, 2, &Lkom_Factorisation,
+    Area_Add_Radio_Button(area, 240, y, "benutzerdefiniert", FONT_STANDARD, BLACK_CI, 2, &loaded.factorisation,
                           &Always);
     y += 24;
 
-    if (Lkom_Factorisation == 1) {
-        if (Lkom_Situations_Offered(Lkom_Rule_Index, Lkom_Check_Kind)) {
+    if (loaded.factorisation == 1) {
+        if (Lkom_Situations_Offered(loaded.rule_index, loaded.check_kind)) {
             static const char* const names[3] = {"ständige und vorübergehende Bemessungssituation"_cp,
                                                  "außergewöhnliche Bemessungssituation"_cp,
                                                  "Erdbeben-Bemessungssituation"};
             for (int s = 0; s < 3; ++s, y += 18)
-                Area_Add_Radio_Button(area, X_LABEL + 20, y, names[s], FONT_STANDARD, BLACK_CI, s, &Lkom_Situation,
+                Area_Add_Radio_Button(area, X_LABEL + 20, y, names[s], FONT_STANDARD, BLACK_CI, s, &loaded.situation,
                                       &Situation_Usable[s]);
         }
     } else {
         Area_Add_Text(area, X_LABEL, y, "Basis:", FONT_STANDARD, BLACK_CI, 0);
-        Area_Add_Radio_Button(area, 130, y, "Einwirkungen", FONT_STANDARD, BLACK_CI, 1, &Lkom_Factor_Basis,
+        Area_Add_Radio_Button(area, 130, y, "Einwirkungen", FONT_STANDARD, BLACK_CI, 1, &loaded.factor_basis,
                               &Always);
-        Area_Add_Radio_Button(area, 240, y, "Lastfälle"_cp, FONT_STANDARD, BLACK_CI, 2, &Lkom_Factor_Basis,
+        Area_Add_Radio_Button(area, 240, y, "Lastfälle"_cp, FONT_STANDARD, BLACK_CI, 2, &loaded.factor_basis,
                               &Always);
         y += 18;
     }
-    if (Lkom_Factor_Basis != 2) Lkom_Factor_Basis = 1;
+    if (loaded.factor_basis != 2) loaded.factor_basis = 1;
 
     // Column heads.
     y += 12;
-    const bool with_psi = !Characteristic();
-    const bool din18800 = Lkom_Rule_Index == 2;
+    const bool with_psi = loaded.rule_index != 3;  // the characteristic rule has no psi
+    const bool din18800 = loaded.rule_index == 2;
     if (with_psi) {
         Area_Add_Text(area, X_PSI_DOM, y, "ψ"_cp, FONT_STANDARD, BLACK_CI, 0);
         Area_Add_Text(area, X_PSI_SUB, y, "ψ"_cp, FONT_STANDARD, BLACK_CI, 0);
@@ -140,44 +141,45 @@ void Lkom_Draw_Factor_Table(int area) {
     Gamma_Head(area, X_GAMMA_SUP, y, "sup");
     Gamma_Head(area, X_GAMMA_INF, y, "inf");
     y += 12;
-    const bool by_action = Lkom_Factor_Basis == 1;
+    const bool by_action = loaded.factor_basis == 1;
     Area_Add_Text(area, X_LABEL, y, by_action ? "Einwirkung" : "Lastfall", FONT_STANDARD, BLACK_CI, 0);
     Double_Line(area, y + 5);
     y += 24;
 
-    Lkom_Factor_Row* rows = by_action ? Lkom_Action_Rows : Lkom_Loadcase_Rows;
-    const int count = by_action ? Lkom_Action_Row_Count : Lkom_Loadcase_Row_Count;
+    Lkom_Factor_Row* rows = by_action ? loaded.action_rows : loaded.loadcase_rows;
+    const int count = by_action ? loaded.action_row_count : loaded.loadcase_row_count;
     for (int i = 0; rows && i < count; ++i, y += ROW_STEP) Factor_Row(area, y, rows[i], with_psi, false);
 
     // Imperfections of non-linear checks.
-    if (check && check->type && check->type->calculation_mode == 2 && Lkom_Imperfection_Rows &&
-        Lkom_Imperfection_Row_Count > 0) {
+    if (check && check->type && check->type->calculation_mode == 2 && loaded.imperfection_rows &&
+        loaded.imperfection_row_count > 0) {
         y += 10;
         Area_Add_Text(area, X_LABEL, y, "Imperfektion", FONT_STANDARD, BLACK_CI, 0);
         Area_Add_Text(area, X_PSI_DOM, y, "Faktor", FONT_STANDARD, BLACK_CI, 0);
         Double_Line(area, y + 5);
         y += 24;
-        for (int i = 0; i < Lkom_Imperfection_Row_Count; ++i, y += ROW_STEP)
-            Factor_Row(area, y, Lkom_Imperfection_Rows[i], false, true);
+        for (int i = 0; i < loaded.imperfection_row_count; ++i, y += ROW_STEP)
+            Factor_Row(area, y, loaded.imperfection_rows[i], false, true);
     }
     Area_Update(area);
 }
 
 int Lkom_Factor_Table_Event(int area) {
-    const int factorisation = Lkom_Factorisation;
-    const int situation = Lkom_Situation;
+    Lkom_Loaded_Rule& loaded = Lkom_Get_Loaded_Rule();
+    const int factorisation = loaded.factorisation;
+    const int situation = loaded.situation;
     if (!Area_Handle_Event(area)) return 0;
-    if (Lkom_Factorisation == 1 && factorisation != 1) {
+    if (loaded.factorisation == 1 && factorisation != 1) {
         Init_Message();
         Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
         Fill_Message("Faktoren auf \"standard\" zurücksetzen?"_cp);
         if (Answer_is_Yes(1) == 1) {
-            Lkom_Situation = 0;
+            loaded.situation = 0;
             Lkom_Apply_Standard_Factors();
         } else {
-            Lkom_Factorisation = 2;
+            loaded.factorisation = 2;
         }
-    } else if (Lkom_Factorisation == 1 && Lkom_Situation != situation) {
+    } else if (loaded.factorisation == 1 && loaded.situation != situation) {
         Lkom_Apply_Standard_Factors();
     }
     Lkom_Draw_Factor_Table(area);

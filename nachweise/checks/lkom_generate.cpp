@@ -51,7 +51,6 @@
 static Lkom_Progress_Place Lkom_Progress_Place_Data;
 int& Lkom_Progress_X = Lkom_Progress_Place_Data.progress_x;
 int& Lkom_Progress_Y = Lkom_Progress_Place_Data.progress_y;
-double& Lkom_Progress_Total = Lkom_Progress_Place_Data.progress_total;
 
 namespace {
 
@@ -99,9 +98,10 @@ void Screen_Begin(void* context) {
     s->kept = 0;
     s->start = s->drawn = Clock::now();
     if (!s->progress) return;
-    if (Lkom_Progress_X > 0) {
-        s->x = Lkom_Progress_X;
-        s->y = Lkom_Progress_Y;
+    const Lkom_Progress_Place& place = Lkom_Progress_Place_Data;
+    if (place.progress_x > 0) {
+        s->x = place.progress_x;
+        s->y = place.progress_y;
         s->slot = Progress_Open(s->x, s->y, 477, 0);
     } else {
         s->x = NPIXEL_X / 2 - 100;
@@ -113,13 +113,13 @@ void Screen_Begin(void* context) {
 void Screen_Kept(void* context, int kept, int maximum) {
     auto* s = static_cast<Screen_Record*>(context);
     s->kept = kept;
-    if (s->slot < 0 || Lkom_Progress_Total > 0) return;
+    if (s->slot < 0 || Lkom_Progress_Place_Data.progress_total > 0) return;
     Progress_Set(s->slot, maximum > 0 ? static_cast<double>(kept) / maximum : 1.0);
 }
 
 void Screen_Millions(void* context, std::int64_t millions, int kept) {
     auto* s = static_cast<Screen_Record*>(context);
-    if (!s->progress || Lkom_Progress_Total > 0) return;
+    if (!s->progress || Lkom_Progress_Place_Data.progress_total > 0) return;
     if (s->text_shown) Draw_Progress_Text(s, GetRWBColor(-1));
     std::snprintf(s->text, sizeof s->text,
                   "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]"_cp,
@@ -136,7 +136,7 @@ void Show_Against_Total(Screen_Record* s, std::int64_t examined) {
     s->drawn = now;
     const double elapsed = std::chrono::duration<double>(now - s->start).count();
     const double done = static_cast<double>(examined);
-    const double total = std::max(Lkom_Progress_Total, done);
+    const double total = std::max(Lkom_Progress_Place_Data.progress_total, done);
     const double left = done > 0 ? elapsed * (total - done) / done : -1.0;
     if (s->text_shown) Draw_Progress_Text(s, GetRWBColor(-1));
     Lkom_Progress_Text(s->text, sizeof s->text, done, total, left, s->kept);
@@ -148,7 +148,7 @@ void Show_Against_Total(Screen_Record* s, std::int64_t examined) {
 
 int Screen_Cancel(void* context, std::int64_t examined) {
     auto* s = static_cast<Screen_Record*>(context);
-    if (s->progress && Lkom_Progress_Total > 0) Show_Against_Total(s, examined);
+    if (s->progress && Lkom_Progress_Place_Data.progress_total > 0) Show_Against_Total(s, examined);
     if (hitkey() < 0) return 0;
     return getkey() == RWB_KEY_ESC;
 }
@@ -292,7 +292,7 @@ struct Run_Record {
     // settles each at once.
     struct Pending {
         std::uint64_t hash;
-        std::int64_t examined;  // Lkom_Combinations_Examined after it was counted
+        std::int64_t examined;  // the results' combinations examined after it was counted
         int count;              // units
     };
     static constexpr int BATCH = 16;
@@ -314,6 +314,7 @@ struct Run_Record {
     std::int64_t millions = 0;
     int until_million = 0;
     int until_poll = 0;
+    int maximum = 0;  // the limit of the run: it ends when it has kept more
 };
 
 Run_Record Run;
@@ -604,7 +605,7 @@ void Make_Pass_Units() {
 }
 
 // Gathers what does not change during a run. False when memory runs out.
-bool Gather() {
+bool Gather(const Lkom_Loaded_Rule& rule) {
     Run.psi_valid = false;
     const int n = Nchw_Loadcase_Count();
     const int m = Nchw_Imperfection_Count();
@@ -634,10 +635,9 @@ bool Gather() {
         Run.imp_gamma.assign(m, 0.0);
         for (int k = 0; k < m; ++k) {
             const Nchw_Imperfection_Item& imp = Nchw_Imperfection_Table.rows[k];
-            if (Lkom_Imperfection_Rows && k < Lkom_Imperfection_Row_Count &&
-                Lkom_Imperfection_Rows[k].has_factors) {
+            if (rule.imperfection_rows && k < rule.imperfection_row_count && rule.imperfection_rows[k].has_factors) {
                 Run.imp_has_factors[k] = 1;
-                Run.imp_gamma[k] = Lkom_Imperfection_Rows[k].gamma_sup;
+                Run.imp_gamma[k] = rule.imperfection_rows[k].gamma_sup;
             }
             if (imp.state_setting == 1 || imp.state_setting == 2) Run.fixed_imperfections.push_back(k);
             if (imp.pane >= 1 && imp.pane <= LKOM_PANE_COUNT)
@@ -672,14 +672,14 @@ bool Gather() {
 // DIN 1055-100 and Eurocode psi_dom for the load cases of the leading
 // action, psi_sub for the others; DIN 18800 psi_dom throughout in a pass
 // per action, psi_sub in the main combinations; the characteristic rule 1.
-void Choose_Psi(int leading) {
-    if (Run.psi_valid && Run.psi_rule == Lkom_Rule_Index && Run.psi_leading == leading) return;
+void Choose_Psi(const Lkom_Loaded_Rule& rule, int leading) {
+    if (Run.psi_valid && Run.psi_rule == rule.rule_index && Run.psi_leading == leading) return;
     for (int i = 0; i < Run.loadcases; ++i) {
         const Factors& f = Run.factors[i];
         int choice;
-        if (Lkom_Rule_Index == 3)
+        if (rule.rule_index == 3)
             choice = 2;
-        else if (Lkom_Rule_Index == 2)
+        else if (rule.rule_index == 2)
             choice = leading != 0 ? 0 : 1;
         else
             choice = Run.action_of[i] == leading ? 0 : 1;
@@ -687,7 +687,7 @@ void Choose_Psi(int leading) {
         Run.psi[i] = choice == 2 ? 1.0 : choice == 0 ? f.psi_dom : f.psi_sub;
     }
     Run.psi_valid = true;
-    Run.psi_rule = Lkom_Rule_Index;
+    Run.psi_rule = rule.rule_index;
     Run.psi_leading = leading;
 }
 
@@ -747,15 +747,15 @@ bool Groups_Uniform() {
     return true;
 }
 
-bool Admitted(unsigned tests) {
+bool Admitted(const Lkom_Loaded_Rule& rule, unsigned tests) {
     const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
     const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
     if ((tests & TEST_IMPERFECTIONS) && Lkom_Calc_Mode == 2 && Run.imperfections > 0) {
         int acting = 0;
         for (int k = 0; k < Run.imperfections; ++k)
             if (imps[k].current_state == 2 && Run.imp_has_factors[k]) ++acting;
-        if (acting == 0 && !Lkom_Allow_No_Imperfection) return false;
-        if (acting > 1 && !Lkom_Allow_Several_Imperfections) return false;
+        if (acting == 0 && !rule.allow_no_imperfection) return false;
+        if (acting > 1 && !rule.allow_several_imperfections) return false;
     }
     if ((tests & TEST_GROUPS) && !Groups_Uniform()) return false;
     if (tests & TEST_FIXED_LOADCASES) {
@@ -773,7 +773,7 @@ bool Admitted(unsigned tests) {
     // The permanent actions alone (every other load case favourable) form
     // combinations of their own, each permanent action unfavourable or
     // favourable; where the variable actions relieve, one of them governs.
-    if ((tests & TEST_LEADING_ACTS) && Lkom_Leading_Unfavourable) {
+    if ((tests & TEST_LEADING_ACTS) && rule.leading_unfavourable) {
         bool acts = false;
         for (int i : Run.leading_loadcases)
             if (lcs[i].current_state == 2) {
@@ -807,10 +807,10 @@ constexpr int RESERVE_BLOCKS = 65536;
 // The most collectives the index makes room for from the combinations the
 // walk will produce (a table of 2^24 slots).
 constexpr double RESERVE_WALKED_MOST = 12582912.0;
-double Expected_Combinations(int most_choices);
-int Pass_Count();
+double Expected_Combinations(const Lkom_Loaded_Rule& rule, int most_choices);
+int Pass_Count(const Lkom_Loaded_Rule& rule);
 
-void Fill_Settings(Nchw_Lkom* lkom, int leading);
+void Fill_Settings(const Lkom_Loaded_Rule& rule, Nchw_Lkom* lkom, int leading);
 bool Materialise();
 void Decode(Nchw_Lkom* lkom, Nchw_Lkom_Entry* entries, int position, int leading, const std::uint16_t* codes,
             int count);
@@ -822,7 +822,7 @@ bool Compact_Fits() {
 
 // The entry of every code, as Fill_Entries would make it, and the settings
 // of the run's collectives. False when memory runs out.
-bool Prepare_Compact() {
+bool Prepare_Compact(const Lkom_Loaded_Rule& rule) {
     try {
         const int n = Run.loadcases;
         const int m = Run.imperfections;
@@ -869,12 +869,14 @@ bool Prepare_Compact() {
         return false;
     }
     Held.pattern = Nchw_Lkom{};
-    Fill_Settings(&Held.pattern, 0);
+    Fill_Settings(rule, &Held.pattern, 0);
     return true;
 }
 
-void Begin_Passes() {
+// The run of the rule begins; it keeps at most the limits' maximum.
+void Begin_Passes(const Lkom_Loaded_Rule& rule, const Lkom_Genrule_Defaults& limits) {
     Lkom_Reset_Generated_Holder();
+    Run.maximum = limits.max_collectives;
     Nchw_Current_Lkom = nullptr;
     Run.kept = 0;
     Run.count = 0;
@@ -883,7 +885,7 @@ void Begin_Passes() {
     Run.millions = 0;
     Run.until_million = 1000000;
     Run.until_poll = LKOM_POLL_INTERVAL;
-    Run.in_run = Gather();
+    Run.in_run = Gather(rule);
     // Without memory for the run's lists nothing can be examined.
     if (!Run.in_run) Run.stop = true;
     // The compact index stands in for the tree where its units are exact.
@@ -894,7 +896,7 @@ void Begin_Passes() {
     Run.reserved = false;
     // An indexed run keeps its collectives compactly; records are made
     // when the holder's list is asked for.
-    Run.compact = Run.indexed && Compact_Fits() && Prepare_Compact();
+    Run.compact = Run.indexed && Compact_Fits() && Prepare_Compact(rule);
     // With exact keys the store is only read in order.
     Lkom_Store_In_Order(Run.compact && Run.keyed);
 }
@@ -945,14 +947,14 @@ void Split_Pass_Keys(int a) {
 // that its table need not grow during the run. Called once per run, at its
 // first pass, with the pass's skips installed (the other passes walk about
 // as many).
-void Reserve_Index() {
+void Reserve_Index(const Lkom_Loaded_Rule& rule) {
     // Exact keys need no room made: their tables grow by the high part.
     if (!Run.indexed || Run.reserved || Run.keyed) return;
     Run.reserved = true;
     // The room is a hint: an estimate from the first choices of group
     // members does.
-    const double expected = Expected_Combinations(RESERVE_CHOICES);
-    const double walked = Lkom_Count_Walked_Combinations(RESERVE_BLOCKS) * Pass_Count();
+    const double expected = Expected_Combinations(rule, RESERVE_CHOICES);
+    const double walked = Lkom_Count_Walked_Combinations(RESERVE_BLOCKS) * Pass_Count(rule);
     if (walked >= 0 && walked < expected) {
         // The collectives kept are fewer than the combinations walked: the
         // room of the largest table those would fill three quarters of
@@ -973,7 +975,7 @@ void Reserve_Index() {
 bool Count_And_Poll(std::int64_t steps) {
     while (steps > 0) {
         const std::int64_t jump = std::min<std::int64_t>({steps, Run.until_million, Run.until_poll});
-        Lkom_Combinations_Examined += jump;
+        Lkom_Generation_Results_Data.combinations_examined += jump;
         Run.until_million -= static_cast<int>(jump);
         Run.until_poll -= static_cast<int>(jump);
         steps -= jump;
@@ -985,22 +987,24 @@ bool Count_And_Poll(std::int64_t steps) {
         }
         if (Run.until_poll == 0) {
             Run.until_poll = LKOM_POLL_INTERVAL;
-            if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Combinations_Examined))
+            if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Generation_Results_Data.combinations_examined))
                 return false;
         }
     }
     return true;
 }
 
-// Test (a) for the current set of imperfections: 0 when it refuses the set.
-int Imperfections_Admitted(void*) {
+// Test (a) for the current set of imperfections, the context the loaded
+// rule: 0 when it refuses the set.
+int Imperfections_Admitted(void* context) {
+    const Lkom_Loaded_Rule& rule = *static_cast<const Lkom_Loaded_Rule*>(context);
     if (Lkom_Calc_Mode != 2 || Run.imperfections == 0) return 1;
     const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
     int acting = 0;
     for (int k = 0; k < Run.imperfections; ++k)
         if (imps[k].current_state == 2 && Run.imp_has_factors[static_cast<size_t>(k)]) ++acting;
-    if (acting == 0 && !Lkom_Allow_No_Imperfection) return 0;
-    if (acting > 1 && !Lkom_Allow_Several_Imperfections) return 0;
+    if (acting == 0 && !rule.allow_no_imperfection) return 0;
+    if (acting > 1 && !rule.allow_several_imperfections) return 0;
     return 1;
 }
 
@@ -1020,11 +1024,11 @@ int Imperfections_Admitted(void*) {
 // Test (e) refuses a combination with a variable load case unfavourable and
 // none of the leading action's: the walk's rule of leading and variable
 // load cases.
-Lkom_Walk_Skips Pass_Skips(unsigned tests, int leading_action) {
+Lkom_Walk_Skips Pass_Skips(const Lkom_Loaded_Rule& rule, unsigned tests, int leading_action) {
     const int n = Run.loadcases;
     const int m = Run.imperfections;
     const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
-    const bool leading_must_act = (tests & TEST_LEADING_ACTS) && Lkom_Leading_Unfavourable;
+    const bool leading_must_act = (tests & TEST_LEADING_ACTS) && rule.leading_unfavourable;
     const bool panes_tested = (tests & (TEST_GROUPS | TEST_LEADING_PANES)) != 0;
     for (int i = 0; i < n; ++i) {
         const Nchw_Loadcase_Item& lc = lcs[i];
@@ -1065,7 +1069,10 @@ Lkom_Walk_Skips Pass_Skips(unsigned tests, int leading_action) {
         Run.skip_imperfections[static_cast<size_t>(k)] = flags;
     }
     Lkom_Walk_Skips skips = {Run.skip_loadcases.data(), Run.skip_imperfections.data(), nullptr, nullptr};
-    if (tests & TEST_IMPERFECTIONS) skips.pattern = Imperfections_Admitted;
+    if (tests & TEST_IMPERFECTIONS) {
+        skips.pattern = Imperfections_Admitted;
+        skips.context = const_cast<Lkom_Loaded_Rule*>(&rule);
+    }
     return skips;
 }
 
@@ -1089,7 +1096,7 @@ Nchw_Lkom* Candidate(int leading) {
 // Counts a kept collective; false when the run ends at the limit.
 bool Count_Kept() {
     Run.count = ++Run.kept;
-    if (Run.kept <= Lkom_Max_Collectives) return true;
+    if (Run.kept <= Run.maximum) return true;
     Run.stop = true;
     return false;
 }
@@ -1204,7 +1211,7 @@ bool Offer_Record(const std::uint16_t* codes, int count) {
         if (r == 0 && !Run.stop) return true;
         if (r > 0) {
             ++Lkom_Generated_Holder.lkom_count;
-            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Run.maximum);
             kept_on = Count_Kept();
         } else if (r < 0) {
             // The index cannot grow: the run goes on with the search
@@ -1221,7 +1228,7 @@ bool Offer_Record(const std::uint16_t* codes, int count) {
     if (kept_on && !Run.stop && !Run.compact) kept_on = Offer_Record(codes, count);
     if (!kept_on || Run.stop) {
         Run.stop = true;
-        Lkom_Combinations_Examined = examined;
+        Lkom_Generation_Results_Data.combinations_examined = examined;
         return false;
     }
     return true;
@@ -1240,7 +1247,7 @@ bool Flush_Pending() {
     return !Run.stop;
 }
 
-void Walk_Pass(unsigned tests, int leading, bool count) {
+void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool count) {
     Run.pass_leading = leading;
     if (Run.indexed) {
         try {
@@ -1271,7 +1278,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             const std::int64_t position = Lkom_Walk_Position();
             const std::int64_t steps = position - Run.walk_position;
             Run.walk_position = position;
-            ++Lkom_Combinations_Walked;
+            ++Lkom_Generation_Results_Data.combinations_walked;
             // The observer hears of a state in which every combination
             // examined before is settled.
             if (Run.pending_count > 0 && (steps >= Run.until_million || steps >= Run.until_poll) &&
@@ -1279,7 +1286,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
                 return;
             if (steps < Run.until_million && steps < Run.until_poll) {
                 // Neither a million nor a poll is due.
-                Lkom_Combinations_Examined += steps;
+                Lkom_Generation_Results_Data.combinations_examined += steps;
                 Run.until_million -= static_cast<int>(steps);
                 Run.until_poll -= static_cast<int>(steps);
             } else if (!Count_And_Poll(steps)) {
@@ -1292,7 +1299,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             // An admitted one waits in the batch while the index's memory
             // for it is fetched.
             Note_Changed();
-            if (tests != 0 && !Admitted(tests)) continue;
+            if (tests != 0 && !Admitted(rule, tests)) continue;
             const int units = Combination_Units();
             if (units == 0) continue;
             const size_t first = static_cast<size_t>(Run.seq_first);
@@ -1300,7 +1307,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             // once.
             if (Run.keyed) {
                 if (!Settle(&Run.seq_units[first], &Run.seq_codes[first], units, Run.key_hash,
-                            Lkom_Combinations_Examined))
+                            Lkom_Generation_Results_Data.combinations_examined))
                     return;
                 continue;
             }
@@ -1308,7 +1315,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
             std::memcpy(&Run.batch_units[at], &Run.seq_units[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
             std::memcpy(&Run.batch_codes[at], &Run.seq_codes[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
-            Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Combinations_Examined, units};
+            Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Generation_Results_Data.combinations_examined, units};
             if (Run.pending_count == Run_Record::BATCH && !Flush_Pending()) return;
             continue;
         }
@@ -1317,7 +1324,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             Run.key_count = Combination_Units();
             if (Run.key_count > 0 && !Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
         }
-        if (tests != 0 && !Admitted(tests)) continue;
+        if (tests != 0 && !Admitted(rule, tests)) continue;
         // With the index only a new collective is built: an empty or known
         // one is passed over before anything is allocated.
         const int indexed = Run.indexed ? Index_Combination() : -1;
@@ -1325,7 +1332,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
         if (indexed == 0) continue;
         if (!Candidate(leading)) return;
         if (indexed > 0) {
-            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Run.maximum);
             if (!Count_Kept()) return;
         } else if (Lkom_Insert_Candidate() && !Count_Kept()) {
             return;
@@ -1340,36 +1347,36 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
 // only repeat or is refused. leading_action is the action row whose load
 // cases the tests (e) to (g) look at, leading the value the candidates
 // carry; count: the combinations are counted and the observer polled.
-void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
+void Run_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading_action, int leading, bool count) {
     if (Run.stop) return;
     if (!Set_Leading_Action(leading_action)) {
         Run.stop = true;
         return;
     }
-    Choose_Psi(leading);
+    Choose_Psi(rule, leading);
     Split_Pass_Keys(leading_action);
-    const Lkom_Walk_Skips skips = Pass_Skips(tests, leading_action);
+    const Lkom_Walk_Skips skips = Pass_Skips(rule, tests, leading_action);
     Lkom_Set_Walk_Skips(&skips);
-    Reserve_Index();
-    Walk_Pass(tests, leading, count);
+    Reserve_Index(rule);
+    Walk_Pass(rule, tests, leading, count);
     Lkom_Set_Walk_Skips(nullptr);
 }
 
-void Generate_Characteristic() {
-    Begin_Passes();
-    Run_Pass(TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS, -1,
+void Generate_Characteristic(const Lkom_Loaded_Rule& rule, const Lkom_Genrule_Defaults& limits) {
+    Begin_Passes(rule, limits);
+    Run_Pass(rule, TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS, -1,
              0, false);
     End_Passes();
 }
 
-void Generate_Din18800() {
-    Begin_Passes();
-    if (Lkom_Main_Combinations)
-        Run_Pass(TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS,
+void Generate_Din18800(const Lkom_Loaded_Rule& rule, const Lkom_Genrule_Defaults& limits) {
+    Begin_Passes(rule, limits);
+    if (rule.main_combinations)
+        Run_Pass(rule, TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS,
                  -1, 0, false);
     for (int a = 0; a < Action_Count() && !Run.stop; ++a) {
         if (!Nchw_Action_Table.rows[a].selected) continue;
-        Run_Pass(TEST_IMPERFECTIONS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS |
+        Run_Pass(rule, TEST_IMPERFECTIONS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS |
                      TEST_ONLY_LEADING | TEST_LEADING_PANES,
                  a, 1, false);
     }
@@ -1401,18 +1408,18 @@ void Fill_Name(Nchw_Lkom* lkom, int number) {
 // The settings a generated collective carries: the rule's combination rule,
 // limit state and combination kind, the leading value, and the check type's
 // defaults as copies.
-void Fill_Settings(Nchw_Lkom* lkom, int leading) {
+void Fill_Settings(const Lkom_Loaded_Rule& rule, Nchw_Lkom* lkom, int leading) {
     const Nchw_Check_Type* type = Lkom_Generated_Holder.type;
     static const int rule_bits[4] = {1, 2, 4, 8};
-    lkom->rule[0] = Lkom_Rule_Index >= 0 && Lkom_Rule_Index < 4 ? rule_bits[Lkom_Rule_Index] : 1;
+    lkom->rule[0] = rule.rule_index >= 0 && rule.rule_index < 4 ? rule_bits[rule.rule_index] : 1;
     lkom->rule[1] = type ? type->default_rule : 0;
     lkom->leading[0] = leading;
     lkom->leading[1] = 0;
-    lkom->check_kind[0] = Lkom_Check_Kind ? 2 * Lkom_Check_Kind : 1;
+    lkom->check_kind[0] = rule.check_kind ? 2 * rule.check_kind : 1;
     lkom->check_kind[1] = type ? type->default_check_kind : 0;
-    lkom->combination_kind[0] = Lkom_Combination_Kind ? 2 * Lkom_Combination_Kind : 1;
+    lkom->combination_kind[0] = rule.combination_kind ? 2 * rule.combination_kind : 1;
     lkom->combination_kind[1] = type ? type->default_combination_kind : 0;
-    lkom->gamma_set[0] = Lkom_Combination_Kind;
+    lkom->gamma_set[0] = rule.combination_kind;
     lkom->gamma_set[1] = 0;
 }
 
@@ -1534,27 +1541,27 @@ namespace {
 
 // The combinations the run of the loaded rule walks through, counted over
 // the first `most_choices` choices of group members and estimated beyond.
-double Expected_Combinations(int most_choices) {
+double Expected_Combinations(const Lkom_Loaded_Rule& rule, int most_choices) {
     // The check type of the rule's check decides whether imperfections
     // take part; the walk reads it from Lkom_Calc_Mode.
     const Nchw_Check* check = Nchw_Check_List.head;
-    for (int i = 0; i < Lkom_Check_Index && check && check->next; ++i) check = check->next;
+    for (int i = 0; i < rule.check_index && check && check->next; ++i) check = check->next;
     if (!check) return 0.0;
     const int saved_mode = Lkom_Calc_Mode;
     Lkom_Calc_Mode = check->type ? check->type->calculation_mode : 0;
     const double walk = Lkom_Count_Combinations_Of_Walk(most_choices);
     Lkom_Calc_Mode = saved_mode;
-    return walk * Pass_Count();
+    return walk * Pass_Count(rule);
 }
 
 // The passes the run of the loaded rule makes.
-int Pass_Count() {
+int Pass_Count(const Lkom_Loaded_Rule& rule) {
     int passes = 0;
     const int actions = Action_Count();
-    if (Lkom_Rule_Index == 3) {
+    if (rule.rule_index == 3) {
         passes = 1;
-    } else if (Lkom_Rule_Index == 2) {
-        passes = Lkom_Main_Combinations ? 1 : 0;
+    } else if (rule.rule_index == 2) {
+        passes = rule.main_combinations ? 1 : 0;
         for (int a = 0; a < actions; ++a) passes += Nchw_Action_Table.rows[a].selected ? 1 : 0;
     } else {
         for (int a = 0; a < actions; ++a)
@@ -1566,7 +1573,7 @@ int Pass_Count() {
 
 }  // namespace
 
-double Lkom_Expected_Combinations() { return Expected_Combinations(100000); }
+double Lkom_Expected_Combinations() { return Expected_Combinations(Lkom_Get_Loaded_Rule(), 100000); }
 
 // ---- Holder ------------------------------------------------------------------------
 
@@ -1582,13 +1589,16 @@ void Lkom_Reset_Generated_Holder() {
         h.lkom_count = 0;
     }
     Lkom_Store_Clear();
+    const int check_index = Lkom_Get_Loaded_Rule().check_index;
     Nchw_Check* check = Nchw_Check_List.head;
-    for (int i = 0; i < Lkom_Check_Index && check && check->next; ++i) check = check->next;
+    for (int i = 0; i < check_index && check && check->next; ++i) check = check->next;
     h.type = check ? check->type : nullptr;
     Lkom_Calc_Mode = h.type ? h.type->calculation_mode : 0;
 }
 
 void Lkom_Reset_Progress_Place() { Lkom_Progress_Place_Data = Lkom_Progress_Place{}; }
+
+Lkom_Progress_Place& Lkom_Get_Progress_Place() { return Lkom_Progress_Place_Data; }
 
 // ---- Candidates --------------------------------------------------------------------
 
@@ -1635,17 +1645,18 @@ int Lkom_Each_Generated(int (*each)(void* context, const Nchw_Lkom* lkom), void*
 }
 
 Nchw_Lkom* Lkom_Build_Candidate(int number, int leading) {
+    const Lkom_Loaded_Rule& rule = Lkom_Get_Loaded_Rule();
     // Records join the list after the compact collectives before them.
     if (Lkom_Store_Count() > 0 && !Materialise()) return nullptr;
     const bool outside = !Run.in_run;
-    if (outside && !Gather()) return nullptr;
-    Choose_Psi(leading);
+    if (outside && !Gather(rule)) return nullptr;
+    Choose_Psi(rule, leading);
     Nchw_Lkom* lkom = Nchw_Create_Lkom(&Lkom_Generated_Holder);
     if (!lkom) return nullptr;
     ++Lkom_Generated_Holder.lkom_count;
     Fill_Name(lkom, number);
     lkom->number = number;
-    Fill_Settings(lkom, leading);
+    Fill_Settings(rule, lkom, leading);
 
     const int n = Fill_Entries();
     if (n > 0) {
@@ -1664,6 +1675,7 @@ Nchw_Lkom* Lkom_Build_Candidate(int number, int leading) {
 }
 
 int Lkom_Insert_Candidate() {
+    const int maximum = Lkom_Get_Defaults_Record().max_collectives;
     Nchw_Lkom* candidate = Lkom_Generated_Holder.lkom_tail;
     if (!candidate) return 0;
     if (candidate->entry_count <= 0 || !candidate->entries) {
@@ -1679,7 +1691,7 @@ int Lkom_Insert_Candidate() {
         // A collective that found no node would not be seen by the tree's
         // search: later candidates are compared with the whole list.
         if (r == LKOM_TREE_UNINDEXED) Lkom_Tree_In_Use = 0;
-        if (Observer.kept) Observer.kept(Observer.context, LKOM_RBTree->n_nodes, Lkom_Max_Collectives);
+        if (Observer.kept) Observer.kept(Observer.context, LKOM_RBTree->n_nodes, maximum);
         return 1;
     }
     Lkom_Tree_In_Use = 0;
@@ -1690,21 +1702,22 @@ int Lkom_Insert_Candidate() {
             return 0;
         }
     }
-    if (Observer.kept) Observer.kept(Observer.context, earlier, Lkom_Max_Collectives);
+    if (Observer.kept) Observer.kept(Observer.context, earlier, maximum);
     return 1;
 }
 
 int Lkom_Check_Group_Consistency() {
-    if (!Run.in_run && !Gather()) return 0;
+    if (!Run.in_run && !Gather(Lkom_Get_Loaded_Rule())) return 0;
     return Groups_Uniform() ? 1 : 0;
 }
 
 // ---- Generation --------------------------------------------------------------------
 
 void Lkom_Generate_Per_Leading_Action() {
+    const Lkom_Loaded_Rule& rule = Lkom_Get_Loaded_Rule();
     const Clock::time_point start = Clock::now();
-    const std::int64_t examined_before = Lkom_Combinations_Examined;
-    Begin_Passes();
+    const std::int64_t examined_before = Lkom_Generation_Results_Data.combinations_examined;
+    Begin_Passes(rule, Lkom_Get_Defaults_Record());
     std::vector<int> leaders;
     try {
         for (int a = 0; a < Action_Count(); ++a) {
@@ -1720,26 +1733,28 @@ void Lkom_Generate_Per_Leading_Action() {
                            TEST_FIXED_IMPERFECTIONS | TEST_LEADING_ACTS;
     // Each action leads one pass and takes psi_dom there, psi_sub in the
     // others (Choose_Psi): the keys may be split by pass.
-    Run.split = Run.indexed && Run.keyed && Lkom_Rule_Index != 2 && Lkom_Rule_Index != 3;
+    Run.split = Run.indexed && Run.keyed && rule.rule_index != 2 && rule.rule_index != 3;
     for (int a : leaders) {
         if (Run.stop) break;
-        Run_Pass(tests, a, a, true);
+        Run_Pass(rule, tests, a, a, true);
     }
     End_Passes();
-    const double examined = static_cast<double>(Lkom_Combinations_Examined - examined_before);
+    const double examined = static_cast<double>(Lkom_Generation_Results_Data.combinations_examined - examined_before);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (examined >= RATE_SAMPLE && seconds > 0) Rate = examined / seconds;
 }
 
 void Do_Generate_Lkoms() {
-    const int allow_no_imperfection = Lkom_Allow_No_Imperfection;
+    Lkom_Loaded_Rule& rule = Lkom_Get_Loaded_Rule();
+    const Lkom_Genrule_Defaults& limits = Lkom_Get_Defaults_Record();
+    const int allow_no_imperfection = rule.allow_no_imperfection;
     Lkom_Tree_In_Use = 1;
     if (LKOM_RBTree) Lkom_Free_Tree(LKOM_RBTree);
     LKOM_RBTree = Lkom_Create_Tree();
     if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
-    if (Nchw_Imperfection_Count() == 0) Lkom_Allow_No_Imperfection = 1;
-    Lkom_Combinations_Examined = 0;
-    Lkom_Combinations_Walked = 0;
+    if (Nchw_Imperfection_Count() == 0) rule.allow_no_imperfection = 1;
+    Lkom_Generation_Results_Data.combinations_examined = 0;
+    Lkom_Generation_Results_Data.combinations_walked = 0;
     Run.indexed_count = -1;
     if (Observer.begin) Observer.begin(Observer.context);
 
@@ -1747,15 +1762,15 @@ void Do_Generate_Lkoms() {
         // No check to generate for: nothing is examined.
         Lkom_Reset_Generated_Holder();
         N_GENERATED_LKOMS_EXIST = 0;
-    } else if (Lkom_Rule_Index == 2) {
-        Generate_Din18800();
-    } else if (Lkom_Rule_Index == 3) {
-        Generate_Characteristic();
+    } else if (rule.rule_index == 2) {
+        Generate_Din18800(rule, limits);
+    } else if (rule.rule_index == 3) {
+        Generate_Characteristic(rule, limits);
     } else {
         Lkom_Generate_Per_Leading_Action();
     }
 
-    Lkom_Allow_No_Imperfection = allow_no_imperfection;
+    rule.allow_no_imperfection = allow_no_imperfection;
     for (int a = 0; a < Action_Count(); ++a) Nchw_Action_Table.rows[a].selected = 1;
     if (Observer.end) Observer.end(Observer.context);
     if (LKOM_RBTree) {

@@ -58,19 +58,21 @@ double Lkom_Expected_Combinations();
 // machine); 1 000 000 before any such run.
 double Lkom_Combination_Rate();
 
-// The total the progress of the screen observer counts against; 0 (the
-// start) for none: then the bar follows the collectives kept and the text
-// the millions examined.
-extern double& Lkom_Progress_Total;
-
-// The place and total of the progress bar above in one record.
+// The place of the progress bar above and the total its progress counts
+// against in one record, Lkom_Progress_X and Lkom_Progress_Y its first
+// fields.
 struct Lkom_Progress_Place {
     int progress_x = -1;
     int progress_y = 0;
+    // The total the progress of the screen observer counts against; 0 (the
+    // start) for none: then the bar follows the collectives kept and the
+    // text the millions examined.
     double progress_total = 0.0;
 };
 // Puts the place and the total back to their program-start values.
 void Lkom_Reset_Progress_Place();
+// The record, for the dialog that places the bar and sets the total.
+Lkom_Progress_Place& Lkom_Get_Progress_Place();
 
 // The progress text for `examined` of `total` combinations with `seconds`
 // left and `kept` collectives: "<examined> von <total> Fällen untersucht,
@@ -90,7 +92,7 @@ void Lkom_Progress_Text(char* out, int size, double examined, double total, doub
 //             LKOM_POLL_INTERVAL-th combination (first after that many):
 //             non-zero ends the run; what was kept so far stays. The
 //             screen observer also shows the progress there when
-//             Lkom_Progress_Total is set.
+//             the progress place's total is set.
 //   end       once, after the last pass (also after a cancel)
 struct Lkom_Generation_Observer {
     void* context;
@@ -109,7 +111,7 @@ inline constexpr int LKOM_POLL_INTERVAL = 4096;
 // Lkom_Progress_X, Lkom_Progress_Y, or 200 wide, framed and centred) filled
 // by kept / maximum, and once per million the text "%d Millionen Fälle
 // untersucht / %d Kollektive gefunden / abbrechen mit [Esc]" four pixels
-// above it. With Lkom_Progress_Total set the bar is filled by the
+// above it. With the progress place's total set the bar is filled by the
 // combinations examined out of that total and the text is the one of
 // Lkom_Progress_Text, renewed at most five times a second. The checks
 // management sheet runs generations with progress.

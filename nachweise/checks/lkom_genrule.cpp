@@ -41,11 +41,8 @@ int& Lkom_Has_Accidental = Lkom_Loaded_Rule_Data.has_accidental;
 int& Lkom_Has_Seismic = Lkom_Loaded_Rule_Data.has_seismic;
 
 Lkom_Factor_Row*& Lkom_Loadcase_Rows = Lkom_Loaded_Rule_Data.loadcase_rows;
-int& Lkom_Loadcase_Row_Count = Lkom_Loaded_Rule_Data.loadcase_row_count;
 Lkom_Factor_Row*& Lkom_Action_Rows = Lkom_Loaded_Rule_Data.action_rows;
-int& Lkom_Action_Row_Count = Lkom_Loaded_Rule_Data.action_row_count;
 Lkom_Factor_Row*& Lkom_Imperfection_Rows = Lkom_Loaded_Rule_Data.imperfection_rows;
-int& Lkom_Imperfection_Row_Count = Lkom_Loaded_Rule_Data.imperfection_row_count;
 
 static Lkom_Genrule_Defaults Lkom_Genrule_Defaults_Data;
 int& Lkom_Default_Allow_No_Imperfection = Lkom_Genrule_Defaults_Data.default_allow_no_imperfection;
@@ -313,6 +310,12 @@ void Lkom_Reset_Loaded_Rule() {
 }
 
 void Lkom_Reset_Genrule_Defaults() { Lkom_Genrule_Defaults_Data = Lkom_Genrule_Defaults{}; }
+
+Lkom_Grouping& Lkom_Get_Grouping() { return Lkom_Grouping_Data; }
+
+Lkom_Loaded_Rule& Lkom_Get_Loaded_Rule() { return Lkom_Loaded_Rule_Data; }
+
+Lkom_Genrule_Defaults& Lkom_Get_Defaults_Record() { return Lkom_Genrule_Defaults_Data; }
 
 // ---- Loading -----------------------------------------------------------------------
 

@@ -115,13 +115,10 @@ extern int& Lkom_Has_Accidental;
 extern int& Lkom_Has_Seismic;
 
 // Factor rows: one per load case, per action and per imperfection, in table
-// order.
+// order; their counts are fields of the record below.
 extern Lkom_Factor_Row*& Lkom_Loadcase_Rows;
-extern int& Lkom_Loadcase_Row_Count;
 extern Lkom_Factor_Row*& Lkom_Action_Rows;
-extern int& Lkom_Action_Row_Count;
 extern Lkom_Factor_Row*& Lkom_Imperfection_Rows;
-extern int& Lkom_Imperfection_Row_Count;
 
 // The loaded rule's copies and factor rows in one record; the names above
 // are its fields, at their program-start values.
@@ -198,6 +195,16 @@ void Lkom_Get_Genrule_Defaults(int* no_imperfection, int* several_imperfections,
 void Lkom_Set_Generation_Limits(int rule_limit, int maximum, int spare, int immediate);
 // Each pointer may be none.
 void Lkom_Get_Generation_Limits(int* rule_limit, int* maximum, int* spare, int* immediate);
+
+// ---- The records of the working state ---------------------------------------
+
+// The three records above, for the library's own files: a function of
+// this header or of another file fetches the record it works on once and
+// hands it to its helpers. Each lives as long as the program; its reset is
+// the one named with its struct.
+Lkom_Grouping& Lkom_Get_Grouping();
+Lkom_Loaded_Rule& Lkom_Get_Loaded_Rule();
+Lkom_Genrule_Defaults& Lkom_Get_Defaults_Record();
 
 // ---- Loading and storing ---------------------------------------------------
 

@@ -30,21 +30,20 @@ constexpr const char* BIG_DIGIT_FILE = "bigdigit.bmp";
 
 // ---- Lists ----------------------------------------------------------------------
 
-int Capacity() { return Lkom_List_Capacity(); }
-
-int Length(const Lkom_List_Entry* list) {
+// Entries of a list of the grouping, up to its end entry.
+int Length(const Lkom_Grouping& grouping, const Lkom_List_Entry* list) {
     if (!list) return 0;
-    const int room = Capacity();
+    const int room = grouping.list_capacity;
     int n = 0;
     while (n < room && list[n].kind != LKOM_ENTRY_END) ++n;
     return n;
 }
 
 // Appends before the end entry; false when the list is none or full.
-bool Append(Lkom_List_Entry* list, int kind, void* item) {
+bool Append(const Lkom_Grouping& grouping, Lkom_List_Entry* list, int kind, void* item) {
     if (!list) return false;
-    const int n = Length(list);
-    if (n + 1 >= Capacity()) return false;
+    const int n = Length(grouping, list);
+    if (n + 1 >= grouping.list_capacity) return false;
     list[n] = {kind, item};
     list[n + 1] = {LKOM_ENTRY_END, nullptr};
     return true;
@@ -77,9 +76,9 @@ long Table_Position(const Lkom_List_Entry& entry) {
     return static_cast<Nchw_Imperfection_Item*>(entry.item) - Nchw_Imperfection_Table.rows;
 }
 
-void Sort(Lkom_List_Entry* list) {
+void Sort(const Lkom_Grouping& grouping, Lkom_List_Entry* list) {
     if (!list) return;
-    std::stable_sort(list, list + Length(list), [](const Lkom_List_Entry& a, const Lkom_List_Entry& b) {
+    std::stable_sort(list, list + Length(grouping, list), [](const Lkom_List_Entry& a, const Lkom_List_Entry& b) {
         if (a.kind != b.kind) return a.kind < b.kind;
         return Table_Position(a) < Table_Position(b);
     });
@@ -103,6 +102,15 @@ int Group_Of_Code(int pane_code) {
 }
 
 int Tab_Of(int pane_code) { return pane_code / 10; }
+
+// The grouping's list shown in the pane, or none for an unknown code.
+Lkom_List_Entry* List_Of(Lkom_Grouping& grouping, int pane_code) {
+    const int column = Column_Of_Code(pane_code);
+    if (column >= 0) return grouping.column_lists[column];
+    if (pane_code == LKOM_PANE_UNGROUPED) return grouping.ungrouped_list;
+    const int group = Group_Of_Code(pane_code);
+    return group >= 0 ? grouping.pane_lists[group] : nullptr;
+}
 
 bool Known_Code(int pane_code) { return std::find(std::begin(PANE_CODES), std::end(PANE_CODES), pane_code) != std::end(PANE_CODES); }
 
@@ -217,50 +225,47 @@ void Lkom_Alloc_Lists() {
 }
 
 void Lkom_Apply_Columns() {
+    Lkom_Grouping& grouping = Lkom_Get_Grouping();
     static constexpr int SETTING_OF_COLUMN[3] = {1, 2, 3};  // favourable, unfavourable, both
     for (int c = 0; c < 3; ++c) {
-        Lkom_List_Entry* column = Lkom_Column_Lists[c];
-        for (int n = 0; n < Length(column); ++n)
+        Lkom_List_Entry* column = grouping.column_lists[c];
+        for (int n = 0; n < Length(grouping, column); ++n)
             if (column[n].item) Setting_Of(column[n]) = SETTING_OF_COLUMN[c];
     }
-    for (auto* column : Lkom_Column_Lists) Clear(column);
+    for (auto* column : grouping.column_lists) Clear(column);
     for (int p = 0; p < LKOM_PANE_COUNT; ++p) {
-        if (Length(Lkom_Pane_Lists[p]) == 0) continue;
-        Append(Lkom_Column_Lists[Valid_Setting(Lkom_Panes[p].state_setting) - 1], LKOM_ENTRY_PANE, &Lkom_Panes[p]);
+        if (Length(grouping, grouping.pane_lists[p]) == 0) continue;
+        Append(grouping, grouping.column_lists[Valid_Setting(grouping.panes[p].state_setting) - 1], LKOM_ENTRY_PANE,
+               &grouping.panes[p]);
     }
-    for (int n = 0; n < Length(Lkom_Ungrouped_List); ++n) {
-        const Lkom_List_Entry& entry = Lkom_Ungrouped_List[n];
+    for (int n = 0; n < Length(grouping, grouping.ungrouped_list); ++n) {
+        const Lkom_List_Entry& entry = grouping.ungrouped_list[n];
         if (!entry.item) continue;
-        Append(Lkom_Column_Lists[Valid_Setting(Setting_Of(entry)) - 1], entry.kind, entry.item);
+        Append(grouping, grouping.column_lists[Valid_Setting(Setting_Of(entry)) - 1], entry.kind, entry.item);
     }
     for (int p = 0; p < LKOM_PANE_COUNT; ++p) {
-        Lkom_List_Entry* list = Lkom_Pane_Lists[p];
-        for (int n = 0; n < Length(list); ++n)
-            if (list[n].item) Setting_Of(list[n]) = Valid_Setting(Lkom_Panes[p].state_setting);
+        Lkom_List_Entry* list = grouping.pane_lists[p];
+        for (int n = 0; n < Length(grouping, list); ++n)
+            if (list[n].item) Setting_Of(list[n]) = Valid_Setting(grouping.panes[p].state_setting);
     }
 }
 
-Lkom_List_Entry* Lkom_Pane_List(int pane_code) {
-    const int column = Column_Of_Code(pane_code);
-    if (column >= 0) return Lkom_Column_Lists[column];
-    if (pane_code == LKOM_PANE_UNGROUPED) return Lkom_Ungrouped_List;
-    const int group = Group_Of_Code(pane_code);
-    return group >= 0 ? Lkom_Pane_Lists[group] : nullptr;
-}
+Lkom_List_Entry* Lkom_Pane_List(int pane_code) { return List_Of(Lkom_Get_Grouping(), pane_code); }
 
-int Lkom_List_Length(const Lkom_List_Entry* list) { return Length(list); }
+int Lkom_List_Length(const Lkom_List_Entry* list) { return Length(Lkom_Get_Grouping(), list); }
 
 int Lkom_Move_List_Entry(int source_code, int index, int target_code) {
+    Lkom_Grouping& grouping = Lkom_Get_Grouping();
     if (source_code == target_code || Tab_Of(source_code) != Tab_Of(target_code)) return 0;
-    Lkom_List_Entry* source = Lkom_Pane_List(source_code);
-    Lkom_List_Entry* target = Lkom_Pane_List(target_code);
+    Lkom_List_Entry* source = List_Of(grouping, source_code);
+    Lkom_List_Entry* target = List_Of(grouping, target_code);
     if (!source || !target || source == target) return 0;
-    const int length = Length(source);
+    const int length = Length(grouping, source);
     if (index < 0 || index >= length) return 0;
     const Lkom_List_Entry entry = source[index];
-    if (!Append(target, entry.kind, entry.item)) return 0;
+    if (!Append(grouping, target, entry.kind, entry.item)) return 0;
     for (int n = index; n < length; ++n) source[n] = source[n + 1];
-    Sort(target);
+    Sort(grouping, target);
     return 1;
 }
 
@@ -293,7 +298,8 @@ int Lkom_Pane_At(int tab_code, int x, int y) {
 }
 
 int Lkom_Pane_Content_Height(int pane_code) {
-    return Length(Lkom_Pane_List(pane_code)) * LKOM_PANE_LINE_HEIGHT + 4;
+    Lkom_Grouping& grouping = Lkom_Get_Grouping();
+    return Length(grouping, List_Of(grouping, pane_code)) * LKOM_PANE_LINE_HEIGHT + 4;
 }
 
 void Lkom_Draw_List_Pane(int pane_code, int x1, int y1, int x2, int y2, int scroll_y) {
@@ -310,8 +316,9 @@ void Lkom_Draw_List_Pane(int pane_code, int x1, int y1, int x2, int y2, int scro
         pxDrawPartialTransparentDIB(BIG_DIGIT_FILE, cell, 0, cell + BIG_DIGIT_WIDTH - 1, 9999, x2 - BIG_DIGIT_WIDTH - 4,
                                     y2 - 70, x2 - 4, y2 - 4, 201, -1, 255, 255, 255);
     }
-    const Lkom_List_Entry* list = Lkom_Pane_List(pane_code);
-    const int length = Length(list);
+    Lkom_Grouping& grouping = Lkom_Get_Grouping();
+    const Lkom_List_Entry* list = List_Of(grouping, pane_code);
+    const int length = Length(grouping, list);
     for (int n = 0; n < length; ++n) {
         const int base = y1 + LKOM_PANE_FIRST_BASE + n * LKOM_PANE_LINE_HEIGHT - scroll_y;
         if (base + 2 < y1 || base - 10 > y2) continue;
@@ -382,14 +389,15 @@ void Lkom_Pane_Slider_Callback(int area, int scroll_x, int scroll_y, int x1, int
 }
 
 int Lkom_Drag_List_Entry(int pane_code) {
+    Lkom_Grouping& grouping = Lkom_Get_Grouping();
     const Pane_Area* a = Area_Of(pane_code);
-    Lkom_List_Entry* list = Lkom_Pane_List(pane_code);
+    Lkom_List_Entry* list = List_Of(grouping, pane_code);
     if (!a || !a->known || !list || !M_LEFT) return 0;
     int sx = 0, sy = 0;
     if (a->area) Inquire_Scrollable_Area_PS(a->area, &sx, &sy);
     // The line under the pointer: from 10 above to 2 below its text base,
     // over icon and label.
-    const int length = Length(list);
+    const int length = Length(grouping, list);
     int index = -1;
     for (int n = 0; n < length && index < 0; ++n) {
         const int base = a->y1 + LKOM_PANE_FIRST_BASE + n * LKOM_PANE_LINE_HEIGHT - sy;

@@ -7,8 +7,6 @@ Lkom_Generation_Results Lkom_Generation_Results_Data;
 Nchw_Check& Lkom_Generated_Holder = Lkom_Generation_Results_Data.generated_holder;
 int& N_GENERATED_LKOMS_EXIST = Lkom_Generation_Results_Data.generated_count;
 int& Lkom_Tree_In_Use = Lkom_Generation_Results_Data.tree_in_use;
-std::int64_t& Lkom_Combinations_Examined = Lkom_Generation_Results_Data.combinations_examined;
-std::int64_t& Lkom_Combinations_Walked = Lkom_Generation_Results_Data.combinations_walked;
 
 void Lkom_Reset_Generation_Results() {
     if (Lkom_Generation_Results_Data.holder_ready)

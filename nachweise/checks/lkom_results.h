@@ -27,14 +27,6 @@ extern int& N_GENERATED_LKOMS_EXIST;
 // the holder's list (no tree could be created, or a node could not).
 extern int& Lkom_Tree_In_Use;
 
-// Combinations the per-leading-action passes of the last run examined
-// (DIN 1055-100 and Eurocode; the other rules do not count).
-extern std::int64_t& Lkom_Combinations_Examined;
-
-// Of those, the combinations the walk produced (the others it passed over
-// because they could only repeat an earlier collective or are refused).
-extern std::int64_t& Lkom_Combinations_Walked;
-
 // The results of the last run in one record, the names above its fields:
 // at program start an empty holder not yet named (holder_ready 0).
 struct Lkom_Generation_Results {
@@ -42,6 +34,10 @@ struct Lkom_Generation_Results {
     bool holder_ready = false;
     int generated_count = 0;
     int tree_in_use = 0;
+    // Combinations the per-leading-action passes of the last run examined
+    // (DIN 1055-100 and Eurocode; the other rules do not count), and of
+    // those the combinations the walk produced (the others it passed over
+    // because they could only repeat an earlier collective or are refused).
     std::int64_t combinations_examined = 0;
     std::int64_t combinations_walked = 0;
     // Combinations examined per second in the last run long enough to

@@ -242,7 +242,7 @@ int Nchw_Write_Genrule_Table(FILE* file, const Nchw_Check* check, const Nchw_Gen
 int Nchw_Write_Generated_Lkoms(const Nchw_Check* check, const Nchw_Genrule* rule, FILE* file) {
     if (!check || !rule || !file) return 0;
     Lkom_Load_Genrule_Settings(rule);
-    Lkom_Check_Index = Nchw_Index_Of_Check(check);
+    Lkom_Get_Loaded_Rule().check_index = Nchw_Index_Of_Check(check);
     Lkom_Prepare_Item_Arrays();
     Lkom_Load_Genrule_Factors(rule);
     Do_Generate_Lkoms();

@@ -215,8 +215,8 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
     // The table kind only hides the symbols while this sheet is open.
     const int previous_table_kind = Nchw_List_Table_Kind;
     Nchw_List_Table_Kind = c.rule_index;
-    Nchw_List_Sheet_X = x1;
-    Nchw_List_Sheet_Y = y1;
+    Nchw_Get_Selection_List().sheet_x = x1;
+    Nchw_Get_Selection_List().sheet_y = y1;
     const int area = Nchw_Add_Selection_List_Area(x1, y1, NCHW_LTAB_LIST, List_Virtual_Width());
 
     Draw_Funny_Text_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y - 10, "Grundeinstellungen", -1, 0);
@@ -267,8 +267,8 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
         y1 = base_y + dy;
         const int ax1 = x1 + NCHW_LIST_AREA_X1, ay1 = y1 + NCHW_LIST_AREA_Y1;
         const int ax2 = x1 + NCHW_LIST_AREA_X2, ay2 = y1 + NCHW_LIST_AREA_Y2;
-        Nchw_List_Sheet_X = x1;
-        Nchw_List_Sheet_Y = y1;
+        Nchw_Get_Selection_List().sheet_x = x1;
+        Nchw_Get_Selection_List().sheet_y = y1;
         if (code == NCHW_LTAB_CANCEL || code == NCHW_LTAB_CREATE || code < 0) break;
         auto redraw_list = [&]() {
             Nchw_List_Table_Kind = c.rule_index;

@@ -137,8 +137,8 @@ const Nchw_Manage_Config DEFAULT_CONFIG = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, 
 
 // The page's number field as a whole number (a value that is no number
 // keeps old).
-int Field_Number(int old) {
-    const double v = Nchw_Page.number;
+int Field_Number(Nchw_Page_View& view, int old) {
+    const double v = view.page.number;
     if (!std::isfinite(v)) return old;
     if (v > 2.0e9) return 2000000000;
     if (v < -2.0e9) return -2000000000;
@@ -147,11 +147,11 @@ int Field_Number(int old) {
 
 // Whether the page's name field differs from the object's name (a longer
 // check name whose first 30 characters stand in the field is unchanged).
-bool Name_Changed(const char* name) {
-    const std::size_t room = sizeof Nchw_Page.name - 1;
-    if (std::strlen(name) > room && std::strlen(Nchw_Page.name) == room)
-        return std::strncmp(Nchw_Page.name, name, room) != 0;
-    return std::strcmp(Nchw_Page.name, name) != 0;
+bool Name_Changed(Nchw_Page_View& view, const char* name) {
+    const std::size_t room = sizeof view.page.name - 1;
+    if (std::strlen(name) > room && std::strlen(view.page.name) == room)
+        return std::strncmp(view.page.name, name, room) != 0;
+    return std::strcmp(view.page.name, name) != 0;
 }
 
 // ---- Rebuilding the tree -------------------------------------------------------------
@@ -192,9 +192,9 @@ void Sort_Genrules(Nchw_Check* check) {
 // The number field into the object's number (truncated) and its selected
 // number; false when it did not change.
 template <class T>
-bool Renumber(T* object, int* selected) {
+bool Renumber(Nchw_Page_View& view, T* object, int* selected) {
     if (!object) return false;
-    const int number = Field_Number(object->number);
+    const int number = Field_Number(view, object->number);
     if (number == object->number) return false;
     object->number = number;
     *selected = number;
@@ -204,23 +204,23 @@ bool Renumber(T* object, int* selected) {
 // The name field into the object's name when it changed (apostrophes made
 // grave accents), and the tree anew.
 template <class T>
-void Rename(T* object) {
-    if (!object || !Name_Changed(object->name)) return;
-    Einw_Replace_Apostrophes(Nchw_Page.name);
-    std::snprintf(object->name, sizeof object->name, "%s", Nchw_Page.name);
+void Rename(Nchw_Page_View& view, T* object) {
+    if (!object || !Name_Changed(view, object->name)) return;
+    Einw_Replace_Apostrophes(view.page.name);
+    std::snprintf(object->name, sizeof object->name, "%s", view.page.name);
     Rebuild(&object->tree_item);
 }
 
 // ---- Checks ----------------------------------------------------------------------------
 
-void Check_Number() {
+void Check_Number(Nchw_Page_View& view) {
     Nchw_Check* c = Nchw_Current_Check;
     if (!c) return;
-    if (!(Nchw_Page.number >= 1.0)) {
-        Nchw_Page.number = 1.0;
-        Nchw_Set_Activity(Nchw_Check_Widgets.number_field, 1);
+    if (!(view.page.number >= 1.0)) {
+        view.page.number = 1.0;
+        Nchw_Set_Activity(view.check_widgets.number_field, 1);
     }
-    if (!Renumber(c, &Nchw_Selected_Numbers.check)) return;
+    if (!Renumber(view, c, &Nchw_Selected_Numbers.check)) return;
     Nchw_Sort_Checks();
     Rebuild(&c->tree_item);
 }
@@ -234,19 +234,19 @@ void Check_Comment() {
     c->comment = Comment_Edit_Sheet(c->comment, title);
 }
 
-void Check_Active() {
+void Check_Active(Nchw_Page_View& view) {
     Nchw_Check* c = Nchw_Current_Check;
     if (!c) return;
-    c->flags = Nchw_Page.active ? (c->flags | 1) : (c->flags & ~1);
-    Nchw_Set_Activity(Nchw_Check_Widgets.object_area, 0);
+    c->flags = view.page.active ? (c->flags | 1) : (c->flags & ~1);
+    Nchw_Set_Activity(view.check_widgets.object_area, 0);
     Nchw_Draw_Check_Type_Info();
 }
 
 // ---- Extremisation rules ---------------------------------------------------------------
 
-void Extr_Number() {
+void Extr_Number(Nchw_Page_View& view) {
     Nchw_Extr* r = Nchw_Current_Extr;
-    if (!Renumber(r, &Nchw_Selected_Numbers.extr)) return;
+    if (!Renumber(view, r, &Nchw_Selected_Numbers.extr)) return;
     if (r->check) Nchw_Sort_Extr_List(&r->check->extr_head, &r->check->extr_tail);
     Rebuild(&r->tree_item);
 }
@@ -254,7 +254,7 @@ void Extr_Number() {
 
 // "standard": the standard rows of the rule's check, taken after a question
 // when they differ from the rule's rows.
-void Extr_Standard() {
+void Extr_Standard(Nchw_Page_View& view) {
     Nchw_Extr* r = Nchw_Current_Extr;
     if (!r || r->table_mode == 1) return;
     r->table_mode = 1;
@@ -284,9 +284,9 @@ void Extr_Standard() {
         return;
     }
     r->table_mode = 2;
-    Nchw_Page.table_mode = 2;
-    Nchw_Set_Activity(Nchw_Extr_Widgets.standard_radio, 1);
-    Nchw_Set_Activity(Nchw_Extr_Widgets.user_radio, 1);
+    view.page.table_mode = 2;
+    Nchw_Set_Activity(view.extr_widgets.standard_radio, 1);
+    Nchw_Set_Activity(view.extr_widgets.user_radio, 1);
     Nchw_Free_Block(rows);
 }
 
@@ -305,9 +305,9 @@ void Extr_More() {
 }
 
 // The factor table into the rule's rows.
-void Extr_Table() {
+void Extr_Table(Nchw_Page_View& view) {
     Nchw_Extr* r = Nchw_Current_Extr;
-    const int t = Nchw_Extr_Widgets.table;
+    const int t = view.extr_widgets.table;
     if (!r || t <= 0) return;
     const int n = Inquire_Tabel_Length(t);
     Nchw_Factor_Record* rows = nullptr;
@@ -334,9 +334,9 @@ void Extr_Table() {
 
 // ---- Collectives -----------------------------------------------------------------------
 
-void Lkom_Number() {
+void Lkom_Number(Nchw_Page_View& view) {
     Nchw_Lkom* l = Nchw_Current_Lkom;
-    if (!Renumber(l, &Nchw_Selected_Numbers.lkom)) return;
+    if (!Renumber(view, l, &Nchw_Selected_Numbers.lkom)) return;
     if (l->check) Nchw_Sort_Lkom_List(&l->check->lkom_head, &l->check->lkom_tail);
     Rebuild(&l->tree_item);
 }
@@ -396,9 +396,9 @@ void Lkom_Create_Table() {
 
 // ---- Generation rules ------------------------------------------------------------------
 
-void Genrule_Number() {
+void Genrule_Number(Nchw_Page_View& view) {
     Nchw_Genrule* g = Nchw_Current_Genrule;
-    if (!Renumber(g, &Nchw_Selected_Numbers.genrule)) return;
+    if (!Renumber(view, g, &Nchw_Selected_Numbers.genrule)) return;
     if (g->check) Sort_Genrules(g->check);
     Rebuild(&g->tree_item);
 }
@@ -422,15 +422,15 @@ void Genrule_List() {
 
 // The delete button and key act unless an automatic rule is shown or the
 // page forbids deleting.
-bool Delete_Allowed() {
+bool Delete_Allowed(Nchw_Page_View& view) {
     if (Nchw_Current_Extr && Nchw_Current_Extr->auto_kind != 0) return false;
-    return Nchw_Delete_Allowed != 0;
+    return view.delete_allowed != 0;
 }
 
 bool Comment_Allowed() { return Nchw_Current_Check && Nchw_Comments_Enabled; }
 
-void Update_Buttons() {
-    Nchw_Set_Activity(S.buttons[EV_DELETE], Delete_Allowed() ? 1 : -1);
+void Update_Buttons(Nchw_Page_View& view) {
+    Nchw_Set_Activity(S.buttons[EV_DELETE], Delete_Allowed(view) ? 1 : -1);
     Nchw_Set_Activity(S.buttons[EV_COMMENT], Comment_Allowed() ? 1 : -1);
 }
 
@@ -452,7 +452,9 @@ void Add_Bar() {
     if (Nchw_Settings_Flags == 0) Nchw_Set_Activity(S.buttons[EV_SETTINGS], -1);
 
     // The host's buttons at the right end, after a double line.
-    const int n = Nchw_Sheet_Button_Count < 0 ? 0 : std::min(Nchw_Sheet_Button_Count, NCHW_MAX_SHEET_BUTTONS);
+    const Nchw_Host_Values& host_values = Nchw_Get_Host_Values();
+    const int count = host_values.sheet_button_count;
+    const int n = count < 0 ? 0 : std::min(count, NCHW_MAX_SHEET_BUTTONS);
     if (n == 0) return;
     const int first = S.right - 46 - NCHW_MANAGE_HOST_PITCH * (n - 1);
     Draw_Funny_Line_to_PS(4, first - 8, S.top + BAR_PICTURE_TOP, first - 8, S.top + BAR_PICTURE_TOP + 30);
@@ -460,7 +462,7 @@ void Add_Bar() {
     for (int i = 0; i < n; ++i) {
         const int x = first + NCHW_MANAGE_HOST_PITCH * i;
         const int y = S.top + NCHW_MANAGE_BAR_TOP;
-        const Nchw_Sheet_Button& host = Nchw_Sheet_Buttons[i];
+        const Nchw_Sheet_Button& host = host_values.sheet_buttons[i];
         pxDrawTransparentDIB(host.picture, x, y, x + 35, y + 24, 201, -1, 192, 192, 192);
         const int b = Add_Single_Button_to_PS(x, y, 1, EV_HOST_BUTTON + i, "", &SNAPPED_FACE, 0);
         Gui_Reset_Button(b, 1, host.hint);
@@ -469,12 +471,12 @@ void Add_Bar() {
 
 // ---- The pages' widgets ------------------------------------------------------------------
 
-void Add_Check_Widgets(int x, int y) {
-    Nchw_Check_Page_Widgets& w = Nchw_Check_Widgets;
+void Add_Check_Widgets(Nchw_Page_View& view, int x, int y) {
+    Nchw_Check_Page_Widgets& w = view.check_widgets;
     w = {};
-    w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, EV_CHECK_NUMBER, "%4.0f", &Nchw_Page.number);
-    w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, EV_CHECK_NAME, Nchw_Page.name);
-    w.active_box = Add_Toggle_to_PS(x + 20, y + 75, EV_CHECK_ACTIVE, "", &Nchw_Page.active);
+    w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, EV_CHECK_NUMBER, "%4.0f", &view.page.number);
+    w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, EV_CHECK_NAME, view.page.name);
+    w.active_box = Add_Toggle_to_PS(x + 20, y + 75, EV_CHECK_ACTIVE, "", &view.page.active);
     w.help_button = Add_Single_Button_to_PS(x + 372, y + 96, 1, EV_CHECK_HELP, "", SYMBOLIC_HELP_RASTER, 0);
     w.options_button = Add_Single_Button_to_PS(x + 200, y + 116, 1, EV_CHECK_OPTIONS, "", SYMBOLIC_MORE_RASTER, 0);
     for (int slot = 0; slot < NCHW_MAX_OBJECT_KINDS; ++slot) {
@@ -482,7 +484,7 @@ void Add_Check_Widgets(int x, int y) {
         w.mode_event[slot] = EV_SELECTION_MODE + slot;
         w.select_event[slot] = EV_SELECT_OBJECTS + slot;
         w.mode_list[slot] =
-            Add_Stringlist_to_PS(x + 12, row, 1, w.mode_event[slot], 28, 1, 3, &Nchw_Page.list_position[slot]);
+            Add_Stringlist_to_PS(x + 12, row, 1, w.mode_event[slot], 28, 1, 3, &view.page.list_position[slot]);
         w.select_button[slot] =
             Add_Single_Button_to_PS(x + 372, row - 4, 1, w.select_event[slot], "", SYMBOLIC_MORE_RASTER, 0);
     }
@@ -491,15 +493,15 @@ void Add_Check_Widgets(int x, int y) {
     Nchw_Info_Panel = {x + 8, y + 250, x + NCHW_PAGE_WIDTH - 8, y + NCHW_PAGE_HEIGHT - 6};
 }
 
-void Add_Extr_Widgets(int x, int y) {
-    Nchw_Extr_Page_Widgets& w = Nchw_Extr_Widgets;
+void Add_Extr_Widgets(Nchw_Page_View& view, int x, int y) {
+    Nchw_Extr_Page_Widgets& w = view.extr_widgets;
     w = {};
-    w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, EV_EXTR_NUMBER, "%4.0f", &Nchw_Page.number);
-    w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, EV_EXTR_NAME, Nchw_Page.name);
+    w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, EV_EXTR_NUMBER, "%4.0f", &view.page.number);
+    w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, EV_EXTR_NAME, view.page.name);
     w.standard_radio =
-        Add_Alternativ_Button_to_PS(x + 50, y + 130, &Nchw_Page.table_mode, RADIO_BUTTON_LAYOUT, 0, 1, 1, EV_EXTR_STANDARD);
+        Add_Alternativ_Button_to_PS(x + 50, y + 130, &view.page.table_mode, RADIO_BUTTON_LAYOUT, 0, 1, 1, EV_EXTR_STANDARD);
     w.user_radio =
-        Add_Alternativ_Button_to_PS(x + 150, y + 130, &Nchw_Page.table_mode, RADIO_BUTTON_LAYOUT, 0, 1, 2, EV_EXTR_USER);
+        Add_Alternativ_Button_to_PS(x + 150, y + 130, &view.page.table_mode, RADIO_BUTTON_LAYOUT, 0, 1, 2, EV_EXTR_USER);
     w.table_button = Add_Single_Button_to_PS(x + 372, y + 150, 1, EV_EXTR_MORE, "", SYMBOLIC_MORE_RASTER, 0);
     // One table per basis and heading set, all at the same place; the page
     // shows the one of its rule.
@@ -517,38 +519,38 @@ void Add_Extr_Widgets(int x, int y) {
     w.table = w.tables[0];
 }
 
-void Add_Genrule_Widgets(int x, int y) {
-    Nchw_Genrule_Page_Widgets& w = Nchw_Genrule_Widgets;
+void Add_Genrule_Widgets(Nchw_Page_View& view, int x, int y) {
+    Nchw_Genrule_Page_Widgets& w = view.genrule_widgets;
     w = {};
-    w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, EV_GENRULE_NUMBER, "%3.0f", &Nchw_Page.number);
-    w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, EV_GENRULE_NAME, Nchw_Page.name);
+    w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, EV_GENRULE_NUMBER, "%3.0f", &view.page.number);
+    w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, EV_GENRULE_NAME, view.page.name);
     w.list_button = Add_Single_Button_to_PS(x + 150, y + 205, 1, EV_GENRULE_LIST, "Lastkollektive\nauflisten", nullptr, 1);
     w.edit_button = Add_Single_Button_to_PS(x + 150, y + 255, 1, EV_GENRULE_EDIT,
                                             "Generierungsvorschrift\nbearbeiten", nullptr, 1);
 }
 
-void Hide_All_Widgets() {
-    for (int h : {Nchw_Check_Widgets.number_field, Nchw_Check_Widgets.name_field, Nchw_Check_Widgets.active_box,
-                  Nchw_Check_Widgets.help_button, Nchw_Check_Widgets.options_button, Nchw_Check_Widgets.object_area,
-                  Nchw_Extr_Widgets.number_field, Nchw_Extr_Widgets.name_field, Nchw_Extr_Widgets.standard_radio,
-                  Nchw_Extr_Widgets.user_radio, Nchw_Extr_Widgets.table, Nchw_Extr_Widgets.table_button,
-                  Nchw_Genrule_Widgets.number_field, Nchw_Genrule_Widgets.name_field, Nchw_Genrule_Widgets.list_button,
-                  Nchw_Genrule_Widgets.edit_button})
+void Hide_All_Widgets(Nchw_Page_View& view) {
+    for (int h : {view.check_widgets.number_field, view.check_widgets.name_field, view.check_widgets.active_box,
+                  view.check_widgets.help_button, view.check_widgets.options_button, view.check_widgets.object_area,
+                  view.extr_widgets.number_field, view.extr_widgets.name_field, view.extr_widgets.standard_radio,
+                  view.extr_widgets.user_radio, view.extr_widgets.table, view.extr_widgets.table_button,
+                  view.genrule_widgets.number_field, view.genrule_widgets.name_field, view.genrule_widgets.list_button,
+                  view.genrule_widgets.edit_button})
         Nchw_Set_Activity(h, 0);
-    for (int h : Nchw_Extr_Widgets.tables) Nchw_Set_Activity(h, 0);
+    for (int h : view.extr_widgets.tables) Nchw_Set_Activity(h, 0);
     for (int slot = 0; slot < NCHW_MAX_OBJECT_KINDS; ++slot) {
-        Nchw_Set_Activity(Nchw_Check_Widgets.mode_list[slot], 0);
-        Nchw_Set_Activity(Nchw_Check_Widgets.select_button[slot], 0);
+        Nchw_Set_Activity(view.check_widgets.mode_list[slot], 0);
+        Nchw_Set_Activity(view.check_widgets.select_button[slot], 0);
     }
 }
 
 // ---- Keys ------------------------------------------------------------------------------
 
-void Take_Key() {
+void Take_Key(Nchw_Page_View& view) {
     if (hitkey() < 0) return;
     const int key = getkey();
     if (key == RWB_KEY_DEL) {
-        if (Delete_Allowed()) Nchw_Delete_Current_Object();
+        if (Delete_Allowed(view)) Nchw_Delete_Current_Object();
         return;
     }
     TreeView_Element* item = Manage_Tree_Step(Nchw_Tree, key);
@@ -559,19 +561,20 @@ void Take_Key() {
 
 // ---- Opening ---------------------------------------------------------------------------
 
-void Take_Config(const Nchw_Manage_Config* config) {
+void Take_Config(Nchw_Page_Config& place, const Nchw_Manage_Config* config) {
     S.config = config ? *config : DEFAULT_CONFIG;
     Nchw_Selected_Numbers = {S.config.select_check, S.config.select_extr, S.config.select_lkom,
                              S.config.select_genrule};
     Nchw_Check_Type_Filter = S.config.type_filter;
-    for (int k = 0; k < 5; ++k) Nchw_Page_Delete_Permission[k] = k == 0 ? 0 : 1;
-    Nchw_Object_Selection_Off = (S.config.flags & NCHW_MANAGE_NO_OBJECT_SELECTION) ? 1 : 0;
+    for (int k = 0; k < 5; ++k) place.page_delete_permission[k] = k == 0 ? 0 : 1;
+    place.object_selection_off = (S.config.flags & NCHW_MANAGE_NO_OBJECT_SELECTION) ? 1 : 0;
     if (S.config.flags & NCHW_MANAGE_NO_ALTITUDE_EUROCODE) Nchw_Settings_Flags &= 30;
-    S.saved_stored_rules = Lkom_Stored_Rules_Allowed;
-    Lkom_Stored_Rules_Allowed = (S.config.flags & NCHW_MANAGE_NO_STORED_RULES) ? 0 : 1;
+    Lkom_Dialog_Choices& choices = Lkom_Get_Dialog_Choices();
+    S.saved_stored_rules = choices.stored_rules_allowed;
+    choices.stored_rules_allowed = (S.config.flags & NCHW_MANAGE_NO_STORED_RULES) ? 0 : 1;
 }
 
-void Define_Sheet() {
+void Define_Sheet(Nchw_Page_Config& place) {
     if (S.config.flags & NCHW_MANAGE_FULL_SCREEN) {
         pxBgc(MENUE_CI);
         pxCls();
@@ -590,20 +593,20 @@ void Define_Sheet() {
         S.right = S.frame.right;
         S.bottom = S.frame.bottom;
     }
-    Nchw_Page_Left = S.left + PAGE_LEFT;
-    Nchw_Page_Top = S.top + BODY_TOP;
+    place.page_left = S.left + PAGE_LEFT;
+    place.page_top = S.top + BODY_TOP;
 }
 
 // The page rectangle and the info panel follow a move of the sheet.
-void Follow_Sheet() {
+void Follow_Sheet(Nchw_Page_Config& place) {
     const int x = S.left + S.frame.dx + PAGE_LEFT, y = S.top + S.frame.dy + BODY_TOP;
     if (Nchw_Info_Panel.x2 > Nchw_Info_Panel.x1) {
-        const int sx = x - Nchw_Page_Left, sy = y - Nchw_Page_Top;
+        const int sx = x - place.page_left, sy = y - place.page_top;
         Nchw_Info_Panel = {Nchw_Info_Panel.x1 + sx, Nchw_Info_Panel.y1 + sy, Nchw_Info_Panel.x2 + sx,
                            Nchw_Info_Panel.y2 + sy};
     }
-    Nchw_Page_Left = x;
-    Nchw_Page_Top = y;
+    place.page_left = x;
+    place.page_top = y;
 }
 
 void Attach_Tree() {
@@ -630,9 +633,9 @@ void Attach_Tree() {
 }
 
 // Below the start page's texts: why actions and load cases come first.
-void Draw_Start_Information() {
-    const int x = Nchw_Page_Left + 12, y = Nchw_Page_Top + 96;
-    pxDrawTransparentDIB("infospot.bmp", Nchw_Page_Left + 346, y + 84, Nchw_Page_Left + 409, y + 147, 201, -1, 0,
+void Draw_Start_Information(Nchw_Page_Config& place) {
+    const int x = place.page_left + 12, y = place.page_top + 96;
+    pxDrawTransparentDIB("infospot.bmp", place.page_left + 346, y + 84, place.page_left + 409, y + 147, 201, -1, 0,
                          255, 255);
     static const char* const LINES[] = {"Da den einzelnen Nachweisen Extremierungen",
                                         "und Lastkollektive zugeordnet werden müssen,"_cp,
@@ -681,12 +684,14 @@ void Sheet_Moved() {
 }
 
 void Host_Button(int index) {
-    if (index < Nchw_Sheet_Button_Count && index < NCHW_MAX_SHEET_BUTTONS && Nchw_Sheet_Buttons[index].function)
-        Nchw_Sheet_Buttons[index].function();
+    const Nchw_Host_Values& host_values = Nchw_Get_Host_Values();
+    if (index < host_values.sheet_button_count && index < NCHW_MAX_SHEET_BUTTONS &&
+        host_values.sheet_buttons[index].function)
+        host_values.sheet_buttons[index].function();
     Nchw_Transfer_Factors();
 }
 
-void Dispatch(int event) {
+void Dispatch(Nchw_Page_View& view, int event) {
     switch (event) {
         case EV_NEW_CHECK: Nchw_Add_Check_Dialog(); break;
         case EV_NEW_EXTR: Nchw_Add_Extr_Dialog(); break;
@@ -697,16 +702,16 @@ void Dispatch(int event) {
             break;
         case EV_GENERATE: Lkom_Edit_Generation_Dialog(nullptr); break;
         case EV_DELETE:
-            if (Delete_Allowed()) Nchw_Delete_Current_Object();
+            if (Delete_Allowed(view)) Nchw_Delete_Current_Object();
             break;
         case EV_STATUS: Nchw_Show_Check_Status(); break;
-        case EV_KEY: Take_Key(); break;
+        case EV_KEY: Take_Key(view); break;
         case EV_HELP: Helpview(Nchw_Help_Key); break;
         case EV_MOVED: Sheet_Moved(); break;
-        case EV_CHECK_NUMBER: Check_Number(); break;
+        case EV_CHECK_NUMBER: Check_Number(view); break;
         case EV_COMMENT: Check_Comment(); break;
-        case EV_CHECK_NAME: Rename(Nchw_Current_Check); break;
-        case EV_CHECK_ACTIVE: Check_Active(); break;
+        case EV_CHECK_NAME: Rename(view, Nchw_Current_Check); break;
+        case EV_CHECK_ACTIVE: Check_Active(view); break;
         case EV_CHECK_HELP:
             if (Nchw_Current_Check && Nchw_Current_Check->type)
                 Helpview(Str_Trim(Nchw_Current_Check->type->help_topic).c_str());
@@ -721,14 +726,14 @@ void Dispatch(int event) {
         case EV_SELECT_OBJECTS:
         case EV_SELECT_OBJECTS + 1:
         case EV_SELECT_OBJECTS + 2: Nchw_Select_Check_Objects(event); break;
-        case EV_EXTR_NUMBER: Extr_Number(); break;
-        case EV_EXTR_NAME: Rename(Nchw_Current_Extr); break;
-        case EV_EXTR_STANDARD: Extr_Standard(); break;
+        case EV_EXTR_NUMBER: Extr_Number(view); break;
+        case EV_EXTR_NAME: Rename(view, Nchw_Current_Extr); break;
+        case EV_EXTR_STANDARD: Extr_Standard(view); break;
         case EV_EXTR_USER: Extr_User(); break;
         case EV_EXTR_MORE: Extr_More(); break;
-        case EV_EXTR_TABLE: Extr_Table(); break;
-        case NCHW_EV_LKOM_NUMBER: Lkom_Number(); break;
-        case NCHW_EV_LKOM_NAME: Rename(Nchw_Current_Lkom); break;
+        case EV_EXTR_TABLE: Extr_Table(view); break;
+        case NCHW_EV_LKOM_NUMBER: Lkom_Number(view); break;
+        case NCHW_EV_LKOM_NAME: Rename(view, Nchw_Current_Lkom); break;
         case NCHW_EV_LKOM_NEXT: Nchw_Goto_Adjacent_Lkom(1); break;
         case NCHW_EV_LKOM_PREVIOUS: Nchw_Goto_Adjacent_Lkom(0); break;
         case NCHW_EV_LKOM_DUPLICATE: Lkom_Duplicate(); break;
@@ -739,8 +744,8 @@ void Dispatch(int event) {
         case NCHW_EV_LKOM_MODE + 1:
         case NCHW_EV_LKOM_MODE + 2: Nchw_Set_Lkom_Column_Mode(event - NCHW_EV_LKOM_MODE + 1); break;
         case NCHW_EV_LKOM_TABLE: Nchw_Store_Lkom_Table(); break;
-        case EV_GENRULE_NUMBER: Genrule_Number(); break;
-        case EV_GENRULE_NAME: Rename(Nchw_Current_Genrule); break;
+        case EV_GENRULE_NUMBER: Genrule_Number(view); break;
+        case EV_GENRULE_NAME: Rename(view, Nchw_Current_Genrule); break;
         case EV_GENRULE_LIST: Genrule_List(); break;
         case EV_GENRULE_EDIT: Lkom_Edit_Generation_Dialog(Nchw_Current_Genrule); break;
         case EV_HOST_BUTTON:
@@ -755,7 +760,7 @@ void Dispatch(int event) {
 
 // ---- Closing ---------------------------------------------------------------------------
 
-void Close_Sheet(Nchw_Manage_Config* config, int event) {
+void Close_Sheet(Nchw_Page_Config& place, Nchw_Page_View& view, Nchw_Manage_Config* config, int event) {
     if (config && event == EV_FINISH) {
         config->select_check = Nchw_Selected_Numbers.check;
         config->select_extr = Nchw_Selected_Numbers.extr;
@@ -770,16 +775,16 @@ void Close_Sheet(Nchw_Manage_Config* config, int event) {
     Nchw_Set_Manager_Open(0);
     Lkom_Set_Generation_Observer(nullptr);
     setTreeViewColours(&S.saved_colours);
-    Nchw_Check_Widgets = {};
-    Nchw_Extr_Widgets = {};
-    Nchw_Genrule_Widgets = {};
-    Nchw_Lkom_Widgets = {};
+    view.check_widgets = {};
+    view.extr_widgets = {};
+    view.genrule_widgets = {};
+    view.lkom_widgets = {};
     Nchw_Info_Panel = {};
-    Nchw_Object_Selection_Off = 0;
+    place.object_selection_off = 0;
     Nchw_Check_Type_Filter = nullptr;
-    for (int k = 0; k < 5; ++k) Nchw_Page_Delete_Permission[k] = k == 0 ? 0 : 1;
-    Nchw_Delete_Allowed = 0;
-    Lkom_Stored_Rules_Allowed = S.saved_stored_rules;
+    for (int k = 0; k < 5; ++k) place.page_delete_permission[k] = k == 0 ? 0 : 1;
+    view.delete_allowed = 0;
+    Lkom_Get_Dialog_Choices().stored_rules_allowed = S.saved_stored_rules;
     for (int& b : S.buttons) b = 0;
     S.running = false;
 }
@@ -795,20 +800,22 @@ int Nchw_Manage_Button_Offset(int event) {
 int Nchw_Manage_Checks(Nchw_Manage_Config* config) {
     if (S.running) return 0;  // the sheet is modal: no second run inside the first
     if (!Nchw_Catalogue_Loaded && !Nchw_Read_Def_File()) return 0;
+    Nchw_Page_Config& place = Nchw_Get_Page_Config();
+    Nchw_Page_View& view = Nchw_Get_Page_View();
     getTreeViewColours(&S.saved_colours);
-    Take_Config(config);
+    Take_Config(place, config);
     S.running = true;
 
     const int buffering = pxBuff(-1);
-    Define_Sheet();
+    Define_Sheet(place);
     Add_Bar();
-    Add_Check_Widgets(Nchw_Page_Left, Nchw_Page_Top);
-    Add_Extr_Widgets(Nchw_Page_Left, Nchw_Page_Top);
-    Nchw_Lkom_Widgets = {};
-    Nchw_Edit_Lkom_Table_Sheet(Nchw_Page_Left, Nchw_Page_Top);
-    Add_Genrule_Widgets(Nchw_Page_Left, Nchw_Page_Top);
-    Hide_All_Widgets();
-    Nchw_Set_Lkom_Column_Mode(Nchw_Lkom_Column_Mode);
+    Add_Check_Widgets(view, place.page_left, place.page_top);
+    Add_Extr_Widgets(view, place.page_left, place.page_top);
+    view.lkom_widgets = {};
+    Nchw_Edit_Lkom_Table_Sheet(place.page_left, place.page_top);
+    Add_Genrule_Widgets(view, place.page_left, place.page_top);
+    Hide_All_Widgets(view);
+    Nchw_Set_Lkom_Column_Mode(view.lkom_column_mode);
 
     Nchw_Set_Manager_Open(1);
     Attach_Tree();
@@ -826,31 +833,31 @@ int Nchw_Manage_Checks(Nchw_Manage_Config* config) {
     int event = EV_CANCEL;
     if (Nchw_Action_Table.count <= 0) {
         Say_Nothing_Defined("Einwirkungen");
-        Close_Sheet(config, event);
+        Close_Sheet(place, view, config, event);
         return 0;
     }
     if (Nchw_Loadcase_Table.count <= 0) {
         Say_Nothing_Defined("Lastfälle"_cp);
-        Close_Sheet(config, event);
+        Close_Sheet(place, view, config, event);
         return 0;
     }
     if (S.config.flags & NCHW_MANAGE_NO_ALTITUDE_EUROCODE) Nchw_Snow_Switch = 0;
     Show_Selected_Page();
     if (!Nchw_Current_Check && !Nchw_Current_Extr && !Nchw_Current_Lkom && !Nchw_Current_Genrule)
-        Draw_Start_Information();
+        Draw_Start_Information(place);
     if (!Nchw_Check_List.head) Nchw_General_Settings_Sheet();
 
     for (;;) {
-        Update_Buttons();
+        Update_Buttons(view);
         event = Edit_Prop_Sheet();
-        Follow_Sheet();
+        Follow_Sheet(place);
         if (event == -1 || Wt_Frame_Closed()) event = EV_CANCEL;
         if (event == EV_CANCEL || event == EV_FINISH) break;
-        Dispatch(event);
+        Dispatch(view, event);
     }
     Manage_Keep_Displacement(&S.frame);
     Nchw_Warn_Lkom_Limit();
-    Close_Sheet(config, event);
+    Close_Sheet(place, view, config, event);
     return event == EV_FINISH ? 1 : 0;
 }
 

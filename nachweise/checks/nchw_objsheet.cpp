@@ -190,4 +190,4 @@ int* Nchw_Select_Objects_Dialog(int kind, const char* kind_name, int* list) {
     return result;
 }
 
-void Nchw_Install_Object_Selection_Sheet() { Nchw_Object_Selection_Dialog = Page_Selection; }
+void Nchw_Install_Object_Selection_Sheet() { Nchw_Get_Page_Config().object_selection_dialog = Page_Selection; }

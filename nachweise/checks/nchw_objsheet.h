@@ -40,6 +40,6 @@ int Nchw_Object_Row_At(int x, int y, int column_width);
 // frees it and returns the ticked numbers (none when nothing is ticked).
 int* Nchw_Select_Objects_Dialog(int kind, const char* kind_name, int* list);
 
-// Installs the sheet as Nchw_Object_Selection_Dialog of the check page
+// Installs the sheet as the object selection of the check page (page config)
 // (which frees the old list itself when it gets a different one).
 void Nchw_Install_Object_Selection_Sheet();

@@ -9,26 +9,12 @@
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/treeview.h"
 
-// Where the management sheet puts the page rectangle (426 x 411 pixels,
-// right of the tree: wide enough for the collective page's buttons in the
-// sheets' font) and what its configuration allows: deleting per kind
-// of page (start, check, rule, collective, generation rule), the
-// object-selection switch (set: the check page has no object lists).
+// The page rectangle: 426 x 411 pixels, right of the tree (wide enough for
+// the collective page's buttons in the sheets' font).
 inline constexpr int NCHW_PAGE_WIDTH = 426;
 inline constexpr int NCHW_PAGE_HEIGHT = 411;
-extern int& Nchw_Page_Left;
-extern int& Nchw_Page_Top;
-extern int (&Nchw_Page_Delete_Permission)[5];
-extern int& Nchw_Object_Selection_Off;
-// The sheet's delete permission in force (set by every page).
-extern int& Nchw_Delete_Allowed;
 
-// Column edit mode of the collective table: 0 nothing editable; 1 psi and
-// gamma editable, the factor follows; 2 the factor editable, psi follows;
-// 3 the factor editable, gamma follows.
-extern int& Nchw_Lkom_Column_Mode;
-
-// Sets the column edit mode (0..3; others give 0) and, with the collective
+// Sets the column edit mode (the page view's lkom_column_mode) (0..3; others give 0) and, with the collective
 // page in front, the activity of its table and mode buttons.
 void Nchw_Set_Lkom_Column_Mode(int mode);
 
@@ -47,11 +33,11 @@ inline constexpr int NCHW_EV_LKOM_TABLE = 42;
 
 // Widget handles of the pages (0: none; a page skips widgets it has not
 // got). The management sheet makes those of the check, rule and
-// generation-rule pages: the number fields bound to Nchw_Page.number, the
-// name fields to Nchw_Page.name, the active box to Nchw_Page.active, the
-// rule's radio buttons to Nchw_Page.table_mode; the check page's lists are
-// bound to Nchw_Page.list_position and end the edit with mode_event, the
-// buttons beside them with select_event; its object area starts greyed.
+// generation-rule pages: the number fields bound to the page state's
+// number, the name fields to its name, the active box to its active, the
+// rule's radio buttons to its table_mode; the check page's lists are bound
+// to its list_position and end the edit with mode_event, the buttons
+// beside them with select_event; its object area starts greyed.
 struct Nchw_Check_Page_Widgets {
     int number_field, name_field, active_box, help_button, options_button, object_area;
     int mode_list[NCHW_MAX_OBJECT_KINDS];
@@ -74,9 +60,6 @@ struct Nchw_Extr_Page_Widgets {
 struct Nchw_Genrule_Page_Widgets {
     int number_field, name_field, list_button, edit_button;
 };
-extern Nchw_Check_Page_Widgets& Nchw_Check_Widgets;
-extern Nchw_Extr_Page_Widgets& Nchw_Extr_Widgets;
-extern Nchw_Genrule_Page_Widgets& Nchw_Genrule_Widgets;
 
 // What the page shown holds: the fields of the check page, its lists
 // (slot 0 at the top: the last object kind) with their entries, the rule
@@ -101,18 +84,18 @@ struct Nchw_Page_State {
     int lkom_columns[4];
     char result_text[64];
 };
-extern Nchw_Page_State& Nchw_Page;
 
 // The object selection of a check (installed by the dialog that provides
 // it): object kind index, plural name and current list (count, then
 // numbers) -> the list to store (a new heap list, or the current one for
 // no change). None: the selection button does nothing.
 using Nchw_Object_Selection_Function = int* (*)(int kind_index, const char* plural, int* current);
-extern Nchw_Object_Selection_Function& Nchw_Object_Selection_Dialog;
 
-// Where the page stands, what the configuration allows and the object
-// selection in one record; the names above are its fields, at their
-// program-start values.
+// Where the management sheet puts the page rectangle, what its
+// configuration allows (deleting per kind of page: start, check, rule,
+// collective, generation rule; the object-selection switch, set: the check
+// page has no object lists) and the object selection in one record, at
+// its program-start values.
 struct Nchw_Page_Config {
     int page_left = 0;
     int page_top = 0;
@@ -123,6 +106,9 @@ struct Nchw_Page_Config {
 // Puts the page's place, permissions and object selection back to their
 // program-start values.
 void Nchw_Reset_Page_Config();
+// The record, for the management sheet that places the page and sets what
+// its configuration allows.
+Nchw_Page_Config& Nchw_Get_Page_Config();
 
 // Widget handles of the collective page (0 until Nchw_Edit_Lkom_Table_Sheet).
 struct Nchw_Lkom_Page_Widgets {
@@ -132,13 +118,15 @@ struct Nchw_Lkom_Page_Widgets {
     int next_button, previous_button, duplicate_button, overview_button;
     int generate_button, no_edit_button, mode_button[3];
 };
-extern Nchw_Lkom_Page_Widgets& Nchw_Lkom_Widgets;
 
 // The page shown: the delete permission in force, the column mode, the
-// widget handles of every page and the page's state in one record; the
-// names above are its fields (all 0 at program start).
+// widget handles of every page and the page's state in one record (all 0
+// at program start).
 struct Nchw_Page_View {
-    int delete_allowed = 0;
+    int delete_allowed = 0;  // the sheet's delete permission in force (set by every page)
+    // Column edit mode of the collective table: 0 nothing editable; 1 psi
+    // and gamma editable, the factor follows; 2 the factor editable, psi
+    // follows; 3 the factor editable, gamma follows.
     int lkom_column_mode = 0;
     Nchw_Lkom_Page_Widgets lkom_widgets = {};
     Nchw_Check_Page_Widgets check_widgets = {};
@@ -148,6 +136,9 @@ struct Nchw_Page_View {
 };
 // Forgets the page shown: every handle and field 0 again.
 void Nchw_Reset_Page_View();
+// The record, for the management sheet that makes the pages' widgets and
+// binds them to the page's state.
+Nchw_Page_View& Nchw_Get_Page_View();
 
 // Change_Activity_PS for an item that was made (handle > 0); nothing else.
 void Nchw_Set_Activity(int handle, int state);

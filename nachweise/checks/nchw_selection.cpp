@@ -27,11 +27,10 @@ int& Nchw_List_Table_Kind = Nchw_Selection_List_Data.table_kind;
 int& Nchw_List_Rows_Per_Column = Nchw_Selection_List_Data.rows_per_column;
 int& Nchw_List_Column_Width = Nchw_Selection_List_Data.column_width;
 int& Nchw_List_Scroll_Offset = Nchw_Selection_List_Data.scroll_offset;
-int& Nchw_List_Scroll_Offset_Y = Nchw_Selection_List_Data.scroll_offset_y;
-int& Nchw_List_Sheet_X = Nchw_Selection_List_Data.sheet_x;
-int& Nchw_List_Sheet_Y = Nchw_Selection_List_Data.sheet_y;
 
 void Nchw_Reset_Selection_List() { Nchw_Selection_List_Data = Nchw_Selection_List{}; }
+
+Nchw_Selection_List& Nchw_Get_Selection_List() { return Nchw_Selection_List_Data; }
 
 namespace {
 
@@ -227,26 +226,28 @@ void Nchw_Selection_List_Callback(int, int scroll_x, int scroll_y, int x1, int y
     pxRect(x1, y1, x2, y2);
     Nchw_Draw_Selection_List(x1 - scroll_x, y1 - scroll_y, -1, -1, -1, -1);
     pxView(vx1, vy1, vx2, vy2);
-    Nchw_List_Scroll_Offset = scroll_x;
-    Nchw_List_Scroll_Offset_Y = scroll_y;
+    Nchw_Selection_List_Data.scroll_offset = scroll_x;
+    Nchw_Selection_List_Data.scroll_offset_y = scroll_y;
 }
 
 namespace {
-// Clips to the area, fills it and draws the list with the hit rectangle.
-void Draw_In_Area(int left, int top, int right, int bottom, const Hit& hit) {
+// Clips to the area, fills it and draws the list, scrolled as it stands,
+// with the hit rectangle.
+void Draw_In_Area(const Nchw_Selection_List& list, int left, int top, int right, int bottom, const Hit& hit) {
     Nchw_Update_List_Column_Width();
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(left, top, right, bottom);
     pxFgc(List_Colours().background);
     pxRect(left, top, right, bottom);
-    Nchw_Draw_Selection_List(left - Nchw_List_Scroll_Offset, top - Nchw_List_Scroll_Offset_Y, hit.left, hit.top, hit.right, hit.bottom);
+    Nchw_Draw_Selection_List(left - list.scroll_offset, top - list.scroll_offset_y, hit.left, hit.top, hit.right,
+                             hit.bottom);
     pxView(vx1, vy1, vx2, vy2);
 }
 }  // namespace
 
 void Nchw_Redraw_Selection_List(int left, int top, int right, int bottom) {
-    Draw_In_Area(left, top, right, bottom, Hit{-1, -1, -1, -1});
+    Draw_In_Area(Nchw_Selection_List_Data, left, top, right, bottom, Hit{-1, -1, -1, -1});
 }
 
 void Nchw_Track_Selection_Click(int left, int top, int right, int bottom) {
@@ -269,13 +270,15 @@ void Nchw_Track_Selection_Click(int left, int top, int right, int bottom) {
     Hit hit{start_x, start_y, start_x, start_y};
     if (band) hit = Hit{std::min(start_x, end_x), std::min(start_y, end_y), std::max(start_x, end_x),
                         std::max(start_y, end_y)};
-    Draw_In_Area(left, top, right, bottom, hit);
+    Draw_In_Area(Nchw_Selection_List_Data, left, top, right, bottom, hit);
 }
 
 namespace {
-void Set_All(int how) {
+// Sets (1), clears (0) or inverts (2) the flags of the list's items and
+// redraws it in its sheet.
+void Set_All(const Nchw_Selection_List& list, int how) {
     auto set = [how](int& flag) { flag = how == 2 ? !flag : how; };
-    if (Nchw_List_Basis == 1) {
+    if (list.basis == 1) {
         if (Nchw_Loadcase_Table.rows)
             for (int i = 0; i < Nchw_Loadcase_Table.count; ++i) set(Nchw_Loadcase_Table.rows[i].selected);
         if (Nchw_Imperfection_Table.rows)
@@ -283,14 +286,14 @@ void Set_All(int how) {
     } else if (Nchw_Action_Table.rows) {
         for (int i = 0; i < Nchw_Action_Table.count; ++i) set(Nchw_Action_Table.rows[i].selected);
     }
-    Nchw_Redraw_Selection_List(Nchw_List_Sheet_X + NCHW_LIST_AREA_X1, Nchw_List_Sheet_Y + NCHW_LIST_AREA_Y1,
-                               Nchw_List_Sheet_X + NCHW_LIST_AREA_X2, Nchw_List_Sheet_Y + NCHW_LIST_AREA_Y2);
+    Nchw_Redraw_Selection_List(list.sheet_x + NCHW_LIST_AREA_X1, list.sheet_y + NCHW_LIST_AREA_Y1,
+                               list.sheet_x + NCHW_LIST_AREA_X2, list.sheet_y + NCHW_LIST_AREA_Y2);
 }
 }  // namespace
 
-void Nchw_Select_All_Handler() { Set_All(1); }
-void Nchw_Select_None_Handler() { Set_All(0); }
-void Nchw_Invert_Selection_Handler() { Set_All(2); }
+void Nchw_Select_All_Handler() { Set_All(Nchw_Selection_List_Data, 1); }
+void Nchw_Select_None_Handler() { Set_All(Nchw_Selection_List_Data, 0); }
+void Nchw_Invert_Selection_Handler() { Set_All(Nchw_Selection_List_Data, 2); }
 
 namespace {
 MENUE_ENTRY Selection_Entries[] = {
@@ -314,7 +317,7 @@ int Nchw_Add_Selection_List_Area(int x, int y, int code, int virtual_width) {
     const int x1 = x + NCHW_LIST_AREA_X1, y1 = y + NCHW_LIST_AREA_Y1;
     const int x2 = x + NCHW_LIST_AREA_X2, y2 = y + NCHW_LIST_AREA_Y2;
     Nchw_List_Scroll_Offset = 0;
-    Nchw_List_Scroll_Offset_Y = 0;
+    Nchw_Selection_List_Data.scroll_offset_y = 0;
     Draw_Funny_Area_to_PS(2, x1 - 2, y1 - 2, x2 + 2, y2 + 2, -1);
     Add_Escape_Area_to_PS(x1, y1, x2, y2, 0, code);
     const int area = Add_Scrollable_Area_to_PS(x1, y1, x2, y2, 0, 0, 0, 0, Nchw_Selection_List_Callback, nullptr, 0);

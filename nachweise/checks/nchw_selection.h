@@ -14,10 +14,10 @@ extern int& Nchw_List_Table_Kind;
 extern int& Nchw_List_Rows_Per_Column;
 // Widest label of the shown table plus 30 (plus 40 with symbols).
 extern int& Nchw_List_Column_Width;
-// Horizontal and vertical scroll position the area's drawing last
-// received; a sheet opening a new list area sets both to 0.
+// Horizontal scroll position the area's drawing last received (the
+// vertical one is the record's scroll_offset_y); a sheet opening a new
+// list area sets both to 0.
 extern int& Nchw_List_Scroll_Offset;
-extern int& Nchw_List_Scroll_Offset_Y;
 
 // Row distance of the list.
 inline constexpr int NCHW_LIST_ROW_HEIGHT = 16;
@@ -54,13 +54,11 @@ inline constexpr int NCHW_LIST_AREA_X2 = 572, NCHW_LIST_AREA_Y2 = 309;
 // the area's handle.
 int Nchw_Add_Selection_List_Area(int x, int y, int code, int virtual_width);
 
-// Menu handlers "alle auswählen", "alle abwählen", "invertieren" of the
-// sheet whose top left is Nchw_List_Sheet_X / _Y.
-extern int& Nchw_List_Sheet_X;
-extern int& Nchw_List_Sheet_Y;
-
 // What the list shows and where, in one record; the names above are its
-// fields, at their program-start values (14 rows per column, the rest 0).
+// fields, at their program-start values (14 rows per column, the rest 0),
+// with the vertical scroll position and the top left of the sheet that
+// shows the list (sheet_x, sheet_y), where the menu handlers below redraw
+// it.
 struct Nchw_Selection_List {
     int basis = 0;
     int variable_only = 0;
@@ -74,6 +72,10 @@ struct Nchw_Selection_List {
 };
 // Puts the list's values back to their program-start values.
 void Nchw_Reset_Selection_List();
+// The record, for the sheets that show the list and place it.
+Nchw_Selection_List& Nchw_Get_Selection_List();
+// Menu handlers "alle auswählen", "alle abwählen", "invertieren" of the
+// sheet that shows the list.
 void Nchw_Select_All_Handler();
 void Nchw_Select_None_Handler();
 void Nchw_Invert_Selection_Handler();

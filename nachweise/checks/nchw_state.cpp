@@ -34,9 +34,10 @@ char (&Nchw_Print_Heading_Prefix)[NCHW_HEADING_PREFIX_SIZE] = Nchw_Host_Values_D
 int& Nchw_Lkom_Limit = Nchw_Host_Values_Data.lkom_limit;
 char (&Nchw_Host_Program_Name)[NCHW_PROGRAM_NAME_SIZE] = Nchw_Host_Values_Data.host_program_name;
 Nchw_Sheet_Button (&Nchw_Sheet_Buttons)[NCHW_MAX_SHEET_BUTTONS] = Nchw_Host_Values_Data.sheet_buttons;
-int& Nchw_Sheet_Button_Count = Nchw_Host_Values_Data.sheet_button_count;
 
 void Nchw_Reset_Host_Values() { Nchw_Host_Values_Data = Nchw_Host_Values{}; }
+
+Nchw_Host_Values& Nchw_Get_Host_Values() { return Nchw_Host_Values_Data; }
 
 namespace {
 
@@ -121,8 +122,8 @@ void Nchw_Set_Lkom_Limit(int limit, const char* program_name) {
 }
 
 void Nchw_Add_Sheet_Button(const char* picture, const char* hint, void (*function)()) {
-    if (Nchw_Sheet_Button_Count >= NCHW_MAX_SHEET_BUTTONS) return;
-    Nchw_Sheet_Button& b = Nchw_Sheet_Buttons[Nchw_Sheet_Button_Count++];
+    if (Nchw_Host_Values_Data.sheet_button_count >= NCHW_MAX_SHEET_BUTTONS) return;
+    Nchw_Sheet_Button& b = Nchw_Sheet_Buttons[Nchw_Host_Values_Data.sheet_button_count++];
     Copy_Cut_At_Most(b.picture, sizeof b.picture, picture, 50);
     Copy_Cut_At_Most(b.hint, sizeof b.hint, hint, 87);
     b.function = function;

@@ -43,7 +43,6 @@ struct Nchw_Sheet_Button {
     void (*function)();
 };
 extern Nchw_Sheet_Button (&Nchw_Sheet_Buttons)[NCHW_MAX_SHEET_BUTTONS];
-extern int& Nchw_Sheet_Button_Count;  // 0 .. 4
 
 // The values above in one record, at their program-start values; the names
 // above are its fields.
@@ -61,10 +60,12 @@ struct Nchw_Host_Values {
     int lkom_limit = -1;
     char host_program_name[NCHW_PROGRAM_NAME_SIZE] = "";
     Nchw_Sheet_Button sheet_buttons[NCHW_MAX_SHEET_BUTTONS] = {};
-    int sheet_button_count = 0;
+    int sheet_button_count = 0;  // buttons registered, 0 .. 4
 };
 // Puts the values set by the host back to their program-start values.
 void Nchw_Reset_Host_Values();
+// The record, for the management sheet that shows the host's buttons.
+Nchw_Host_Values& Nchw_Get_Host_Values();
 
 // ---- The state record ------------------------------------------------------------
 

@@ -18,7 +18,6 @@ Nchw_Selected_Numbers_Record& Nchw_Selected_Numbers = Nchw_Tree_View_Data.select
 Nchw_Check_Type_Filter_Function& Nchw_Check_Type_Filter = Nchw_Tree_View_Data.check_type_filter;
 
 static Nchw_Tree_Colours Nchw_Tree_Colours_Data;
-int (&Nchw_Mark_Colours_Blue)[3] = Nchw_Tree_Colours_Data.mark_blue;
 
 namespace {
 
@@ -309,6 +308,8 @@ void Nchw_Reset_Tree_View() {
 
 void Nchw_Reset_Tree_Colours() { Nchw_Tree_Colours_Data = Nchw_Tree_Colours{}; }
 
+const Nchw_Tree_Colours& Nchw_Get_Tree_Colours() { return Nchw_Tree_Colours_Data; }
+
 void Nchw_Init_Mark_Colours_Yellow() {
     if (Yellow_Done) return;
     Nchw_Tree_Colours_Data.mark_yellow[0] = Nearest_Color_Index(0, 0, 0);
@@ -322,9 +323,9 @@ void Nchw_Init_Mark_Colours_Grey() {
 }
 void Nchw_Init_Mark_Colours_Blue() {
     if (Blue_Done) return;
-    Nchw_Mark_Colours_Blue[0] = Nearest_Color_Index(0, 0, 0);
-    Nchw_Mark_Colours_Blue[1] = Nearest_Color_Index(0, 0, 255);
-    Nchw_Mark_Colours_Blue[2] = Nearest_Color_Index(255, 255, 255);
+    Nchw_Tree_Colours_Data.mark_blue[0] = Nearest_Color_Index(0, 0, 0);
+    Nchw_Tree_Colours_Data.mark_blue[1] = Nearest_Color_Index(0, 0, 255);
+    Nchw_Tree_Colours_Data.mark_blue[2] = Nearest_Color_Index(255, 255, 255);
     Blue_Done = true;
 }
 void Nchw_Init_Mark_Colours_Red() {

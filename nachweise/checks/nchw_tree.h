@@ -98,13 +98,10 @@ void Nchw_Ensure_Extr_Tree_Colours();
 void Nchw_Ensure_Lkom_Tree_Colours();
 void Nchw_Ensure_Genrule_Tree_Colours();
 
-// Mark colours of the selection lists' symbols, each computed once: black
-// and yellow; light grey; black, blue and white (the one the lists read by
-// this name); red and white.
-extern int (&Nchw_Mark_Colours_Blue)[3];
-
 // The colours the tree and the lists looked up in the palette, in one
-// record: the mark colours above with whether each set was computed, and
+// record: the mark colours of the selection lists' symbols, each set
+// computed once (black and yellow; light grey; black, blue and white; red
+// and white) with whether each set was computed, and
 // the palettes of the tree pictures per kind with whether each was
 // resolved. All -1 and not computed at program start; after a new palette
 // they are looked up again once reset.
@@ -122,6 +119,8 @@ struct Nchw_Tree_Colours {
 };
 // Forgets every colour looked up (all computed anew when next needed).
 void Nchw_Reset_Tree_Colours();
+// The record as it stands (the lists read the mark colours from it).
+const Nchw_Tree_Colours& Nchw_Get_Tree_Colours();
 void Nchw_Init_Mark_Colours_Yellow();
 void Nchw_Init_Mark_Colours_Grey();
 void Nchw_Init_Mark_Colours_Blue();

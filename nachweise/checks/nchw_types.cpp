@@ -22,11 +22,9 @@
 static Nchw_Catalogue Nchw_Catalogue_Data;
 Nchw_Check_Type_List_Record& Nchw_Check_Type_List = Nchw_Catalogue_Data.check_type_list;
 int& Nchw_Catalogue_Loaded = Nchw_Catalogue_Data.catalogue_loaded;
-int& Nchw_Catalogue_Structured = Nchw_Catalogue_Data.catalogue_structured;
 char (&Nchw_Def_File_Name)[NCHW_FILE_NAME_SIZE] = Nchw_Catalogue_Data.def_file_name;
 int (&Nchw_Type_Colours)[NCHW_TYPE_COLOUR_COUNT] = Nchw_Catalogue_Data.type_colours;
 Nchw_Type_Tree_Node& Nchw_Type_Tree = Nchw_Catalogue_Data.type_tree;
-Nchw_Type_Tree_Node*& Nchw_Type_Tree_Selected = Nchw_Catalogue_Data.type_tree_selected;
 
 namespace {
 
@@ -360,13 +358,13 @@ int Nchw_Read_Def_File() {
     // The tree of a catalogue read before does not outlive it.
     Nchw_Free_Type_Tree();
     const int structure = Nchw_Read_Def_Chapters(file);
-    Nchw_Catalogue_Structured = structure == 1 && Nchw_Type_Tree.child ? 1 : 0;
+    Nchw_Catalogue_Data.catalogue_structured = structure == 1 && Nchw_Type_Tree.child ? 1 : 0;
     std::fclose(file);
     if (!damage.reason.empty()) {
         // A catalogue read as damaged offers no type at all: a check built
         // on a type of it would stand on values the file does not back. The
         // tree read stays, but is not offered.
-        Nchw_Catalogue_Structured = 0;
+        Nchw_Catalogue_Data.catalogue_structured = 0;
         for (Nchw_Check_Type* t = Nchw_Check_Type_List.head; t;) {
             Nchw_Check_Type* next = t->next;
             Nchw_Free_Block(t);
@@ -420,6 +418,8 @@ void Nchw_Unload_Catalogue() {
 
 // ---- Colour table and type tree -------------------------------------------------
 
+Nchw_Catalogue& Nchw_Get_Catalogue() { return Nchw_Catalogue_Data; }
+
 void Nchw_Reset_Catalogue() {
     Nchw_Unload_Catalogue();
     Nchw_Catalogue_Data = Nchw_Catalogue{};
@@ -428,8 +428,8 @@ void Nchw_Reset_Catalogue() {
 void Nchw_Free_Type_Tree() {
     Free_Nodes(Nchw_Type_Tree.child);
     Nchw_Type_Tree.child = nullptr;
-    Nchw_Catalogue_Structured = 0;
-    Nchw_Type_Tree_Selected = nullptr;
+    Nchw_Catalogue_Data.catalogue_structured = 0;
+    Nchw_Catalogue_Data.type_tree_selected = nullptr;
 }
 
 int Nchw_Read_Def_Chapters(FILE* file) {

@@ -38,7 +38,8 @@ void Nchw_Set_Def_File_Name(const char* name);
 // Reads the catalogue (CurOb_Privat_Datapath, RWB_PATH_SEP, the name):
 // the help file name (a non-empty one is added with Append_Helpfile), the
 // types, appended to Nchw_Check_Type_List, then the chapters into a freed
-// tree, setting Nchw_Catalogue_Structured from them; sets
+// tree, setting the record's catalogue_structured from them (1 when the
+// "#STRUCTURE" chapter was read whole and gave at least one node); sets
 // Nchw_Catalogue_Loaded and reads the factor file (Nchw_Read_Val_File).
 // An item where a type's code should stand ends the list of types without
 // a message (normally the "#COLORS" line, or a closing text); an entry
@@ -68,11 +69,6 @@ int Nchw_Ensure_Catalogue();
 
 // The type with the code, or none (the catalogue is not read for it).
 Nchw_Check_Type* Nchw_Find_Check_Type(int code);
-
-// 1 when the catalogue read last offers its types in a tree: its
-// "#STRUCTURE" chapter was read whole and gave at least one node. Cleared
-// whenever the tree is freed.
-extern int& Nchw_Catalogue_Structured;
 
 // Frees every check (Nchw_Free_All_Checks) and every type, empties the list
 // and clears Nchw_Catalogue_Loaded; frees the type tree, so that a catalogue
@@ -110,30 +106,30 @@ struct Nchw_Type_Tree_Node {
 
 // The root ("ROOT", open); its children are the nodes of "#STRUCTURE".
 extern Nchw_Type_Tree_Node& Nchw_Type_Tree;
-// The node the type selection's sheet selected in the tree; kept from one
-// call of the sheet to the next (none at first, and again when the tree it
-// points into is freed).
-extern Nchw_Type_Tree_Node*& Nchw_Type_Tree_Selected;
-
 // The catalogue read last in one record: the types, the flags, the name,
 // the colour table and the type tree; the names above are its fields. At
 // program start: nothing read, "nachweis.def", no colours, the root alone.
 struct Nchw_Catalogue {
     Nchw_Check_Type_List_Record check_type_list = {nullptr, nullptr, 0};
     int catalogue_loaded = 0;
-    int catalogue_structured = 0;
+    int catalogue_structured = 0;  // 1: "#STRUCTURE" gave the type tree its chapters
     char def_file_name[NCHW_FILE_NAME_SIZE] = "nachweis.def";
     int type_colours[NCHW_TYPE_COLOUR_COUNT] = {};
     Nchw_Type_Tree_Node type_tree = {0,        1,      FONT_STANDARD, BLACK_CI, BLACK_CI, WHITE_CI,
                                      BLACK_CI, "ROOT", nullptr,       nullptr,  nullptr};
+    // The node the type selection's sheet selected in the tree; kept from
+    // one call of the sheet to the next (none at first, and again when the
+    // tree it points into is freed).
     Nchw_Type_Tree_Node* type_tree_selected = nullptr;
 };
 // Unloads the catalogue (every check and type freed, the tree freed) and
 // puts the record back to its program-start state.
 void Nchw_Reset_Catalogue();
+// The record, for the type selection that keeps its node in it.
+Nchw_Catalogue& Nchw_Get_Catalogue();
 
-// Frees every node below the root, clears Nchw_Catalogue_Structured and
-// the type selection's kept node (Nchw_Type_Tree_Selected).
+// Frees every node below the root, clears the catalogue's
+// catalogue_structured and the type selection's kept node.
 void Nchw_Free_Type_Tree();
 
 // Reads "#COLORS" and "#STRUCTURE", each found from the start of the file;

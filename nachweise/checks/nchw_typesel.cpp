@@ -37,10 +37,10 @@ bool In_Chain(const Nchw_Type_Tree_Node* chain, const Nchw_Type_Tree_Node* node)
 }
 
 // The selection, when it still points into the tree.
-Nchw_Type_Tree_Node* Selected() {
-    if (Nchw_Type_Tree_Selected && !In_Chain(Nchw_Type_Tree.child, Nchw_Type_Tree_Selected))
-        Nchw_Type_Tree_Selected = nullptr;
-    return Nchw_Type_Tree_Selected;
+Nchw_Type_Tree_Node* Selected(Nchw_Catalogue& catalogue) {
+    if (catalogue.type_tree_selected && !In_Chain(catalogue.type_tree.child, catalogue.type_tree_selected))
+        catalogue.type_tree_selected = nullptr;
+    return catalogue.type_tree_selected;
 }
 
 // The open/closed box of a heading: a frame with a minus, a plus when closed.
@@ -66,7 +66,7 @@ void Symbol(int area, int x, int top, bool heading, int colour) {
 
 }  // namespace
 
-int Nchw_Catalogue_Has_Chapters() { return Nchw_Catalogue_Structured; }
+int Nchw_Catalogue_Has_Chapters() { return Nchw_Get_Catalogue().catalogue_structured; }
 
 void Nchw_Clear_Type_Tree_Rows(int* row_target) {
     Rows.clear();
@@ -78,7 +78,7 @@ Nchw_Type_Tree_Node* Nchw_Type_Tree_Row(int n) {
 }
 
 int Nchw_Draw_Type_Tree(int area, int x, int y, Nchw_Type_Tree_Node* node) {
-    const Nchw_Type_Tree_Node* selected = Selected();
+    const Nchw_Type_Tree_Node* selected = Selected(Nchw_Get_Catalogue());
     for (Nchw_Type_Tree_Node* n = node; n; n = n->next) {
         const bool heading = n->code == 0;
         const bool marked = n == selected && !heading;
@@ -104,6 +104,7 @@ int Nchw_Draw_Type_Tree(int area, int x, int y, Nchw_Type_Tree_Node* node) {
 Nchw_Check_Type* Nchw_Select_Check_Type_Dialog(int* code) {
     if (code) *code = 0;
     Nchw_Ensure_Catalogue();
+    Nchw_Catalogue& catalogue = Nchw_Get_Catalogue();
     if (!Centre_Set) {
         Centre_X = NPIXEL_X / 2;
         Centre_Y = NPIXEL_Y / 2;
@@ -128,7 +129,7 @@ Nchw_Check_Type* Nchw_Select_Check_Type_Dialog(int* code) {
     int clicked = -1;
     int result = NCHW_TYPESEL_CANCEL;
     for (;;) {
-        const Nchw_Type_Tree_Node* selected = Selected();
+        const Nchw_Type_Tree_Node* selected = Selected(catalogue);
         if (area >= 0) {
             Area_Clear(area);
             Nchw_Clear_Type_Tree_Rows(&clicked);
@@ -151,7 +152,7 @@ Nchw_Check_Type* Nchw_Select_Check_Type_Dialog(int* code) {
         clicked = -1;
         Area_Handle_Event(area);
         if (Nchw_Type_Tree_Node* node = Nchw_Type_Tree_Row(clicked)) {
-            Nchw_Type_Tree_Selected = node;
+            catalogue.type_tree_selected = node;
             if (node->code == 0) node->open = !node->open;
         }
     }
@@ -163,7 +164,7 @@ Nchw_Check_Type* Nchw_Select_Check_Type_Dialog(int* code) {
     Centre_X = x1 + NCHW_TYPESEL_WIDTH / 2 + dx;
     Centre_Y = y1 + NCHW_TYPESEL_HEIGHT / 2 + dy;
     if (result != NCHW_TYPESEL_OK) return nullptr;
-    const Nchw_Type_Tree_Node* chosen = Selected();
+    const Nchw_Type_Tree_Node* chosen = Selected(catalogue);
     Nchw_Check_Type* type = chosen && chosen->code != 0 ? Nchw_Find_Check_Type(chosen->code) : nullptr;
     if (type && code) *code = type->code;
     return type;

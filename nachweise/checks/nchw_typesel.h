@@ -23,11 +23,12 @@ inline constexpr int NCHW_TYPESEL_TREE_Y = 34;
 inline constexpr int NCHW_TYPESEL_ROW = 14;
 
 // The node selected in the tree, kept from one call of the sheet to the
-// next, is Nchw_Type_Tree_Selected of nchw_types.h: it lives and dies with
-// the tree.
+// next, is the catalogue's type_tree_selected (nchw_types.h): it lives and
+// dies with the tree.
 
-// 1 when the catalogue read last offers its types in a tree
-// (Nchw_Catalogue_Structured): then a check's type is chosen in the tree.
+// 1 when the catalogue read last offers its types in a tree (the
+// catalogue's catalogue_structured): then a check's type is chosen in the
+// tree.
 int Nchw_Catalogue_Has_Chapters();
 
 // Draws the node and its following siblings into the area, one row of 14

@@ -202,8 +202,8 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
     Nchw_List_Rows_Per_Column = 14;
     Lkom_Calc_Mode = 0;
     Nchw_List_Scroll_Offset = 0;
-    Nchw_List_Sheet_X = x1;
-    Nchw_List_Sheet_Y = y1;
+    Nchw_Get_Selection_List().sheet_x = x1;
+    Nchw_Get_Selection_List().sheet_y = y1;
     Nchw_Update_List_Column_Width();
     const int most = Nchw_Action_Table.count > Nchw_Loadcase_Table.count ? Nchw_Action_Table.count
                                                                           : Nchw_Loadcase_Table.count;
@@ -254,8 +254,8 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
         y1 = base_y + dy;
         const int ax1 = x1 + NCHW_LIST_AREA_X1, ay1 = y1 + NCHW_LIST_AREA_Y1;
         const int ax2 = x1 + NCHW_LIST_AREA_X2, ay2 = y1 + NCHW_LIST_AREA_Y2;
-        Nchw_List_Sheet_X = x1;
-        Nchw_List_Sheet_Y = y1;
+        Nchw_Get_Selection_List().sheet_x = x1;
+        Nchw_Get_Selection_List().sheet_y = y1;
         if (code == NCHW_UEXTR_CANCEL || code == NCHW_UEXTR_GENERATE || code < 0) break;
         // A choice the type allows is kept (and the lists follow it);
         // otherwise the hint, and the previous choice comes back.

@@ -83,7 +83,7 @@ protected:
         Lkom_Factorisation = 2;
         Lkom_Factor_Basis = 1;
         const double factors[2][4] = {{1.0, 1.0, 1.35, 1.0}, {1.0, 0.7, 1.5, 0.0}};
-        for (int a = 0; a < 2 && a < Lkom_Action_Row_Count; ++a) {
+        for (int a = 0; a < 2 && a < Lkom_Get_Loaded_Rule().action_row_count; ++a) {
             Lkom_Factor_Row& r = Lkom_Action_Rows[a];
             r.has_factors = 1;
             r.psi_dom = factors[a][0];
@@ -276,7 +276,7 @@ TEST_F(LkomDialog, EscDuringTheRunKeepsTheCollectivesFoundSoFar) {
     Lkom_Set_Generation_Limits(0, 100000, 2000, 100);
     ASSERT_EQ(Wt_Load_Event_Script_Text("key Esc\nwait 10000\n", "abbrechen"), 0);
     const int n = Lkom_Dialog_Generate(100, 50);
-    EXPECT_EQ(Lkom_Combinations_Examined, LKOM_POLL_INTERVAL);
+    EXPECT_EQ(Lkom_Generation_Results_Data.combinations_examined, LKOM_POLL_INTERVAL);
     EXPECT_GT(n, 0);
     EXPECT_LT(n, 32768 - 2);
     EXPECT_EQ(Lkom_Generated_Holder.lkom_count, n);
@@ -321,7 +321,7 @@ TEST_F(LkomDialog, ALongRunAsksBeforeItStarts) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
     EXPECT_EQ(Lkom_Progress_X, -1);
-    EXPECT_EQ(Lkom_Progress_Total, 0.0);
+    EXPECT_EQ(Lkom_Get_Progress_Place().progress_total, 0.0);
 }
 
 TEST_F(LkomDialog, TheSheetGeneratesOnOkAndChangesNothingOnBreak) {
@@ -445,10 +445,10 @@ TEST_F(LkomDialog, BreakInTheAdoptionSheetGoesBackAndABreakThereChangesNothing) 
 
 TEST_F(LkomDialog, WithoutStoredRulesTheSheetOffersGeneratingNowAtOnce) {
     Characteristic_Check();
-    Lkom_Stored_Rules_Allowed = 0;
+    Lkom_Get_Dialog_Choices().stored_rules_allowed = 0;
     ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\nkey Enter\n", "jetzt"), 0);
     EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_NOW);
-    Lkom_Stored_Rules_Allowed = 1;
+    Lkom_Get_Dialog_Choices().stored_rules_allowed = 1;
     EXPECT_EQ(check->lkom_count, 4);
     EXPECT_EQ(check->genrule_count, 0);
 }

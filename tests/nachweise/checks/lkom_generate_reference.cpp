@@ -123,7 +123,7 @@ bool Gather() {
         Run.imp_gamma.assign(m, 0.0);
         for (int k = 0; k < m; ++k) {
             const Nchw_Imperfection_Item& imp = Nchw_Imperfection_Table.rows[k];
-            if (Lkom_Imperfection_Rows && k < Lkom_Imperfection_Row_Count &&
+            if (Lkom_Imperfection_Rows && k < Lkom_Get_Loaded_Rule().imperfection_row_count &&
                 Lkom_Imperfection_Rows[k].has_factors) {
                 Run.imp_has_factors[k] = 1;
                 Run.imp_gamma[k] = Lkom_Imperfection_Rows[k].gamma_sup;
@@ -291,7 +291,7 @@ void End_Passes() {
 // polls for a cancel every LKOM_POLL_INTERVAL combinations. False when the
 // run ends here.
 bool Count_And_Poll() {
-    ++Lkom_Combinations_Examined;
+    ++Lkom_Generation_Results_Data.combinations_examined;
     if (--Run.until_million == 0) {
         Run.until_million = 1000000;
         ++Run.millions;
@@ -300,7 +300,7 @@ bool Count_And_Poll() {
     }
     if (--Run.until_poll == 0) {
         Run.until_poll = LKOM_POLL_INTERVAL;
-        if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Combinations_Examined))
+        if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Generation_Results_Data.combinations_examined))
             return false;
     }
     return true;
@@ -521,7 +521,7 @@ void Do_Generate_Lkoms() {
     LKOM_RBTree = Lkom_Create_Tree();
     if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
     if (Imperfection_Count() == 0) Lkom_Allow_No_Imperfection = 1;
-    Lkom_Combinations_Examined = 0;
+    Lkom_Generation_Results_Data.combinations_examined = 0;
     if (Observer.begin) Observer.begin(Observer.context);
 
     if (!Nchw_Check_List.head) {

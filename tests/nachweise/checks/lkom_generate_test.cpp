@@ -141,7 +141,7 @@ protected:
         Lkom_Prepare_Item_Arrays();
         Lkom_Factorisation = 2;
         Lkom_Factor_Basis = 1;
-        ASSERT_EQ(Lkom_Action_Row_Count, static_cast<int>(actions.size()));
+        ASSERT_EQ(Lkom_Get_Loaded_Rule().action_row_count, static_cast<int>(actions.size()));
         for (size_t a = 0; a < actions.size(); ++a) {
             Lkom_Factor_Row& r = Lkom_Action_Rows[a];
             r.has_factors = 1;
@@ -150,7 +150,7 @@ protected:
             r.gamma_sup = actions[a].gamma_sup;
             r.gamma_inf = actions[a].gamma_inf;
         }
-        for (int k = 0; k < Lkom_Imperfection_Row_Count; ++k) {
+        for (int k = 0; k < Lkom_Get_Loaded_Rule().imperfection_row_count; ++k) {
             Lkom_Factor_Row& r = Lkom_Imperfection_Rows[k];
             r.has_factors = 1;
             r.psi_dom = r.psi_sub = r.gamma_sup = r.gamma_inf = 1.0;
@@ -564,7 +564,7 @@ TEST_F(LkomGenerateSix, KeptCollectivesFollowTheWalkOrder) {
     Lkom_Make_Generated_List();
     EXPECT_EQ(Kept(), Six_Golden);
     EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}));
-    EXPECT_EQ(Lkom_Combinations_Examined, 2 * 64);
+    EXPECT_EQ(Lkom_Generation_Results_Data.combinations_examined, 2 * 64);
     EXPECT_EQ(Lkom_Tree_In_Use, 1);
 }
 
@@ -739,7 +739,7 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
         // are all kept (G alone too), and of the next 4096 all but the
         // polled one.
         const size_t expected = after == 1 ? 4095 : 4095 + 4096;
-        EXPECT_EQ(Lkom_Combinations_Examined, after * LKOM_POLL_INTERVAL);
+        EXPECT_EQ(Lkom_Generation_Results_Data.combinations_examined, after * LKOM_POLL_INTERVAL);
         EXPECT_EQ(N_GENERATED_LKOMS_EXIST, static_cast<int>(expected));
         EXPECT_EQ(Kept(), std::vector<std::string>(full.begin(), full.begin() + expected));
     }
@@ -768,7 +768,7 @@ TEST_F(LkomGenerateCancel, APollAmongCombinationsPassedOverComesAtItsCount) {
     Lkom_Make_Generated_List();
     Lkom_Set_Generation_Observer(&Quiet);
     EXPECT_EQ(polls, 3);
-    EXPECT_EQ(Lkom_Combinations_Examined, 3 * LKOM_POLL_INTERVAL);
+    EXPECT_EQ(Lkom_Generation_Results_Data.combinations_examined, 3 * LKOM_POLL_INTERVAL);
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 8192);
     const std::vector<std::string> kept = Kept();
     ASSERT_EQ(kept.size(), 8192u);
@@ -791,7 +791,7 @@ TEST_F(LkomGenerate, TheObserverHearsOfEveryFullMillion) {
     Lkom_Set_Generation_Observer(&counting);
     Do_Generate_Lkoms();
     Lkom_Make_Generated_List();
-    EXPECT_EQ(Lkom_Combinations_Examined, 1 << 21);
+    EXPECT_EQ(Lkom_Generation_Results_Data.combinations_examined, 1 << 21);
     EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1", "1:1.35", "1:1 2:1.5", "1:1.35 2:1.5"}));
     EXPECT_EQ(millions_seen, (std::vector<std::pair<long long, int>>{{1, 4}, {2, 4}}));
 }
@@ -818,7 +818,7 @@ TEST_F(LkomGenerateScreen, EscOfTheEventScriptEndsTheRunOtherKeysAreIgnored) {
     ASSERT_EQ(Wt_Load_Event_Script_Text("key a\nkey Esc\nwait 10000\n", "abbrechen"), 0);
     Do_Generate_Lkoms();
     Lkom_Make_Generated_List();
-    EXPECT_EQ(Lkom_Combinations_Examined, 2 * LKOM_POLL_INTERVAL);
+    EXPECT_EQ(Lkom_Generation_Results_Data.combinations_examined, 2 * LKOM_POLL_INTERVAL);
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4095 + 4096);
     EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 4095 + 4096);
 }
@@ -962,7 +962,7 @@ protected:
                 Lkom_Allow_No_Imperfection = c.allow_none;
                 Lkom_Allow_Several_Imperfections = c.several;
                 Lkom_Imperfection_Signs = c.signs;
-                for (size_t k = 0; k < c.imps.size() && static_cast<int>(k) < Lkom_Imperfection_Row_Count; ++k) {
+                for (size_t k = 0; k < c.imps.size() && static_cast<int>(k) < Lkom_Get_Loaded_Rule().imperfection_row_count; ++k) {
                     Lkom_Imperfection_Rows[k].has_factors = c.imps[k].has_factors;
                     Lkom_Imperfection_Rows[k].gamma_sup = c.imps[k].gamma;
                     Nchw_Imperfection_Table.rows[k].state_setting = c.imps[k].setting;
@@ -988,8 +988,8 @@ protected:
                 }
                 runs[run] = Kept_Whole();
                 generated[run] = N_GENERATED_LKOMS_EXIST;
-                examined[run] = Lkom_Combinations_Examined;
-                if (run == 1) walked.push_back(Lkom_Combinations_Walked);
+                examined[run] = Lkom_Generation_Results_Data.combinations_examined;
+                if (run == 1) walked.push_back(Lkom_Generation_Results_Data.combinations_walked);
                 Lkom_Reset_Generated_Holder();
             }
             EXPECT_FALSE(runs[0].empty());
@@ -1131,7 +1131,7 @@ TEST_F(LkomGenerateSix, TheExpectedCombinationsAreThoseTheRunExamines) {
     EXPECT_EQ(Lkom_Expected_Combinations(), 2.0 * 64.0);
     Do_Generate_Lkoms();
     Lkom_Make_Generated_List();
-    EXPECT_EQ(Lkom_Combinations_Examined, 2 * 64);
+    EXPECT_EQ(Lkom_Generation_Results_Data.combinations_examined, 2 * 64);
     EXPECT_EQ(Kept(), Six_Golden);  // counting first changes nothing
     Six();
     Nchw_Action_Table.rows[1].selected = 0;  // only Q2 leads: one pass
@@ -1167,11 +1167,11 @@ TEST_F(LkomGenerateScreen, TheProgressAgainstTheTotalEndsWithTheBarClosed) {
     Lkom_Set_Generation_Observer(Lkom_Screen_Observer(1));
     Lkom_Progress_X = 20;
     Lkom_Progress_Y = 40;
-    Lkom_Progress_Total = Lkom_Expected_Combinations();
-    EXPECT_EQ(Lkom_Progress_Total, 32768.0);
+    Lkom_Get_Progress_Place().progress_total = Lkom_Expected_Combinations();
+    EXPECT_EQ(Lkom_Get_Progress_Place().progress_total, 32768.0);
     Do_Generate_Lkoms();
     Lkom_Make_Generated_List();
-    Lkom_Progress_Total = 0;
+    Lkom_Get_Progress_Place().progress_total = 0;
     Lkom_Progress_X = -1;
     Lkom_Progress_Y = 0;
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 32768);

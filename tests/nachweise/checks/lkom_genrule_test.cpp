@@ -187,14 +187,14 @@ TEST_F(GenruleState, LoadingARulePlacesItemsInPanesAndColumnsTheLastItemOfAPaneW
 
 TEST_F(GenruleState, PreparedRowsCarryNumbersAndTrimmedLabelsWithoutFactors) {
     Lkom_Prepare_Item_Arrays();
-    ASSERT_EQ(Lkom_Loadcase_Row_Count, 6);
-    ASSERT_EQ(Lkom_Action_Row_Count, 4);
-    ASSERT_EQ(Lkom_Imperfection_Row_Count, 2);
+    ASSERT_EQ(Lkom_Get_Loaded_Rule().loadcase_row_count, 6);
+    ASSERT_EQ(Lkom_Get_Loaded_Rule().action_row_count, 4);
+    ASSERT_EQ(Lkom_Get_Loaded_Rule().imperfection_row_count, 2);
     EXPECT_EQ(Lkom_Loadcase_Rows[3].number, 31);
     EXPECT_EQ(std::string(Lkom_Loadcase_Rows[3].label), std::string(Nchw_Loadcase_Table.rows[3].label));
     EXPECT_EQ(Lkom_Action_Rows[2].number, 3);
     EXPECT_EQ(Lkom_Imperfection_Rows[1].number, 2);
-    for (int i = 0; i < Lkom_Loadcase_Row_Count; ++i) {
+    for (int i = 0; i < Lkom_Get_Loaded_Rule().loadcase_row_count; ++i) {
         EXPECT_EQ(Lkom_Loadcase_Rows[i].has_factors, 0);
         EXPECT_EQ(Lkom_Loadcase_Rows[i].gamma_sup, 0.0);
         const std::string label = Lkom_Loadcase_Rows[i].label;
@@ -207,7 +207,7 @@ TEST_F(GenruleState, PreparedRowsCarryNumbersAndTrimmedLabelsWithoutFactors) {
     Build(true);
     Lkom_Prepare_Item_Arrays();
     EXPECT_EQ(Lkom_Has_Accidental, 1);
-    EXPECT_EQ(Lkom_Action_Row_Count, 5);
+    EXPECT_EQ(Lkom_Get_Loaded_Rule().action_row_count, 5);
 }
 
 // A factor row as expected: has factors and the four values.
@@ -303,13 +303,13 @@ TEST_F(GenruleState, StandardFactorsFollowTheRuleAndTheDesignSituation) {
                            Expected(99, 0, c.tables[0], c.tables[1], c.tables[2], c.tables[3], c.m), "accidental");
         }
         // Load cases take their action's row; imperfections 1.0 throughout.
-        for (int l = 0; l < Lkom_Loadcase_Row_Count; ++l) {
+        for (int l = 0; l < Lkom_Get_Loaded_Rule().loadcase_row_count; ++l) {
             const Lkom_Factor_Row& from = Lkom_Action_Rows[Nchw_Loadcase_Table.rows[l].action_row->index];
             Expect_Row(Lkom_Loadcase_Rows[l],
                        {from.has_factors, from.psi_dom, from.psi_sub, from.gamma_sup, from.gamma_inf},
                        "load case " + std::to_string(Lkom_Loadcase_Rows[l].number));
         }
-        for (int i = 0; i < Lkom_Imperfection_Row_Count; ++i)
+        for (int i = 0; i < Lkom_Get_Loaded_Rule().imperfection_row_count; ++i)
             Expect_Row(Lkom_Imperfection_Rows[i], {1, 1.0, 1.0, 1.0, 1.0}, "imperfection");
         EXPECT_TRUE(Messages().empty()) << "the generation's factor rows are quiet";
     }

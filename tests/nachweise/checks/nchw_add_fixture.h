@@ -19,12 +19,12 @@ protected:
         NchwTree::SetUp();
         Start_Headless_Screen();
         Init_Prop_Sheets();
-        Nchw_Lkom_Widgets = {};
-        Nchw_Check_Widgets = {};
-        Nchw_Extr_Widgets = {};
+        Nchw_Get_Page_View().lkom_widgets = {};
+        Nchw_Get_Page_View().check_widgets = {};
+        Nchw_Get_Page_View().extr_widgets = {};
         Define_Prop_Sheet(100, 60, 729, 589, 1, 130, "Verwaltung der Nachweise", 200, 1);
-        Nchw_Page_Left = 430;
-        Nchw_Page_Top = 60;
+        Nchw_Get_Page_Config().page_left = 430;
+        Nchw_Get_Page_Config().page_top = 60;
         Nchw_Edit_Lkom_Table_Sheet(430, 60);
         Activate_Prop_Sheet();
     }
@@ -34,7 +34,7 @@ protected:
         Nchw_Hide_Lkom_Page();
         Nchw_Hide_Genrule_Page();
         Undefine_Prop_Sheet();
-        Nchw_Lkom_Widgets = {};
+        Nchw_Get_Page_View().lkom_widgets = {};
         NchwTree::TearDown();
     }
     // Loads the script and starts capturing what the message boxes say.

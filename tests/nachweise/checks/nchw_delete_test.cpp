@@ -52,7 +52,7 @@ TEST_F(NchwDelete, NoKeepsTheCheckAndYesMakesTheNextOrPreviousCurrent) {
     EXPECT_EQ(Nchw_Check_List.head, nullptr);
     EXPECT_EQ(Nchw_Check_List.tail, nullptr);
     EXPECT_EQ(Nchw_Current_Check, nullptr);
-    EXPECT_EQ(Nchw_Delete_Allowed, Nchw_Page_Delete_Permission[0]);
+    EXPECT_EQ(Nchw_Get_Page_View().delete_allowed, Nchw_Get_Page_Config().page_delete_permission[0]);
 }
 
 TEST_F(NchwDelete, ObjectsOfACheckGoToTheirSiblingElseToTheCheck) {

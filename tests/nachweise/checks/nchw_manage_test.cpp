@@ -52,11 +52,11 @@ protected:
         saved_snow = Nchw_Snow_Switch;
         saved_auto = Nchw_Auto_Extr_Situations;
         saved_catalogue = Nchw_Catalogue_Loaded;
-        saved_rules = Lkom_Stored_Rules_Allowed;
+        saved_rules = Lkom_Get_Dialog_Choices().stored_rules_allowed;
         Nchw_Catalogue_Loaded = 1;
         Nchw_Settings_Flags = 0;
-        Nchw_Sheet_Button_Count = 0;
-        Nchw_Lkom_Column_Mode = 0;
+        Nchw_Get_Host_Values().sheet_button_count = 0;
+        Nchw_Get_Page_View().lkom_column_mode = 0;
         type.code = 7;
         std::snprintf(type.name, sizeof type.name, "%-50s", "Testnachweis");
         Fresh_Library();
@@ -66,8 +66,8 @@ protected:
         Nchw_Snow_Switch = saved_snow;
         Nchw_Auto_Extr_Situations = saved_auto;
         Nchw_Catalogue_Loaded = saved_catalogue;
-        Lkom_Stored_Rules_Allowed = saved_rules;
-        Nchw_Sheet_Button_Count = 0;
+        Lkom_Get_Dialog_Choices().stored_rules_allowed = saved_rules;
+        Nchw_Get_Host_Values().sheet_button_count = 0;
         Wt_Load_Event_Script_Text("", "leer");
         Wt_Events_Reset();
         NchwLibrary::TearDown();
@@ -180,8 +180,8 @@ Seen Host_Seen;
 void Look_At_Sheet() {
     ++Host_Seen.calls;
     for (int e = 1; e <= 14; ++e) Host_Seen.activity[e] = Bar_Activity(e);
-    Host_Seen.object_selection_off = Nchw_Object_Selection_Off;
-    Host_Seen.stored_rules = Lkom_Stored_Rules_Allowed;
+    Host_Seen.object_selection_off = Nchw_Get_Page_Config().object_selection_off;
+    Host_Seen.stored_rules = Lkom_Get_Dialog_Choices().stored_rules_allowed;
     Host_Seen.manager_open = Nchw_Manager_Open;
 }
 
@@ -260,7 +260,7 @@ TEST_F(NchwManage, ConfigurationFlagsGreyTheirButtonsForTheRunOnly) {
     };
     for (const Case& c : cases) {
         Host_Seen = {};
-        Lkom_Stored_Rules_Allowed = 1;
+        Lkom_Get_Dialog_Choices().stored_rules_allowed = 1;
         Nchw_Manage_Config config = {c.flags, -1, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
         Script(Host(0, 1) + Cancel(), c.name);
         EXPECT_EQ(Nchw_Manage_Checks(c.with_config ? &config : nullptr), 0) << c.name;
@@ -271,8 +271,8 @@ TEST_F(NchwManage, ConfigurationFlagsGreyTheirButtonsForTheRunOnly) {
         EXPECT_EQ(Host_Seen.stored_rules, c.stored_rules) << c.name;
         EXPECT_EQ(Host_Seen.manager_open, 1) << c.name;
         // Everything per call is back after the run.
-        EXPECT_EQ(Nchw_Object_Selection_Off, 0) << c.name;
-        EXPECT_EQ(Lkom_Stored_Rules_Allowed, 1) << c.name;
+        EXPECT_EQ(Nchw_Get_Page_Config().object_selection_off, 0) << c.name;
+        EXPECT_EQ(Lkom_Get_Dialog_Choices().stored_rules_allowed, 1) << c.name;
         EXPECT_EQ(Nchw_Manager_Open, 0) << c.name;
         EXPECT_EQ(Nchw_Check_Type_Filter, nullptr) << c.name;
     }
@@ -428,7 +428,7 @@ TEST_F(NchwManage, HostButtonsRunAndHandTheFactorsOverAgain) {
     Nchw_Add_Sheet_Button("keins.bmp", "drei", Host_Function<2>);
     Nchw_Add_Sheet_Button("keins.bmp", "vier", Host_Function<3>);
     Nchw_Add_Sheet_Button("keins.bmp", "fuenf", Host_Function<0>);  // a fifth is refused
-    ASSERT_EQ(Nchw_Sheet_Button_Count, 4);
+    ASSERT_EQ(Nchw_Get_Host_Values().sheet_button_count, 4);
     Script(Host(3, 4) + Host(0, 4) + Host(2, 4) + Host(1, 4) + Cancel(), "host");
     EXPECT_EQ(Nchw_Manage_Checks(nullptr), 0);
     Said();
@@ -487,7 +487,7 @@ TEST_F(NchwManage, DeleteAndCommentButtonsFollowThePage) {
         r->table_mode = 2;
         Nchw_Comments_Enabled = k.comments;
         Nchw_Auto_Extr_Situations = k.auto_situations;
-        Nchw_Sheet_Button_Count = 0;
+        Nchw_Get_Host_Values().sheet_button_count = 0;
         Nchw_Add_Sheet_Button("keins.bmp", "schauen", Look_At_Sheet);
         Host_Seen = {};
         Nchw_Manage_Config config = {0, k.select_check, k.select_extr, -1, -1, {-1, -1, -1, -1}, nullptr};

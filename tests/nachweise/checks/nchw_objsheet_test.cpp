@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override {
         Nchw_Reset_Host_Objects(2, 0);
-        Nchw_Object_Selection_Dialog = nullptr;
+        Nchw_Get_Page_Config().object_selection_dialog = nullptr;
         NchwWindow::TearDown();
     }
     static int* List(std::vector<int> numbers) {
@@ -66,9 +66,9 @@ TEST_F(NchwObjSheet, CancelReturnsTheListUnchangedAndThePageHookKeepsIt) {
 
     // The page's hook leaves the freeing of the old list to the page.
     Nchw_Install_Object_Selection_Sheet();
-    ASSERT_NE(Nchw_Object_Selection_Dialog, nullptr);
+    ASSERT_NE(Nchw_Get_Page_Config().object_selection_dialog, nullptr);
     Script((Row(0) + Ok()).c_str());
-    int* chosen = Nchw_Object_Selection_Dialog(2, "Stäbe", given);
+    int* chosen = Nchw_Get_Page_Config().object_selection_dialog(2, "Stäbe", given);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(Numbers(chosen), (std::vector<int>{7}));  // 5 unticked by the click
     EXPECT_EQ(Numbers(given), (std::vector<int>{7, 5}));  // still ours

@@ -27,22 +27,22 @@ protected:
         NchwTree::SetUp();
         Start_Headless_Screen();
         Init_Prop_Sheets();
-        Nchw_Lkom_Widgets = {};
-        Nchw_Check_Widgets = {};
-        Nchw_Lkom_Column_Mode = 0;
-        Nchw_Object_Selection_Off = 0;
+        Nchw_Get_Page_View().lkom_widgets = {};
+        Nchw_Get_Page_View().check_widgets = {};
+        Nchw_Get_Page_View().lkom_column_mode = 0;
+        Nchw_Get_Page_Config().object_selection_off = 0;
         keep_flags = Nchw_Settings_Flags;
         keep_situations = Nchw_Auto_Extr_Situations;
         keep_limit = Lkom_Rule_Limit;
         Define_Prop_Sheet(100, 60, 729, 589, 1, 130, "Verwaltung der Nachweise", 200, 1);
-        Nchw_Page_Left = 430;
-        Nchw_Page_Top = 60;
+        Nchw_Get_Page_Config().page_left = 430;
+        Nchw_Get_Page_Config().page_top = 60;
         Nchw_Edit_Lkom_Table_Sheet(430, 60);
         // The rule page's table, as the management sheet makes it.
-        Nchw_Extr_Widgets = {};
-        Nchw_Extr_Widgets.table = Add_Tabel_to_PS(440, 250, 9, 90);
+        Nchw_Get_Page_View().extr_widgets = {};
+        Nchw_Get_Page_View().extr_widgets.table = Add_Tabel_to_PS(440, 250, 9, 90);
         for (const char* head : {"Einw.", "dom", "sub", "sup", "inf"})
-            Add_Doub_Column_to_Tabel(Nchw_Extr_Widgets.table, head, 6, "%5.3f");
+            Add_Doub_Column_to_Tabel(Nchw_Get_Page_View().extr_widgets.table, head, 6, "%5.3f");
         Activate_Prop_Sheet();
     }
     void TearDown() override {
@@ -51,9 +51,9 @@ protected:
         Nchw_Hide_Lkom_Page();
         Nchw_Hide_Genrule_Page();
         Undefine_Prop_Sheet();
-        Nchw_Lkom_Widgets = {};
-        Nchw_Check_Widgets = {};
-        Nchw_Extr_Widgets = {};
+        Nchw_Get_Page_View().lkom_widgets = {};
+        Nchw_Get_Page_View().check_widgets = {};
+        Nchw_Get_Page_View().extr_widgets = {};
         Nchw_Settings_Flags = keep_flags;
         Nchw_Auto_Extr_Situations = keep_situations;
         Lkom_Rule_Limit = keep_limit;
@@ -62,12 +62,12 @@ protected:
     int keep_flags = 0, keep_situations = 0, keep_limit = 0;
 
     static void Put_Rows(const std::vector<std::vector<double>>& rows) {
-        const int t = Nchw_Lkom_Widgets.table;
+        const int t = Nchw_Get_Page_View().lkom_widgets.table;
         Destroy_Tabel_Contents(t);
         for (int c = 0; c < 4; ++c) {
             std::vector<double> col;
             for (const auto& r : rows) col.push_back(r[c]);
-            Fill_Doub_Column_of_Tabel(t, Nchw_Lkom_Widgets.column[c], static_cast<int>(col.size()), col.data());
+            Fill_Doub_Column_of_Tabel(t, Nchw_Get_Page_View().lkom_widgets.column[c], static_cast<int>(col.size()), col.data());
         }
     }
 };
@@ -91,7 +91,7 @@ TEST_F(NchwPages, CollectiveTableIsStoredByColumnMode) {
         {0, {6, 2.0, 0.5, 1.5}, 2.0, 0.5, 1.5},
     };
     for (const Case& k : cases) {
-        Nchw_Lkom_Column_Mode = k.mode;
+        Nchw_Get_Page_View().lkom_column_mode = k.mode;
         Put_Rows({k.row});
         Nchw_Store_Lkom_Table();
         ASSERT_EQ(l->entry_count, 1) << k.mode;
@@ -103,7 +103,7 @@ TEST_F(NchwPages, CollectiveTableIsStoredByColumnMode) {
         EXPECT_NEAR(e.factor_2, k.gamma, 1e-12) << k.mode;
         // The table shows what was stored.
         double psi = 0;
-        Get_Doub_Column_of_Tabel(Nchw_Lkom_Widgets.table, Nchw_Lkom_Widgets.column[2], &psi);
+        Get_Doub_Column_of_Tabel(Nchw_Get_Page_View().lkom_widgets.table, Nchw_Get_Page_View().lkom_widgets.column[2], &psi);
         EXPECT_NEAR(psi, k.psi, 1e-12);
     }
     // Without memory the collective is left without entries.
@@ -132,21 +132,21 @@ TEST_F(NchwPages, CollectiveColumnsAndButtonsFollowTheMode) {
     const std::vector<Case> cases = {
         {0, {0, 0, 0, 0}}, {1, {1, 2, 1, 1}}, {2, {1, 1, 2, 0}}, {3, {1, 1, 0, 2}}};
     for (const Case& k : cases) {
-        Nchw_Lkom_Column_Mode = k.mode;
+        Nchw_Get_Page_View().lkom_column_mode = k.mode;
         Nchw_Show_Lkom_Page(first);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Page.lkom_columns[i], k.columns[i]) << k.mode << "/" << i;
-        EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.no_edit_button) == 1, k.mode != 0);
-        EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.table) == 1, k.mode != 0) << k.mode;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Get_Page_View().page.lkom_columns[i], k.columns[i]) << k.mode << "/" << i;
+        EXPECT_EQ(ActivState_of_Button_PS(Nchw_Get_Page_View().lkom_widgets.no_edit_button) == 1, k.mode != 0);
+        EXPECT_EQ(ActivState_of_Button_PS(Nchw_Get_Page_View().lkom_widgets.table) == 1, k.mode != 0) << k.mode;
         // The mode set while the page is in front takes effect at once.
         const int other = (k.mode + 1) % 4;
         Nchw_Set_Lkom_Column_Mode(other);
         for (int m = 1; m <= 3; ++m)
-            EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.mode_button[m - 1]) == 1, m != other) << other;
+            EXPECT_EQ(ActivState_of_Button_PS(Nchw_Get_Page_View().lkom_widgets.mode_button[m - 1]) == 1, m != other) << other;
     }
     Nchw_Set_Lkom_Column_Mode(7);
-    EXPECT_EQ(Nchw_Lkom_Column_Mode, 0);
-    EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.next_button), 1);
-    EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.previous_button), 0);
+    EXPECT_EQ(Nchw_Get_Page_View().lkom_column_mode, 0);
+    EXPECT_EQ(ActivState_of_Button_PS(Nchw_Get_Page_View().lkom_widgets.next_button), 1);
+    EXPECT_EQ(ActivState_of_Button_PS(Nchw_Get_Page_View().lkom_widgets.previous_button), 0);
     EXPECT_EQ(Nchw_Selected_Numbers.lkom, 1);
     EXPECT_EQ(Nchw_Selected_Numbers.check, 1);
 
@@ -183,7 +183,7 @@ TEST_F(NchwPages, GenerationRuleResultLine) {
         EXPECT_EQ(Nchw_Genrule_Result_Text(g, text, sizeof text), k.warning);
         EXPECT_EQ(std::string(text), k.text);
         Nchw_Show_Genrule_Page(g);
-        EXPECT_EQ(std::string(Nchw_Page.result_text), k.text);
+        EXPECT_EQ(std::string(Nchw_Get_Page_View().page.result_text), k.text);
     }
     EXPECT_EQ(Nchw_Current_Genrule, g);
     EXPECT_EQ(Nchw_Selected_Numbers.genrule, 1);
@@ -217,15 +217,15 @@ TEST_F(NchwPages, AutomaticKindTextAgainstTheRadioButtons) {
         e->table_mode = k.mode_before;
         Nchw_Show_Extr_Page(e);
         if (k.text) {
-            ASSERT_NE(Nchw_Page.type_text, nullptr);
-            EXPECT_EQ(cp437::To_Utf8(Nchw_Page.type_text), k.text);
+            ASSERT_NE(Nchw_Get_Page_View().page.type_text, nullptr);
+            EXPECT_EQ(cp437::To_Utf8(Nchw_Get_Page_View().page.type_text), k.text);
         } else {
-            EXPECT_EQ(Nchw_Page.type_text, nullptr);
-            EXPECT_EQ(Nchw_Page.standard_active, k.standard);
+            EXPECT_EQ(Nchw_Get_Page_View().page.type_text, nullptr);
+            EXPECT_EQ(Nchw_Get_Page_View().page.standard_active, k.standard);
         }
         EXPECT_EQ(e->auto_kind, k.kind_after);
         EXPECT_EQ(e->table_mode, k.mode_after);
-        EXPECT_EQ(Nchw_Page.table_editable, k.mode_after == 1 ? -1 : 1);
+        EXPECT_EQ(Nchw_Get_Page_View().page.table_editable, k.mode_after == 1 ? -1 : 1);
     }
     EXPECT_EQ(Nchw_Selected_Numbers.extr, 1);
 }
@@ -239,14 +239,14 @@ TEST_F(NchwPages, CharacteristicRuleHidesThePsiColumnsAndTheTableHoldsTheRows) {
     e->row_count = 2;
     Nchw_Show_Extr_Page(e);
     double numbers[2] = {}, gamma_sup[2] = {};
-    ASSERT_EQ(Get_Doub_Column_of_Tabel(Nchw_Extr_Widgets.table, 0, numbers), 2);
-    Get_Doub_Column_of_Tabel(Nchw_Extr_Widgets.table, 3, gamma_sup);
+    ASSERT_EQ(Get_Doub_Column_of_Tabel(Nchw_Get_Page_View().extr_widgets.table, 0, numbers), 2);
+    Get_Doub_Column_of_Tabel(Nchw_Get_Page_View().extr_widgets.table, 3, gamma_sup);
     EXPECT_EQ(numbers[1], 4.0);
     EXPECT_EQ(gamma_sup[0], 1.35);
     for (int rule : {1, 2, 4, 8, 16, 32}) {
         e->rule[0] = e->rule[1] = rule;
         Nchw_Show_Extr_Page(e);
-        EXPECT_EQ(Nchw_Page.psi_hidden, rule == 8 ? 1 : 0) << rule;
+        EXPECT_EQ(Nchw_Get_Page_View().page.psi_hidden, rule == 8 ? 1 : 0) << rule;
     }
 }
 
@@ -258,32 +258,32 @@ TEST_F(NchwPages, CheckPageListsInReverseKindOrder) {
     Nchw_Check* c = Check(1, "A");
     c->selection_mode[0] = 2;
     c->selection_mode[1] = 1;
-    Nchw_Check_Widgets.mode_event[0] = 80;
-    Nchw_Check_Widgets.mode_event[1] = 81;
+    Nchw_Get_Page_View().check_widgets.mode_event[0] = 80;
+    Nchw_Get_Page_View().check_widgets.mode_event[1] = 81;
     Nchw_Show_Check_Page(c);
-    ASSERT_EQ(Nchw_Page.list_count, 2);
-    EXPECT_EQ(Nchw_Page.list_kind[0], 1);
-    EXPECT_EQ(std::string(Nchw_Page.list_text[0][0]), "für alle Stützen"_cp);
-    EXPECT_EQ(Nchw_Page.list_position[0], 1);
-    EXPECT_EQ(std::string(Nchw_Page.list_text[1][2]), "für ausgewählte Wände"_cp);
-    EXPECT_EQ(Nchw_Page.list_position[1], 2);
+    ASSERT_EQ(Nchw_Get_Page_View().page.list_count, 2);
+    EXPECT_EQ(Nchw_Get_Page_View().page.list_kind[0], 1);
+    EXPECT_EQ(std::string(Nchw_Get_Page_View().page.list_text[0][0]), "für alle Stützen"_cp);
+    EXPECT_EQ(Nchw_Get_Page_View().page.list_position[0], 1);
+    EXPECT_EQ(std::string(Nchw_Get_Page_View().page.list_text[1][2]), "für ausgewählte Wände"_cp);
+    EXPECT_EQ(Nchw_Get_Page_View().page.list_position[1], 2);
     // A changed list goes into the mode of its kind.
-    Nchw_Page.list_position[1] = 0;
+    Nchw_Get_Page_View().page.list_position[1] = 0;
     Nchw_Set_Object_Selection_Mode(81);
     EXPECT_EQ(c->selection_mode[0], 0);
     EXPECT_EQ(c->selection_mode[1], 1);
-    Nchw_Object_Selection_Off = 1;
-    Nchw_Page.list_position[0] = 2;
+    Nchw_Get_Page_Config().object_selection_off = 1;
+    Nchw_Get_Page_View().page.list_position[0] = 2;
     Nchw_Set_Object_Selection_Mode(80);
     EXPECT_EQ(c->selection_mode[1], 1);
 
     // Types 48 and 98 with one kind: "für alle", the stored mode untouched.
-    Nchw_Object_Selection_Off = 0;
+    Nchw_Get_Page_Config().object_selection_off = 0;
     type_a.code = 48;
     type_a.object_kind_count = 1;
     c->selection_mode[0] = 2;
     Nchw_Show_Check_Page(c);
-    EXPECT_EQ(Nchw_Page.list_position[0], 0);
+    EXPECT_EQ(Nchw_Get_Page_View().page.list_position[0], 0);
     EXPECT_EQ(c->selection_mode[0], 2);
     EXPECT_EQ(Nchw_Selected_Numbers.check, 1);
     EXPECT_EQ(Nchw_Current_Check, c);
@@ -293,7 +293,7 @@ TEST_F(NchwPages, CheckPageListsInReverseKindOrder) {
 // the options line without them, so its lines are not cut off at the bottom.
 TEST_F(NchwPages, InfoPanelFollowsTheObjectLists) {
     const Nchw_Info_Panel_Record saved = Nchw_Info_Panel;
-    Nchw_Info_Panel = {Nchw_Page_Left + 8, Nchw_Page_Top + 250, Nchw_Page_Left + 300, Nchw_Page_Top + 345};
+    Nchw_Info_Panel = {Nchw_Get_Page_Config().page_left + 8, Nchw_Get_Page_Config().page_top + 250, Nchw_Get_Page_Config().page_left + 300, Nchw_Get_Page_Config().page_top + 345};
     type_a.code = 7;
     Nchw_Check* c = Check(1, "A");
     struct Case {
@@ -301,23 +301,23 @@ TEST_F(NchwPages, InfoPanelFollowsTheObjectLists) {
     } cases[] = {{0, 0, 146}, {2, 0, 220}, {3, 0, 246}, {2, 1, 146}};
     for (const Case& k : cases) {
         type_a.object_kind_count = k.kinds;
-        Nchw_Object_Selection_Off = k.selection_off;
+        Nchw_Get_Page_Config().object_selection_off = k.selection_off;
         Nchw_Show_Check_Page(c);
-        EXPECT_EQ(Nchw_Info_Panel.y1 - Nchw_Page_Top, k.top) << k.kinds << " " << k.selection_off;
-        EXPECT_EQ(Nchw_Info_Panel.y2 - Nchw_Page_Top, 345);
+        EXPECT_EQ(Nchw_Info_Panel.y1 - Nchw_Get_Page_Config().page_top, k.top) << k.kinds << " " << k.selection_off;
+        EXPECT_EQ(Nchw_Info_Panel.y2 - Nchw_Get_Page_Config().page_top, 345);
     }
-    Nchw_Object_Selection_Off = 0;
+    Nchw_Get_Page_Config().object_selection_off = 0;
     Nchw_Info_Panel = saved;
 }
 
 TEST_F(NchwPages, StartPageClearsNumbersAndForbidsDeleting) {
     Nchw_Check* c = Check(3, "A");
     Nchw_Show_Check_Page(c);
-    EXPECT_EQ(Nchw_Delete_Allowed, Nchw_Page_Delete_Permission[1]);
+    EXPECT_EQ(Nchw_Get_Page_View().delete_allowed, Nchw_Get_Page_Config().page_delete_permission[1]);
     Nchw_Show_Start_Page();
     EXPECT_EQ(Nchw_Current_Check, nullptr);
     EXPECT_EQ(Nchw_Selected_Numbers.check, -1);
-    EXPECT_EQ(Nchw_Delete_Allowed, 0);
+    EXPECT_EQ(Nchw_Get_Page_View().delete_allowed, 0);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(ChecksLibraryReset, EveryValueReturnsToItsProgramStart) {
          [] { return std::strcmp(Nchw_Help_Key, "XNCHW_GLOBAL") == 0; }},
         {"collective limit", [] { Nchw_Lkom_Limit = 12; }, [] { return Nchw_Lkom_Limit == -1; }},
         {"print parts", [] { Nchw_Print_Rules = 0; }, [] { return Nchw_Print_Rules == 1; }},
-        {"sheet buttons", [] { Nchw_Sheet_Button_Count = 2; }, [] { return Nchw_Sheet_Button_Count == 0; }},
+        {"sheet buttons", [] { Nchw_Get_Host_Values().sheet_button_count = 2; }, [] { return Nchw_Get_Host_Values().sheet_button_count == 0; }},
         {"most collectives", [] { Lkom_Max_Collectives = 5; }, [] { return Lkom_Max_Collectives == 3000; }},
         {"rule limit", [] { Lkom_Rule_Limit = 0; }, [] { return Lkom_Rule_Limit == 3000; }},
         {"immediate limit", [] { Lkom_Immediate_Limit = 1; }, [] { return Lkom_Immediate_Limit == 100; }},
@@ -60,17 +60,17 @@ TEST(ChecksLibraryReset, EveryValueReturnsToItsProgramStart) {
         {"first visible pane", [] { Lkom_First_Visible_Pane = 3; }, [] { return Lkom_First_Visible_Pane == 0; }},
         {"calculation mode of the walk", [] { Lkom_Calc_Mode = 2; }, [] { return Lkom_Calc_Mode == 0; }},
         {"keep existing collectives", [] { Lkom_Keep_Existing = 0; }, [] { return Lkom_Keep_Existing == 1; }},
-        {"stored rules allowed", [] { Lkom_Stored_Rules_Allowed = 0; },
-         [] { return Lkom_Stored_Rules_Allowed == 1; }},
+        {"stored rules allowed", [] { Lkom_Get_Dialog_Choices().stored_rules_allowed = 0; },
+         [] { return Lkom_Get_Dialog_Choices().stored_rules_allowed == 1; }},
         {"progress place", [] { Lkom_Progress_X = 40; }, [] { return Lkom_Progress_X == -1; }},
         {"speed of the last run", [] { Lkom_Generation_Results_Data.combination_rate = 1e12; },
          [] { return Lkom_Combination_Rate() == 1e6; }},
-        {"page delete permission", [] { Nchw_Page_Delete_Permission[0] = 1; },
-         [] { return Nchw_Page_Delete_Permission[0] == 0 && Nchw_Page_Delete_Permission[4] == 1; }},
-        {"column mode", [] { Nchw_Lkom_Column_Mode = 2; }, [] { return Nchw_Lkom_Column_Mode == 0; }},
+        {"page delete permission", [] { Nchw_Get_Page_Config().page_delete_permission[0] = 1; },
+         [] { return Nchw_Get_Page_Config().page_delete_permission[0] == 0 && Nchw_Get_Page_Config().page_delete_permission[4] == 1; }},
+        {"column mode", [] { Nchw_Get_Page_View().lkom_column_mode = 2; }, [] { return Nchw_Get_Page_View().lkom_column_mode == 0; }},
         {"selected numbers", [] { Nchw_Selected_Numbers.lkom = 7; },
          [] { return Nchw_Selected_Numbers.check == -1 && Nchw_Selected_Numbers.lkom == -1; }},
-        {"mark colours", [] { Nchw_Init_Mark_Colours_Blue(); }, [] { return Nchw_Mark_Colours_Blue[1] == -1; }},
+        {"mark colours", [] { Nchw_Init_Mark_Colours_Blue(); }, [] { return Nchw_Get_Tree_Colours().mark_blue[1] == -1; }},
         {"list rows per column", [] { Nchw_List_Rows_Per_Column = 99999; },
          [] { return Nchw_List_Rows_Per_Column == 14; }},
         {"object kind", [] { Nchw_Object_Kind = 4; }, [] { return Nchw_Object_Kind == 0; }},
@@ -117,7 +117,7 @@ TEST(ChecksLibraryReset, WhatTheLibraryHoldsIsFreed) {
     EXPECT_EQ(Lkom_List_Capacity(), 0);
     EXPECT_EQ(Lkom_Ungrouped_List, nullptr);
     EXPECT_EQ(Lkom_Loadcase_Rows, nullptr);
-    EXPECT_EQ(Lkom_Loadcase_Row_Count, 0);
+    EXPECT_EQ(Lkom_Get_Loaded_Rule().loadcase_row_count, 0);
     EXPECT_EQ(Nchw_Host_Object_Tables[0].rows, nullptr);
     EXPECT_EQ(Nchw_Object_Exists(1, 0), 0);
     EXPECT_EQ(LKOM_RBTree, nullptr);

@@ -62,14 +62,14 @@ protected:
         Nchw_List_Table_Kind = 0;
         Nchw_List_Rows_Per_Column = 14;
         Nchw_List_Scroll_Offset = 0;
-        Nchw_List_Scroll_Offset_Y = 0;
+        Nchw_Get_Selection_List().scroll_offset_y = 0;
         Lkom_Calc_Mode = 0;
         Fill_Tables(3);
         Nchw_Update_List_Column_Width();
     }
     void TearDown() override {
         Nchw_List_Scroll_Offset = 0;
-        Nchw_List_Scroll_Offset_Y = 0;
+        Nchw_Get_Selection_List().scroll_offset_y = 0;
     }
     void Click(int x, int y) { Nchw_Draw_Selection_List(0, 0, x, y, x, y); }
     // A press at (x, y) in the area (0, 0)-(500, 300), moved by (dx, dy)
@@ -222,7 +222,7 @@ TEST_F(SelectionList, ClicksAndBandsHitTheListAsTheAreaScrolledIt) {
         Nchw_List_Rows_Per_Column = c.rows_per_column;
         Nchw_Selection_List_Callback(1, c.scroll_x, c.scroll_y, 0, 0, 500, 300, nullptr);
         EXPECT_EQ(Nchw_List_Scroll_Offset, c.scroll_x);
-        EXPECT_EQ(Nchw_List_Scroll_Offset_Y, c.scroll_y);
+        EXPECT_EQ(Nchw_Get_Selection_List().scroll_offset_y, c.scroll_y);
         Press(40, 21, c.dy ? 12 : 0, c.dy);
         for (int i = 0; i < 30; ++i)
             EXPECT_EQ(Nchw_Action_Table.rows[i].selected, i >= c.first && i <= c.last ? 1 : 0) << i;

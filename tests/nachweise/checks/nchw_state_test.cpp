@@ -49,7 +49,7 @@ protected:
         Nchw_Set_Print_Lkoms_Compact(1);
         Nchw_Set_Print_Bookmarks(0, nullptr);
         Nchw_Set_Lkom_Limit(-1, nullptr);
-        Nchw_Sheet_Button_Count = 0;
+        Nchw_Get_Host_Values().sheet_button_count = 0;
         std::memcpy(Nchw_Concrete_Factors, NCHW_STANDARD_CONCRETE_FACTORS, sizeof Nchw_Concrete_Factors);
     }
 
@@ -172,7 +172,7 @@ TEST_F(NchwHostState, SettersStoreAndCutTheirTexts) {
     auto button = [] { ++calls; };
     for (int i = 0; i < 5; ++i)
         Nchw_Add_Sheet_Button(("pic" + std::to_string(i) + ".bmp").c_str(), std::string(100, 'h').c_str(), button);
-    EXPECT_EQ(Nchw_Sheet_Button_Count, 4);
+    EXPECT_EQ(Nchw_Get_Host_Values().sheet_button_count, 4);
     EXPECT_STREQ(Nchw_Sheet_Buttons[3].picture, "pic3.bmp");
     EXPECT_EQ(std::string(Nchw_Sheet_Buttons[0].hint), std::string(87, 'h'));
     Nchw_Sheet_Buttons[3].function();

@@ -187,7 +187,7 @@ TEST_F(NchwTree, PicturesAndTheirColours) {
         }
     }
     Nchw_Init_Mark_Colours_Blue();
-    EXPECT_EQ(Nchw_Mark_Colours_Blue[1], Nearest_Color_Index(0, 0, 255));
+    EXPECT_EQ(Nchw_Get_Tree_Colours().mark_blue[1], Nearest_Color_Index(0, 0, 255));
 }
 
 // A host gets the collective's picture with its colours set up, without a

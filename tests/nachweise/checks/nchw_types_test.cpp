@@ -381,7 +381,7 @@ TEST_F(CheckTypes, UnloadFreesChecksTypesAndTheTree) {
     ASSERT_EQ(Nchw_Ensure_Catalogue(), 1);
     Nchw_Check* check = Nchw_Create_Check();
     check->type = Nchw_Find_Check_Type(17);
-    Nchw_Type_Tree_Selected = Nchw_Type_Tree.child->child;
+    Nchw_Get_Catalogue().type_tree_selected = Nchw_Type_Tree.child->child;
     Nchw_Unload_Catalogue();
     EXPECT_EQ(Nchw_Count_Checks(), 0);
     EXPECT_EQ(Nchw_Check_Type_List.head, nullptr);
@@ -392,7 +392,7 @@ TEST_F(CheckTypes, UnloadFreesChecksTypesAndTheTree) {
     // with the tree.
     EXPECT_EQ(Nchw_Type_Tree.child, nullptr);
     EXPECT_EQ(Nchw_Catalogue_Has_Chapters(), 0);
-    EXPECT_EQ(Nchw_Type_Tree_Selected, nullptr);
+    EXPECT_EQ(Nchw_Get_Catalogue().type_tree_selected, nullptr);
     // Read again: the types once, the tree anew.
     ASSERT_EQ(Nchw_Ensure_Catalogue(), 1);
     EXPECT_EQ(Nchw_Check_Type_List.count, 2);
@@ -425,18 +425,18 @@ TEST_F(CheckTypes, TheTreeIsOfferedOnlyWhenTheCatalogueReadLastHasOne) {
         Write(FIXTURE);
         ASSERT_EQ(Nchw_Read_Def_File(), 1);
         ASSERT_EQ(Nchw_Catalogue_Has_Chapters(), 1);
-        Nchw_Type_Tree_Selected = Nchw_Type_Tree.child;
+        Nchw_Get_Catalogue().type_tree_selected = Nchw_Type_Tree.child;
         if (c.unload_first) Nchw_Unload_Catalogue();
         Write(types + c.chapter);
         testing::internal::CaptureStderr();
         ASSERT_EQ(Nchw_Read_Def_File(), 1);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(Nchw_Catalogue_Has_Chapters(), c.offered);
-        EXPECT_EQ(Nchw_Catalogue_Structured, c.offered);
+        EXPECT_EQ(Nchw_Get_Catalogue().catalogue_structured, c.offered);
         int top = 0;
         for (const Nchw_Type_Tree_Node* n = Nchw_Type_Tree.child; n; n = n->next) ++top;
         EXPECT_EQ(top, c.top_nodes);
-        EXPECT_EQ(Nchw_Type_Tree_Selected, nullptr);
+        EXPECT_EQ(Nchw_Get_Catalogue().type_tree_selected, nullptr);
     }
 }
 

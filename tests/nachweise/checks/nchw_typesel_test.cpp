@@ -53,10 +53,10 @@ protected:
         Nchw_Type_Colours[3] = BLACK_CI;
         Nchw_Type_Colours[4] = Nearest_Color_Index(200, 120, 0);
         Read_Structure(STRUCTURE);
-        Nchw_Type_Tree_Selected = nullptr;
+        Nchw_Get_Catalogue().type_tree_selected = nullptr;
     }
     void TearDown() override {
-        Nchw_Type_Tree_Selected = nullptr;
+        Nchw_Get_Catalogue().type_tree_selected = nullptr;
         Nchw_Free_Type_Tree();
         Nchw_Free_All_Checks();
         Nchw_Check_Type_List = keep_list;
@@ -71,7 +71,7 @@ protected:
         std::rewind(f);
         EXPECT_EQ(Nchw_Read_Def_Chapters(f), 1);
         std::fclose(f);
-        Nchw_Catalogue_Structured = 1;  // as reading the whole catalogue sets it
+        Nchw_Get_Catalogue().catalogue_structured = 1;  // as reading the whole catalogue sets it
     }
     static Nchw_Type_Tree_Node* Node(const char* text) {
         return Find(Nchw_Type_Tree.child, text);
@@ -176,7 +176,7 @@ TEST_F(NchwTypeSel, RowsOfFourteenPixelsOpenBranchesIndented) {
 
     // The selected type row in its selected background, the others in theirs.
     Node("Sonder")->open = 1;
-    Nchw_Type_Tree_Selected = Node("Knicken");
+    Nchw_Get_Catalogue().type_tree_selected = Node("Knicken");
     EXPECT_EQ(Draw(), NCHW_TYPESEL_TREE_Y + 6 * 14);
     EXPECT_EQ(Rows_Of(area)[4].text_x, 60);  // 999 two levels down
     EXPECT_EQ(Rows_Of(area)[4].text, "????????");
@@ -187,7 +187,7 @@ TEST_F(NchwTypeSel, RowsOfFourteenPixelsOpenBranchesIndented) {
     EXPECT_EQ(Wt_Pixel(far, oy + 34 + 2 * 14 + 7), selected);
     EXPECT_EQ(Wt_Pixel(far, oy + 34 + 1 * 14 + 7), background);
     // A heading is never marked.
-    Nchw_Type_Tree_Selected = Node("Holzbau");
+    Nchw_Get_Catalogue().type_tree_selected = Node("Holzbau");
     Draw();
     Area_Update(area);
     EXPECT_EQ(Wt_Pixel(far, oy + 34 + 7), background);
@@ -212,26 +212,26 @@ TEST_F(NchwTypeSel, OkOnlyOnATypeNodeAndTheSelectionIsKept) {
     // Cancel after choosing another type gives none, the choice stays.
     EXPECT_EQ(Choose(Row(1) + Cancel(), &code), nullptr);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(Nchw_Type_Tree_Selected, Node("Biegung"));
+    EXPECT_EQ(Nchw_Get_Catalogue().type_tree_selected, Node("Biegung"));
 
     // A type node whose code no type has: OK is usable, the result none.
     EXPECT_EQ(Choose(Row(3) + Row(4) + Ok(), &code), nullptr);
-    EXPECT_EQ(Nchw_Type_Tree_Selected, Node("????????"));
+    EXPECT_EQ(Nchw_Get_Catalogue().type_tree_selected, Node("????????"));
     EXPECT_EQ(code, 0);
 
     // A second click on a heading closes it again.
     Choose(Row(0) + Cancel(), &code);
     EXPECT_EQ(Node("Holzbau")->open, 0);
-    EXPECT_EQ(Nchw_Type_Tree_Selected, Node("Holzbau"));
+    EXPECT_EQ(Nchw_Get_Catalogue().type_tree_selected, Node("Holzbau"));
 }
 
 TEST_F(NchwTypeSel, SelectionIntoAFreedTreeIsDropped) {
-    Nchw_Type_Tree_Selected = Node("Knicken");
+    Nchw_Get_Catalogue().type_tree_selected = Node("Knicken");
     Read_Structure("#STRUCTURE\n+ 300 (0 3 4 1 2)\n#\n");
     int code = -1;
     // Not OK on the old pointer: nothing is selected in the new tree.
     EXPECT_EQ(Choose(Ok(), &code), nullptr);
-    EXPECT_EQ(Nchw_Type_Tree_Selected, nullptr);
+    EXPECT_EQ(Nchw_Get_Catalogue().type_tree_selected, nullptr);
     EXPECT_EQ(Choose(Row(0) + Ok(), &code), &types[2]);
     EXPECT_EQ(code, 300);
 }

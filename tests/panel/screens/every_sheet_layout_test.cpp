@@ -398,12 +398,12 @@ TEST_P(Every_Sheet, ObjectAndCheckTypeSelection) {
     Checks::Clear();
     Checks::Reset_Tree();
     Nchw_Set_Manager_Open(1);
-    Nchw_Lkom_Widgets = {};
-    Nchw_Check_Widgets = {};
-    Nchw_Extr_Widgets = {};
+    Nchw_Get_Page_View().lkom_widgets = {};
+    Nchw_Get_Page_View().check_widgets = {};
+    Nchw_Get_Page_View().extr_widgets = {};
     Define_Prop_Sheet(100, 60, 729, 589, 1, 130, "Verwaltung der Nachweise", 200, 1);
-    Nchw_Page_Left = 430;
-    Nchw_Page_Top = 60;
+    Nchw_Get_Page_Config().page_left = 430;
+    Nchw_Get_Page_Config().page_top = 60;
     Nchw_Edit_Lkom_Table_Sheet(430, 60);
     Activate_Prop_Sheet();
     Expect_Sound(Sheet_Layout_Faults());
@@ -419,7 +419,7 @@ TEST_P(Every_Sheet, ObjectAndCheckTypeSelection) {
     if (chosen != given) Nchw_Free_Block(chosen);
     Nchw_Free_Block(given);
     Nchw_Reset_Host_Objects(2, 0);
-    Nchw_Object_Selection_Dialog = nullptr;
+    Nchw_Get_Page_Config().object_selection_dialog = nullptr;
 
     const Nchw_Check_Type_List_Record keep_list = Nchw_Check_Type_List;
     const int keep_loaded = Nchw_Catalogue_Loaded;
@@ -444,7 +444,7 @@ TEST_P(Every_Sheet, ObjectAndCheckTypeSelection) {
     Nchw_Hide_Lkom_Page();
     Nchw_Hide_Genrule_Page();
     Undefine_Prop_Sheet();
-    Nchw_Lkom_Widgets = {};
+    Nchw_Get_Page_View().lkom_widgets = {};
     Nchw_Set_Manager_Open(0);
     Checks::Reset_Tree();
     Checks::Clear();
