@@ -24,6 +24,10 @@ int centre_x = 0, centre_y = 0;
 int ground = 0, white = 0;
 
 constexpr int kHeight = 400;
+// The sheet's codes: its cancel (the close box and Esc) and the one it
+// gets when the frame is to close.
+constexpr int kCancel = 2;
+constexpr int kTakeOnClose = 3;
 constexpr int kBufferSize = 5000;
 
 }  // namespace
@@ -75,10 +79,13 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
     const int escape = Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 1);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     const int area = Area_Create(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
-    Set_Windows_Break_Button(2);
+    Set_Windows_Break_Button(kCancel);
     // Keys reach the editor wherever the pointer is: typing starts at the
     // end of the text without a click.
     Set_KeyboardBreakEvent_to_PS(1);
+    // The text typed is taken when the frame is to close, as by the
+    // confirm button; the close then asks whether to save.
+    Set_Close_Takes_Code_to_PS(kTakeOnClose);
 
     const int length = text ? static_cast<int>(std::strlen(text)) : 0;
     const int size = length >= kBufferSize - 3 ? 4 * length : kBufferSize;
@@ -113,13 +120,21 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
         // The editor begins below the picture (which ends at y 70).
         Area_Add_Text_Editor(area, 5, 76, w - 5, h - 5, buffer, size - 1, BLACK_CI, white, 0, &on);
         Area_Update(area);
+        // The sheet is for the text: it opens with the caret at its end,
+        // and every key typed since the sheet was asked for goes there.
+        Area_Start_Text_Editor(area);
         for (;;) {
-            if (Edit_Prop_Sheet() == 2) break;
-            // The editor ends on a press outside its box and hands that
-            // press back: the next edit of the sheet takes it, on a button
-            // of the page or the close box alike.
-            const int handled = Area_Handle_Event(area);
-            if (handled != 1) continue;
+            const int code = Edit_Prop_Sheet();
+            if (code == kCancel) break;
+            if (code == kTakeOnClose) {
+                action = 3;
+            } else {
+                // The editor ends on a press outside its box and hands that
+                // press back: the next edit of the sheet takes it, on a
+                // button of the page or the close box alike.
+                const int handled = Area_Handle_Event(area);
+                if (handled != 1) continue;
+            }
             if (action == 2) {
                 Helpview("USER_COMMENT");
             } else if (action == 3) {

@@ -56,9 +56,13 @@ int Rename_Sheet(int index) {
     Draw_Funny_Text_to_PS(x1 + 23, y1 + 60, "neuer Name für"_cp, FONT_STANDARD, 2);
     Draw_Funny_Text_to_PS(x1 + 119, y1 + 60, r->name, FONT_STANDARD, 2);
     Draw_Funny_Text_to_PS(x1 + 120, y1 + 60, r->name, FONT_STANDARD, 2);
-    Add_Text_to_PS(x1 + 15, y1 + 69, PSC_TEXT_MAX, 0, name);
+    const int field = Add_Text_to_PS(x1 + 15, y1 + 69, PSC_TEXT_MAX, 0, name);
     Add_Single_Button_to_PS(x1 + 17, y1 + 112, 1, 1, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 389, y1 + 112, 1, 2, "", SYMBOLIC_OK_RASTER, 0);
+    // The box is for the new name: the caret is in it at once, Enter
+    // confirms, Esc cancels.
+    Set_Windows_OK_Button(2);
+    Set_Text_Field_Purpose_of_PS(field);
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);

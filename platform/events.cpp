@@ -171,7 +171,9 @@ void Wt_Defer_Close(int step) {
     close_defer = std::max(0, close_defer + step);
 }
 
-int Wt_Close_Pending() { return close_pending ? 1 : 0; }
+// Once nothing defers it any more the close comes at the next wait: it no
+// longer waits for anyone.
+int Wt_Close_Pending() { return close_pending && close_defer > 0 ? 1 : 0; }
 
 int Wt_Press_Clicks() { return press_clicks; }
 

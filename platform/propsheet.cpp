@@ -176,6 +176,12 @@ int Edit_Field(Sheet_Item* field, int first_key) {
     bool taken = Item_Edit(*field, first_key, &code);
     if (Sheet* s = Top_Sheet()) {
         const int key = LAST_SHEET_EDIT_KEY;
+        // The field the sheet is for: Enter confirms the sheet, Esc
+        // cancels it.
+        if (s->text_field == handle && key == RWB_KEY_ENTER && taken && s->ok_code != SHEET_NO_CODE)
+            return s->ok_code;
+        if (s->text_field == handle && key == RWB_KEY_ESC && s->break_code != SHEET_NO_CODE)
+            return s->break_code;
         if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
             if (Find_Item(handle)) Focus_Moves_To(*s, Next_Stop(*s, key == RWB_KEY_TAB ? 1 : -1), key);
             else s->forced_item = Neighbour_Field(handle, key == RWB_KEY_TAB ? 1 : -1);
@@ -612,6 +618,26 @@ int Edit_Prop_Sheet() {
     Note_Sheet_Layout();
     for (;;) {
         if (Wt_Frame_Closed()) return Closed_Code();
+        // The frame is to close while a sheet holds typed text: the sheet
+        // that holds it takes it, the ones above it end as on a close.
+        if (Wt_Close_Pending()) {
+            Hide_Tip();
+            const Sheet* s = Top_Sheet();
+            return s->close_code != SHEET_NO_CODE ? s->close_code : Closed_Code();
+        }
+        // The field the sheet is for opens first: it takes the keys typed
+        // since the sheet was asked for.
+        if (Top_Sheet()->text_field_opens) {
+            Sheet* s = Top_Sheet();
+            s->text_field_opens = false;
+            Sheet_Item* it = Find_Item(s->text_field);
+            if (it && Is_Field(it)) {
+                const int code = Edit_Field(it, 0);
+                if (code != NO_RESULT) return code;
+                if (Wt_Frame_Closed()) return Closed_Code();
+                continue;
+            }
+        }
         // Keys typed while the caller worked (its hover tracking, its own
         // loops) and keys it left come first.
         if (Wt_Buffered_Key() >= 0) {
@@ -692,6 +718,8 @@ void Undefine_Prop_Sheet() {
     int index = Top_Sheet_Index();
     if (s->saved) Restore_Screen_Rectangle(s->save_x1, s->save_y1, s->save_x2, s->save_y2);
     Drop_Items(index);
+    // What the sheet held is taken: a close that waited for it may come.
+    if (s->close_code != SHEET_NO_CODE) Wt_Defer_Close(-1);
     Sheets().pop_back();
     pxFlsh();
 }
@@ -843,6 +871,21 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode() {
 void Define_Call_Allways_Function(void (*function)()) { Always_Function = function; }
 void Activate_Call_Allways_Function(int on) { Always_On = on != 0; }
 void Set_CallSometimesFunc_to_PS(void (*function)()) { Sometimes_Function = function; }
+void Set_Text_Field_Purpose_of_PS(int handle) {
+    Sheet* s = Top_Sheet();
+    Sheet_Item* it = Find_Item(handle);
+    if (!s || !it || it->sheet != Top_Sheet_Index() || !Is_Field(it)) return;
+    s->text_field = handle;
+    s->text_field_opens = true;
+    s->focus = handle;
+    s->focus_entered = false;
+}
+void Set_Close_Takes_Code_to_PS(int code) {
+    Sheet* s = Top_Sheet();
+    if (!s || code == SHEET_NO_CODE) return;
+    if (s->close_code == SHEET_NO_CODE) Wt_Defer_Close(1);
+    s->close_code = code;
+}
 void Set_Idle_Code_to_PS(int code) {
     if (Sheet* s = Top_Sheet()) s->idle_code = code < 0 ? SHEET_NO_CODE : code;
 }

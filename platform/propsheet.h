@@ -103,6 +103,20 @@ void Set_ClickOutsideEvent_to_PS(int code);
 // waiting (input that waits is handled first, as always); the caller does a
 // short piece of its work and edits again. A negative code switches it off.
 void Set_Idle_Code_to_PS(int code);
+// The sheet holds what the user typed (a text, copies it takes on OK): a
+// close of the frame asked for while it stands waits until it is removed.
+// Its edit then returns the code (its confirming code: the caller takes
+// what was typed as on OK and removes the sheet), and the close comes after
+// it and asks about the changes. Sheets above it that hold nothing end
+// meanwhile with their break code, as on a close.
+void Set_Close_Takes_Code_to_PS(int code);
+// The sheet is for the text of this field (a box that asks for a name): it
+// opens with the caret in the field, its text marked, and the field takes
+// every key typed since the sheet was asked for; Ctrl+A marks the whole
+// text again; Enter in the field takes the text and confirms the sheet (the
+// OK code, Set_Windows_OK_Button), Esc cancels the sheet at once (the break
+// code), not only the edit.
+void Set_Text_Field_Purpose_of_PS(int handle);
 // The next Edit_Prop_Sheet acts at once as if the item had been clicked.
 void Set_Forced_Next_Event_to_Prop_Sheet(int handle);
 // The text of the field is marked when its editing starts next, so that

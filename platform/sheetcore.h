@@ -135,6 +135,9 @@ struct Sheet {
     int key_code = SHEET_NO_CODE;
     int outside_code = SHEET_NO_CODE;
     int idle_code = SHEET_NO_CODE;  // returned when no input waits (Set_Idle_Code_to_PS)
+    int close_code = SHEET_NO_CODE;  // returned when the frame is to close (Set_Close_Takes_Code_to_PS)
+    int text_field = 0;              // the field the sheet is for (Set_Text_Field_Purpose_of_PS)
+    bool text_field_opens = false;   // its edit opens at the next edit of the sheet
     int forced_item = 0;
     int marked_item = 0;
     bool float_auto = false;

@@ -334,9 +334,10 @@ bool Area_Control_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* 
             return true;
         }
         case AREA_BITMAP_BUTTON:
-        case AREA_CLICK_AREA: {
+        case AREA_CLICK_AREA:
+        case AREA_TEXT_EDITOR: {
             // A bitmap button's corners are those of its picture's ends; a
-            // click area's are its last pixels.
+            // click area's and a text's box are its last pixels.
             const int end = it->kind == AREA_BITMAP_BUTTON ? 1 : 0;
             *x1 = X;
             *y1 = Y;

@@ -337,6 +337,7 @@ bool Focusable(const Area* a, const Area_Item* it) {
         case AREA_BITMAP_BUTTON: return Enabled(it) && (it->kind != AREA_CHECK_BOX || it->state) &&
                                         (it->kind != AREA_RADIO_BUTTON || it->state);
         case AREA_CLICK_AREA: return Enabled(it) && it->target;  // made a stop
+        case AREA_TEXT_EDITOR: return Enabled(it) && it->data2 != nullptr;
         default: return false;
     }
 }
@@ -424,19 +425,32 @@ void Tab_Through(int area, Area* a, int step) {
     Move_Focus(area, a, step);
 }
 
+// Runs the text editor item from the keyboard (the caret at the text's
+// end): it takes the focus and shows the focus mark while it is edited.
+void Run_Editor(int area, Area* a, Area_Item* it) {
+    Give_Focus(area, a, it);
+    Redraw(area);
+    const Screen s = Screen_Of(a);
+    editor_loop(area, it, s.x1 + it->x - s.ox, s.y1 + it->y - s.oy, s.x1 + it->x2 - s.ox, s.y1 + it->y2 - s.oy);
+}
+
+// The area's first usable text editor, or none.
+Area_Item* First_Editor(Area* a) {
+    for (Area_Item* it = a->first; it; it = it->next)
+        if (it->kind == AREA_TEXT_EDITOR && Enabled(it) && it->data2) return it;
+    return nullptr;
+}
+
 // A key typed while no control has the focus, on an area with a text
 // editor (a sheet for writing text): the editor takes it, and the keys after
 // it, as if the user had clicked at the text's end. -1 when the area has no
-// usable editor or the key is one of the sheet's (Esc).
+// usable editor or the key is one of the sheet's (Esc, F1).
 int Type_Into_Editor(int area, Area* a, int key) {
     if (key == RWB_KEY_ESC || key == RWB_KEY_F1 || !editor_loop) return -1;
-    for (Area_Item* it = a->first; it; it = it->next) {
-        if (it->kind != AREA_TEXT_EDITOR || !Enabled(it)) continue;
-        const Screen s = Screen_Of(a);
-        editor_loop(area, it, s.x1 + it->x - s.ox, s.y1 + it->y - s.oy, s.x1 + it->x2 - s.ox, s.y1 + it->y2 - s.oy);
-        return 0;
-    }
-    return -1;
+    Area_Item* it = First_Editor(a);
+    if (!it) return -1;
+    Run_Editor(area, a, it);
+    return 0;
 }
 
 }  // namespace
@@ -450,6 +464,10 @@ int Area_Handle_Key(int area) {
         getkey();
         Tab_Through(area, a, key == RWB_KEY_TAB ? 1 : -1);
         Redraw(area);
+        // A text reached by Tab is edited at once: the caret shows where
+        // the next key goes.
+        Area_Item* reached = a->focus > 0 ? Focusable_At(a, a->focus) : nullptr;
+        if (reached && reached->kind == AREA_TEXT_EDITOR && editor_loop) Run_Editor(area, a, reached);
         return 0;
     }
     // Another key after Tab led in: the controls were not entered.
@@ -511,6 +529,11 @@ int Area_Handle_Key(int area) {
             getkey();
             *it->target = it->value2;
             return 1;
+        case AREA_TEXT_EDITOR:
+            // The focused text takes every key but the sheet's.
+            if (key == RWB_KEY_ESC || key == RWB_KEY_F1 || !editor_loop) return -1;
+            Run_Editor(area, a, it);
+            return 0;
         default: {
             // A number field takes the characters of a number as the first
             // key of its edit, a text field every printable one.
@@ -575,11 +598,16 @@ int Area_Handle_Event(int area) {
                 *it->target = it->value2;
                 break;
             case AREA_TEXT_EDITOR:
-                if (editor_loop)
+                if (editor_loop) {
+                    // The text takes the focus (and shows its mark) while
+                    // it is edited; the caret goes to the press.
+                    Give_Focus(area, a, it);
+                    Redraw(area);
                     editor_loop(area, it, s.x1 + it->x - s.ox, s.y1 + it->y - s.oy,
                                 s.x1 + it->x2 - s.ox, s.y1 + it->y2 - s.oy);
-                else
+                } else {
                     Wait_Left_Release();
+                }
                 return 0;
             default:
                 return Edit_Fields(area, a, it, s, true);
@@ -630,3 +658,12 @@ void Area_Scroll_Into_View(int area, int x1, int y1, int x2, int y2) {
 void Area_Set_Scroll_Pause(Area_Pause_Function pause) { scroll_pause = pause; }
 
 void Area_Set_Editor_Loop(Area_Editor_Loop loop) { editor_loop = loop; }
+
+int Area_Start_Text_Editor(int area) {
+    Area* a = Area_Get(area);
+    if (!a || !Area_Attached(a) || !editor_loop) return 0;
+    Area_Item* it = First_Editor(a);
+    if (!it) return 0;
+    Run_Editor(area, a, it);
+    return 1;
+}

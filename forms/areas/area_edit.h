@@ -52,3 +52,11 @@ void Area_Set_Scroll_Pause(Area_Pause_Function pause);
 // is only waited out.
 typedef void (*Area_Editor_Loop)(int area, Area_Item* item, int X1, int Y1, int X2, int Y2);
 void Area_Set_Editor_Loop(Area_Editor_Loop loop);
+// A sheet whose purpose is its text opens with the caret in it: the area's
+// first usable text editor takes the focus (a Tab stop with the focus mark,
+// like the controls) and its loop runs from the keyboard, the caret at the
+// text's end, taking every key typed since the sheet was asked for. It
+// returns when the user presses outside the text (the press pending), types
+// Esc, Tab or Shift+Tab (the key left waiting for the sheet) or the frame
+// is to close. 1 when an editor ran, 0 when the area has none.
+int Area_Start_Text_Editor(int area);

@@ -512,14 +512,17 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
         // the next ones typed: they raise no event of their own.
         if (Wt_Buffered_Key() < 0)
             GetRWBMessage(RWB_EV_KEY | RWB_EV_WHEEL | RWB_EV_RIGHT_DOWN | RWB_EV_LEFT_DOWN, nullptr);
-        if (Wt_Frame_Closed()) break;
+        // The frame is to close: the text stays as typed, and the sheet
+        // that holds it takes it.
+        if (Wt_Frame_Closed() || Wt_Close_Pending()) break;
         const bool inside = X1 <= M_XPOS && M_XPOS <= X2 && Y1 <= M_YPOS && M_YPOS <= Y2;
         Editor_Wheel(e, M_SCROLL);
         M_SCROLL = 0;
-        if (Wt_Buffered_Key() == RWB_KEY_ESC) {
-            // Esc leaves the editor; the text stays as typed (the sheet's
-            // own cancel discards it).
-            getkey();
+        const int waiting = Wt_Buffered_Key();
+        if (waiting == RWB_KEY_ESC || waiting == RWB_KEY_TAB || waiting == RWB_KEY_SHIFT_TAB) {
+            // Esc, Tab and Shift+Tab are the sheet's: the editor ends with
+            // the text as typed and leaves the key waiting, so that one Esc
+            // cancels the sheet and Tab goes on to the next control.
             break;
         }
         int nx1, ny1, nx2, ny2;
@@ -583,6 +586,8 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
             Set_View(box_view);
             Redraw(e);
         } else if (Wt_Buffered_Key() != -1 || hitkey() != -1) {
+            const int key = Wt_Buffered_Key();
+            if (key == RWB_KEY_ESC || key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) continue;
             Editor_Key(e, getkey());
         }
         Editor_Draw_Gauges(e);

@@ -1010,6 +1010,9 @@ int Fastener_Dialog(Panel_Record* panel, int sheathing) {
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Verbindungsmittel", 50, 1);
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
+    // The values typed are taken as by OK when the frame is to close; the
+    // close asks after it.
+    Set_Close_Takes_Code_to_PS(CODE_OK);
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 29, 1, 0, 0, "Verbindungsmittel");
     const int ok = Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
@@ -1033,7 +1036,8 @@ int Fastener_Dialog(Panel_Record* panel, int sheathing) {
     for (;;) {
         Fastener_Page(area, panel, sheathing);
         int code = Edit_Prop_Sheet();
-        // A closed frame leaves the dialog as a cancel does.
+        // A frame closed at once (nothing could wait for the dialog) leaves
+        // it as a cancel does.
         if (Wt_Frame_Closed() && code != CODE_OK) code = CODE_CANCEL;
         if (code == CODE_OK || code == CODE_CANCEL) {
             State.centre_x += dx;

@@ -202,6 +202,9 @@ int Print_Settings_Sheet() {
     // The close box and Esc cancel.
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
+    // The sheet holds the remarks typed and the options: when the frame is
+    // to close they are taken as by OK, and the close asks after it.
+    Set_Close_Takes_Code_to_PS(CODE_OK);
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 29, 1, 0, 0, "Druckeinstellungen");
     const int ok = Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);

@@ -98,12 +98,31 @@ TEST_F(StoreSheets, CtrlEndReachesTheEndOfTheText) {
 
 TEST_F(StoreSheets, CommentCancelKeepsTheOldText) {
     char* old = Mem_Strdup(__FILE__, __LINE__, "comment", "alt\n");
-    for (const std::string& end : {kCancel, std::string("key Esc\n"), std::string()}) {
+    for (const std::string& end : {kCancel, std::string("key Esc\n")}) {
         Script(kIntoEditor + "type neu\n" + Click(5, 5) + end);
         EXPECT_EQ(Comment_Edit_Sheet(old, "Anmerkungen"), old);
         EXPECT_STREQ(old, "alt\n");
     }
     Mem_Free(__FILE__, __LINE__, "comment", old);
+}
+
+// The frame closing (here: the script's end) while text is typed takes the
+// text as the confirm button does, with the editor still open or after a
+// click beside it; the close comes after the sheet (and asks, in the
+// program, whether to save).
+TEST_F(StoreSheets, CommentCloseTakesTheTypedText) {
+    for (const std::string& end : {std::string(), Click(5, 5)}) {
+        char* old = Mem_Strdup(__FILE__, __LINE__, "comment", "alt\n");
+        Script(kIntoEditor + "type neu\n" + end);
+        testing::internal::CaptureStderr();
+        char* result = Comment_Edit_Sheet(old, "Anmerkungen");
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(result, nullptr);
+        EXPECT_STREQ(result, "altneu\n");
+        Mem_Free(__FILE__, __LINE__, "comment", result);
+        Wt_Events_Reset();
+        Wt_Set_Close_Ends_Process(0);
+    }
 }
 
 TEST_F(StoreSheets, WrappedTextBecomesOneItemPerLine) {
@@ -307,6 +326,34 @@ TEST_F(StoreSheet, RenameKeepsBodyAndTime) {
                                 Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
 }
 
+// The rename box is for the new name: the keys typed right after the click
+// on "umbenennen" go into its field (the old name marked, so that typing
+// replaces it), Ctrl+A marks it again, Enter confirms the box and one Esc
+// cancels it, without a click on the field. The store's own OK then writes.
+TEST_F(StoreSheet, RenameBoxTakesTheKeysAtOnce) {
+    const std::string rename = Click(kX + 304 + 30, kB - 43 + 10);
+    struct Case {
+        const char* keys;
+        const char* name;  // the first record's name afterwards
+    } cases[] = {
+        {"type Grobspan\nkey Enter\n", "Grobspan"},
+        {"type Grob\nkey ctrl+a\ntype Fein\nkey Enter\n", "Fein"},
+        {"key End\ntype 2\nkey Enter\n", "OSB2"},
+        // Esc cancels the box: the store's OK is then not usable (nothing
+        // changed) and Esc leaves the store.
+        {"type Grobspan\nkey Esc\n", "OSB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Kit_Write_File(store, Record("HOLZWERKSTOFF", "OSB", "1\r\nosb") + Record("LASTSCHEMA", "Dach", "7") +
+                                  Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
+        EXPECT_EQ(Run(kTabEdit + Row(0) + rename + c.keys + kOkButton + "key Esc\n"), 0) << said;
+        EXPECT_EQ(Kit_Read_File(store), Record("HOLZWERKSTOFF", c.name, "1\r\nosb") +
+                                    Record("LASTSCHEMA", "Dach", "7") +
+                                    Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -351,9 +398,8 @@ TEST_F(StoreSheet, StoreWithoutItsNameSaysWhatIsMissing) {
 }  // namespace
 
 // The keyboard alone: keys typed before any click go to the end of the
-// text, Esc leaves the editor (a second Esc the sheet, keeping the old
-// text), and one click on the close box or a button acts while text is
-// being edited.
+// text, one Esc leaves the sheet (keeping the old text), and one click on
+// the close box or a button acts while text is being edited.
 TEST_F(StoreSheets, CommentSheetByKeysAndOneClick) {
     struct Case {
         const char* name;
@@ -363,7 +409,16 @@ TEST_F(StoreSheets, CommentSheetByKeysAndOneClick) {
         // Typing goes on where Ctrl+End puts the cursor: behind the last
         // character of the text.
         {"typed without a click", "wait 20\ntype Dach\nwait 10\n" + kConfirm, "altDach"},
-        {"Esc twice", kIntoEditor + "type neu\nwait 10\nkey Esc\nwait 10\nkey Esc\n", nullptr},
+        {"one Esc", kIntoEditor + "type neu\nwait 10\nkey Esc\n", nullptr},
+        {"one Esc without a click", "wait 20\ntype neu\nwait 10\nkey Esc\n", nullptr},
+        // Tab leaves the text for the buttons (round to cancel, then help,
+        // confirm), Shift+Tab back; Space presses the button.
+        {"Tab to confirm", "type Dach\nkey Tab\nkey Tab\nkey Tab\nkey space\n", "altDach"},
+        {"Shift+Tab to confirm", "type Dach\nkey Shift+Tab\nkey space\n", "altDach"},
+        {"Tab round to the text", "type Da\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype ch\nkey Shift+Tab\nkey space\n",
+         "altDach"},
+        // Ctrl+A marks the whole text: typing replaces it.
+        {"Ctrl+A replaces", "key Ctrl+A\ntype neu\n" + kConfirm, "neu"},
         {"one click on the close box", kIntoEditor + "type neu\nwait 10\n" + Click(803, 192), nullptr},
         {"one click on OK", kIntoEditor + "key Ctrl+End\ntype !\nwait 10\n" + kConfirm, "alt!"},
     };

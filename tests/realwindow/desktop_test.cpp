@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "kit/xsession.h"
+#include "realwindow/project_fields.h"
 
 namespace {
 
@@ -149,6 +150,36 @@ TEST_P(Desktop, TheFramedWindowLiesInTheWorkAreaAndUnsavedChangesStaySeen) {
     ASSERT_TRUE(Xs_Settle());
     EXPECT_EQ(Mark_Pixels(d), 0);
     EXPECT_EQ(Xs_Window_Title().rfind('*', 0), std::string::npos) << Xs_Window_Title();
+}
+
+// Alt+F4 of the window manager while the remarks editor holds typed text:
+// the program does not end at once. The editor and the print settings take
+// the text as confirmed, the close asks whether to save, and "Ja" (the
+// default, Return) stores the remarks with what was typed behind the
+// sample's last line "... W2.". 1024 x 768 without a panel: the window
+// fills the display, at the places the table of sequences uses (print
+// settings icon 740 28, the "Vorbemerkungen" line 440 186).
+class DesktopClose : public testing::Test {
+protected:
+    void TearDown() override { Xs_Stop_After_Test(); }
+};
+
+TEST_F(DesktopClose, AltF4WithRemarksTypedAsksAndStoresThem) {
+    ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Desktop_Program({"openbox"})) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    const std::string sample = Project_Remarks(Xs_Read_Project());
+    ASSERT_EQ(sample.substr(sample.size() - 3), "W2.");
+    Xs_Set_Delay(50);
+    ASSERT_TRUE(Xs_Click(740, 28)) << Xs_Error();
+    ASSERT_TRUE(Xs_Click(440, 186)) << Xs_Error();
+    ASSERT_TRUE(Xs_Type("Hallo")) << Xs_Error();
+    ASSERT_TRUE(Xs_Key("alt+F4")) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    ASSERT_TRUE(Xs_Program_Running()) << "ended without asking\n" << Xs_Program_Stderr();
+    ASSERT_TRUE(Xs_Key("Return")) << Xs_Error();
+    EXPECT_EQ(Xs_Wait_Program_End(), 1) << Xs_Program_Stderr();
+    EXPECT_EQ(Project_Remarks(Xs_Read_Project()), sample + "Hallo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, Desktop, testing::ValuesIn(Desks),

@@ -9,10 +9,17 @@
 //   check LINE FIELD VALUE                the project file on disk now;
 //                                         LINE may be @MARK+N: N lines
 //                                         below the line holding MARK
+//   store NAME | nostore NAME             the store of named data sets
+//                                         holds a record NAME, or none
+//   remarks + TEXT | remarks = TEXT | remarks kept
+//                                         the file's remarks now: the
+//                                         sample's followed by TEXT, TEXT
+//                                         alone, or the sample's
 //   finish                                the close box, "Ja" if it asks,
 //                                         and the program's end
 // Coordinates are those of a window of 1024 x 768.
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +42,11 @@ struct Sequence {
 //   tabs 31 88 144 200 256 311 at y 28; icon "sichern" 912 28
 // Tab 5: the permanent line load E_kl 425 172. Tab 2: the fastener
 // button 75 430; in its dialog a_v 180 427, OK 891 717.
+// The print settings (icon 740 28): the "Vorbemerkungen" line 440 186,
+// OK 689 646; over it the remarks editor: its text 500 400, cancel
+// 703 250, confirm 783 250. The sample's remarks are two lines, the last
+// ending in "W2." without a line end: what is typed at the text's end
+// follows "W2." (remarks must be longer than four characters to be kept).
 const Sequence Sequences[] = {
     // Last turn's: a click-started edit ended by Enter keeps the focus, and
     // digits typed then start a key-started edit of the same field.
@@ -67,6 +79,49 @@ const Sequence Sequences[] = {
     {"save_icon_takes_open_edit", "click 372 71; type 211; click 912 28; check 4 8 211.000; finish"},
     {"tab_switch_takes_open_edit", "click 372 71; type 211; click 88 28; finish; check 4 8 211.000"},
     {"ctrl_pgdn_takes_open_edit", "click 372 71; type 211; key ctrl+Next; key ctrl+s; check 4 8 211.000; finish"},
+    // The remarks editor opens with the caret at the text's end and takes
+    // every key typed after the click that opened it, at once and later.
+    {"remarks_click_typed", "click 740 28; click 440 186; type Hallo; settle; type Welt; click 783 250; "
+                            "click 689 646; key ctrl+s; remarks + HalloWelt; finish"},
+    // Opened from the keyboard (Tab leads onto the line, Space opens):
+    // the text has the caret; Shift+Tab leads to the confirm button
+    // before it, Return presses it, Return confirms the print settings.
+    {"remarks_keys_typed", "click 740 28; settle; key Tab; key space; type Hallo; key shift+Tab; key Return; "
+                           "key Return; key ctrl+s; remarks + Hallo; finish"},
+    // One Esc cancels the remarks (nothing stored), the next the print
+    // settings; the main sheet takes the width typed then.
+    {"remarks_esc_cancels", "click 740 28; click 440 186; type Hallo; key Escape; key Escape; click 372 71; "
+                            "type 211; key Return; key ctrl+s; check 4 8 211.000; remarks kept; finish"},
+    // Ctrl+A selects the whole text: typing replaces it.
+    {"remarks_ctrl_a_replaces", "click 740 28; click 440 186; key ctrl+a; type Neuetext; click 783 250; "
+                                "click 689 646; key ctrl+s; remarks = Neuetext; finish"},
+    // The store of named data sets, from the free material of sheathing 1
+    // (tab 2, "Freies Mat." 60 306, "Parameter" 76 338; in its dialog the
+    // store button 396 661). The store sheet at 280, 104 .. 743, 664: its
+    // name field 340 597, " speichern" 644 631, the tab "bearbeiten"
+    // 470 159, the first row 403 231, "umbenennen" 614 631, OK 705 631. A
+    // record "Alt" is stored first; the rename box (297, 314 .. 726, 453)
+    // takes the keys typed right after the click on "umbenennen", its old
+    // name marked: typing replaces it, Ctrl+A marks it again, Enter
+    // confirms, one Esc cancels.
+    {"store_rename_typed", "click 88 28; click 60 306; click 76 338; click 396 661; click 340 597; type Alt; "
+                           "click 644 631; click 396 661; click 470 159; click 403 231; click 614 631; type Neu; "
+                           "key Return; click 705 631; store Neu; nostore Alt; finish"},
+    {"store_rename_ctrl_a", "click 88 28; click 60 306; click 76 338; click 396 661; click 340 597; type Alt; "
+                            "click 644 631; click 396 661; click 470 159; click 403 231; click 614 631; type Grob; "
+                            "key ctrl+a; type Fein; key Return; click 705 631; store Fein; nostore GrobFein; finish"},
+    {"store_rename_esc_cancels", "click 88 28; click 60 306; click 76 338; click 396 661; click 340 597; type Alt; "
+                                 "click 644 631; click 396 661; click 470 159; click 403 231; click 614 631; type Neu; "
+                                 "key Escape; click 614 631; type Zwei; key Return; click 705 631; store Zwei; "
+                                 "nostore Neu; finish"},
+    // The close box with the fastener dialog open and a_v typed: the field
+    // and the dialog take it as Enter and OK do, the close asks, "Ja"
+    // stores it.
+    {"fastener_close_box_takes_dialog", "click 88 28; click 75 430; settle; click 180 427; type 50; finish; "
+                                        "check 7 3 50.000"},
+    // The close box with remarks typed: the editor and the print settings
+    // end as confirmed, the close asks, "Ja" stores the remarks.
+    {"remarks_close_box_asks", "click 740 28; click 440 186; type Hallo; finish; remarks + Hallo"},
 };
 
 struct Run_Case {
@@ -93,6 +148,21 @@ int Line_Of(const std::string& text, const std::string& where) {
     for (int n = 1; std::getline(in, line); ++n)
         if (line.find(mark) != std::string::npos) return n + below;
     return -1;
+}
+
+// The store of named data sets the program keeps in its desk directory
+// (ZOZU, beside the project), as it is on disk.
+std::string Read_Store() {
+    std::ifstream f(Xs_Project_Dir() + "/../zozu/Q7_VANDRL.PSC", std::ios::binary);
+    std::ostringstream text;
+    text << f.rdbuf();
+    return text.str();
+}
+
+// The remarks of the sample as its copy stood at the session's start.
+std::string& Sample_Remarks() {
+    static std::string remarks;
+    return remarks;
 }
 
 // The close box; the question's default "Ja" when it asks; the end.
@@ -126,6 +196,19 @@ void Run_Steps(const std::string& steps) {
             std::string text;
             words >> text;
             ASSERT_TRUE(Xs_Type(text)) << Xs_Error();
+        } else if (verb == "remarks") {
+            std::string how, text;
+            words >> how >> text;
+            ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+            const std::string expected = how == "=" ? text : how == "+" ? Sample_Remarks() + text : Sample_Remarks();
+            EXPECT_EQ(Project_Remarks(Xs_Read_Project()), expected);
+        } else if (verb == "store" || verb == "nostore") {
+            std::string name;
+            words >> name;
+            ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+            // A record's second line: "~~~~~ " and its name.
+            const std::string store = Read_Store();
+            EXPECT_EQ(store.find("~~~~~ " + name + "\r\n") != std::string::npos, verb == "store") << store;
         } else if (verb == "settle") {
             ASSERT_TRUE(Xs_Settle()) << Xs_Error();
         } else if (verb == "check") {
@@ -161,9 +244,43 @@ TEST_P(Sequences_Test, TheProjectFileHoldsWhatWasTyped) {
     const Run_Case c = GetParam();
     ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
     ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    // The sample's remarks: 107 characters, "Außenwand Erdgeschoss, ..."
+    // to "... Pos. D1 und W2.".
+    Sample_Remarks() = Project_Remarks(Xs_Read_Project());
+    ASSERT_EQ(Sample_Remarks().size(), 107u);
+    ASSERT_EQ(Sample_Remarks().substr(0, 2), "Au");
+    ASSERT_EQ(Sample_Remarks().substr(104), "W2.");
     Xs_Set_Delay(c.delay_ms);
     Run_Steps(c.sequence->steps);
 }
+
+// The remarks editor opened by a click and by the keyboard, before any key
+// typed into it: the focus mark round its text (colour 0, 110, 255 of the
+// focus mark, two pixels wide round the box from 219, 292 to 804, 577: its
+// frame has 2 * (588 + 288) = 1752 pixels a ring, the two rings some 3500)
+// and the blue caret (0, 0, 255) behind "W2." on the second line, 15
+// pixels high. WT_XSESSION_SHOTS keeps the screen as remarks_open.png.
+class Remarks_Editor_Test : public testing::TestWithParam<const char*> {
+  protected:
+    void TearDown() override { Xs_Stop_After_Test(); }
+};
+
+TEST_P(Remarks_Editor_Test, OpensWithTheCaretInTheTextAndTheFocusMarkRoundIt) {
+    ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    Xs_Set_Delay(20);
+    Run_Steps(GetParam());
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    if (const char* dir = std::getenv("WT_XSESSION_SHOTS")) Xs_Screenshot(std::string(dir) + "/remarks_open.png");
+    EXPECT_GT(Xs_Count_Colour(214, 287, 596, 296, 0x006EFF), 3000) << "the focus mark round the text";
+    EXPECT_GE(Xs_Count_Colour(221, 294, 580, 60, 0x0000FF), 14) << "the caret";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Remarks_Editor_Test,
+                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key Tab; key space"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.index == 0 ? "by_click" : "by_keys");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Window, Sequences_Test, testing::ValuesIn(All_Cases()),
                          [](const testing::TestParamInfo<Run_Case>& i) {

@@ -296,9 +296,11 @@ TEST_F(MultiEdit, AFullEditorSaysOnceThatItTakesNoMore) {
         // The page as the sheet shows it; the editor's box is 70, 70 ..
         // 470, 250 on the screen.
         Run("wait 5\n");
+        // Below the box and the focus mark round it (rows 251 and 252: the
+        // text keeps the focus after the click beside it).
         const std::vector<int> below = [] {
             std::vector<int> p;
-            for (int y = 252; y < 330; ++y)
+            for (int y = 253; y < 330; ++y)
                 for (int x = 60; x < 560; ++x) p.push_back(Wt_Pixel(x, y));
             return p;
         }();
@@ -325,7 +327,7 @@ TEST_F(MultiEdit, AFullEditorSaysOnceThatItTakesNoMore) {
         }
         EXPECT_EQ(above, 0);
         std::vector<int> after;
-        for (int y = 252; y < 330; ++y)
+        for (int y = 253; y < 330; ++y)
             for (int x = 60; x < 560; ++x) after.push_back(Wt_Pixel(x, y));
         EXPECT_EQ(after, below);
     }
