@@ -96,7 +96,8 @@ void Lkom_Draw_Factor_Table(int area) {
     const bool only_first = Only_First_Situation(check);
     Situation_Usable[0] = 1;
     Situation_Usable[1] = loaded.has_accidental && !only_first ? 1 : 0;
-    Situation_Usable[2] = loaded.has_seismic && !only_first && (loaded.rule_index == 0 || loaded.rule_index == 1) ? 1 : 0;
+    Situation_Usable[2] =
+        loaded.has_seismic && !only_first && (loaded.rule_index == 0 || loaded.rule_index == 1) ? 1 : 0;
     if (loaded.situation < 0 || loaded.situation > 2 || !Situation_Usable[loaded.situation]) loaded.situation = 0;
 
     Area_Clear(area);

@@ -192,6 +192,13 @@ enum : unsigned {
     TEST_LEADING_PANES = 64,       // (g) panes uniform over leading and permanent
 };
 
+// What test (a) of a pass reads, handed to the walk with its skips: the
+// loaded rule's switches and the walk's calculation mode.
+struct Pattern_Inputs {
+    const Lkom_Loaded_Rule* rule;
+    const Lkom_Walk_Inputs* walk;
+};
+
 struct Run_Record {
     bool in_run = false;  // the gathered data is current
     int loadcases = 0;    // rows of the tables at the gathering
@@ -315,6 +322,7 @@ struct Run_Record {
     int until_million = 0;
     int until_poll = 0;
     int maximum = 0;  // the limit of the run: it ends when it has kept more
+    Pattern_Inputs pattern_inputs = {nullptr, nullptr};  // the context of the pass's test (a)
 };
 
 Run_Record Run;
@@ -528,7 +536,7 @@ void Make_Pass_Units() {
 // units; the sequence starts at seq_first and its hash is Run.key_hash.
 // Note_Changed must have seen every combination walked since the last call
 // (a combination refused before its units are made is noted only).
-[[gnu::always_inline]] inline int Combination_Units() {
+[[gnu::always_inline]] inline int Combination_Units(const Lkom_Walk_Inputs& walk) {
     const int* rows = nullptr;
     const int digits = Lkom_Acting_Loadcases(&rows);
     int redo = Run.seq_valid ? Run.seq_changed : -1;
@@ -542,7 +550,7 @@ void Make_Pass_Units() {
     if (redo < 0) {
         p = Run.width + 1;
         hash = 0;
-        if (Lkom_Calc_Mode == 2) {
+        if (walk.calc_mode == 2) {
             const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
             const int first = 6 * Run.loadcases;
             for (int k = Run.imperfections - 1; k >= 0; --k) {
@@ -719,7 +727,7 @@ bool Set_Leading_Action(int a) {
 
 // One state over the load cases that act (state above 0) and, in
 // calculation mode 2, the imperfections (state 1 or 2) of a pane.
-bool Pane_Uniform(const std::vector<int>& loadcases, const std::vector<int>& imperfections) {
+bool Pane_Uniform(const Lkom_Walk_Inputs& walk, const std::vector<int>& loadcases, const std::vector<int>& imperfections) {
     int state = 0;
     for (int i : loadcases) {
         const int s = Nchw_Loadcase_Table.rows[i].current_state;
@@ -729,7 +737,7 @@ bool Pane_Uniform(const std::vector<int>& loadcases, const std::vector<int>& imp
         else if (s != state)
             return false;
     }
-    if (Lkom_Calc_Mode != 2) return true;
+    if (walk.calc_mode != 2) return true;
     for (int k : imperfections) {
         const int s = Nchw_Imperfection_Table.rows[k].current_state;
         if (s != 1 && s != 2) continue;
@@ -741,23 +749,23 @@ bool Pane_Uniform(const std::vector<int>& loadcases, const std::vector<int>& imp
     return true;
 }
 
-bool Groups_Uniform() {
+bool Groups_Uniform(const Lkom_Walk_Inputs& walk) {
     for (int p : Run.panes)
-        if (!Pane_Uniform(Run.pane_loadcases[p], Run.pane_imperfections[p])) return false;
+        if (!Pane_Uniform(walk, Run.pane_loadcases[p], Run.pane_imperfections[p])) return false;
     return true;
 }
 
-bool Admitted(const Lkom_Loaded_Rule& rule, unsigned tests) {
+bool Admitted(const Lkom_Loaded_Rule& rule, const Lkom_Walk_Inputs& walk, unsigned tests) {
     const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
     const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
-    if ((tests & TEST_IMPERFECTIONS) && Lkom_Calc_Mode == 2 && Run.imperfections > 0) {
+    if ((tests & TEST_IMPERFECTIONS) && walk.calc_mode == 2 && Run.imperfections > 0) {
         int acting = 0;
         for (int k = 0; k < Run.imperfections; ++k)
             if (imps[k].current_state == 2 && Run.imp_has_factors[k]) ++acting;
         if (acting == 0 && !rule.allow_no_imperfection) return false;
         if (acting > 1 && !rule.allow_several_imperfections) return false;
     }
-    if ((tests & TEST_GROUPS) && !Groups_Uniform()) return false;
+    if ((tests & TEST_GROUPS) && !Groups_Uniform(walk)) return false;
     if (tests & TEST_FIXED_LOADCASES) {
         for (int i : Run.fixed_loadcases) {
             const int s = lcs[i].current_state;
@@ -766,7 +774,7 @@ bool Admitted(const Lkom_Loaded_Rule& rule, unsigned tests) {
     }
     // Imperfections stay out of every combination unless the calculation
     // takes them (mode 2); their fixed settings are then no condition.
-    if ((tests & TEST_FIXED_IMPERFECTIONS) && Lkom_Calc_Mode == 2) {
+    if ((tests & TEST_FIXED_IMPERFECTIONS) && walk.calc_mode == 2) {
         for (int k : Run.fixed_imperfections)
             if (imps[k].current_state != imps[k].state_setting) return false;
     }
@@ -791,7 +799,7 @@ bool Admitted(const Lkom_Loaded_Rule& rule, unsigned tests) {
     }
     if (tests & TEST_LEADING_PANES) {
         for (int p : Run.leading_panes)
-            if (!Pane_Uniform(Run.leading_pane_loadcases[p], Run.pane_imperfections[p])) return false;
+            if (!Pane_Uniform(walk, Run.leading_pane_loadcases[p], Run.pane_imperfections[p])) return false;
     }
     return true;
 }
@@ -807,7 +815,7 @@ constexpr int RESERVE_BLOCKS = 65536;
 // The most collectives the index makes room for from the combinations the
 // walk will produce (a table of 2^24 slots).
 constexpr double RESERVE_WALKED_MOST = 12582912.0;
-double Expected_Combinations(const Lkom_Loaded_Rule& rule, int most_choices);
+double Expected_Combinations(const Lkom_Loaded_Rule& rule, Lkom_Walk_Inputs& walk, int most_choices);
 int Pass_Count(const Lkom_Loaded_Rule& rule);
 
 void Fill_Settings(const Lkom_Loaded_Rule& rule, Nchw_Lkom* lkom, int leading);
@@ -947,13 +955,13 @@ void Split_Pass_Keys(int a) {
 // that its table need not grow during the run. Called once per run, at its
 // first pass, with the pass's skips installed (the other passes walk about
 // as many).
-void Reserve_Index(const Lkom_Loaded_Rule& rule) {
+void Reserve_Index(const Lkom_Loaded_Rule& rule, Lkom_Walk_Inputs& walk) {
     // Exact keys need no room made: their tables grow by the high part.
     if (!Run.indexed || Run.reserved || Run.keyed) return;
     Run.reserved = true;
     // The room is a hint: an estimate from the first choices of group
     // members does.
-    const double expected = Expected_Combinations(rule, RESERVE_CHOICES);
+    const double expected = Expected_Combinations(rule, walk, RESERVE_CHOICES);
     const double walked = Lkom_Count_Walked_Combinations(RESERVE_BLOCKS) * Pass_Count(rule);
     if (walked >= 0 && walked < expected) {
         // The collectives kept are fewer than the combinations walked: the
@@ -987,18 +995,20 @@ bool Count_And_Poll(std::int64_t steps) {
         }
         if (Run.until_poll == 0) {
             Run.until_poll = LKOM_POLL_INTERVAL;
-            if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Generation_Results_Data.combinations_examined))
+            if (Observer.cancel &&
+                Observer.cancel(Observer.context, Lkom_Generation_Results_Data.combinations_examined))
                 return false;
         }
     }
     return true;
 }
 
-// Test (a) for the current set of imperfections, the context the loaded
-// rule: 0 when it refuses the set.
+// Test (a) for the current set of imperfections, the context the pass's
+// Pattern_Inputs: 0 when it refuses the set.
 int Imperfections_Admitted(void* context) {
-    const Lkom_Loaded_Rule& rule = *static_cast<const Lkom_Loaded_Rule*>(context);
-    if (Lkom_Calc_Mode != 2 || Run.imperfections == 0) return 1;
+    const Pattern_Inputs& inputs = *static_cast<const Pattern_Inputs*>(context);
+    const Lkom_Loaded_Rule& rule = *inputs.rule;
+    if (inputs.walk->calc_mode != 2 || Run.imperfections == 0) return 1;
     const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
     int acting = 0;
     for (int k = 0; k < Run.imperfections; ++k)
@@ -1024,7 +1034,7 @@ int Imperfections_Admitted(void* context) {
 // Test (e) refuses a combination with a variable load case unfavourable and
 // none of the leading action's: the walk's rule of leading and variable
 // load cases.
-Lkom_Walk_Skips Pass_Skips(const Lkom_Loaded_Rule& rule, unsigned tests, int leading_action) {
+Lkom_Walk_Skips Pass_Skips(const Lkom_Loaded_Rule& rule, const Lkom_Walk_Inputs& walk, unsigned tests, int leading_action) {
     const int n = Run.loadcases;
     const int m = Run.imperfections;
     const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
@@ -1070,8 +1080,9 @@ Lkom_Walk_Skips Pass_Skips(const Lkom_Loaded_Rule& rule, unsigned tests, int lea
     }
     Lkom_Walk_Skips skips = {Run.skip_loadcases.data(), Run.skip_imperfections.data(), nullptr, nullptr};
     if (tests & TEST_IMPERFECTIONS) {
+        Run.pattern_inputs = {&rule, &walk};
         skips.pattern = Imperfections_Admitted;
-        skips.context = const_cast<Lkom_Loaded_Rule*>(&rule);
+        skips.context = &Run.pattern_inputs;
     }
     return skips;
 }
@@ -1247,7 +1258,7 @@ bool Flush_Pending() {
     return !Run.stop;
 }
 
-void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool count) {
+void Walk_Pass(const Lkom_Loaded_Rule& rule, const Lkom_Walk_Inputs& walk, unsigned tests, int leading, bool count) {
     Run.pass_leading = leading;
     if (Run.indexed) {
         try {
@@ -1258,7 +1269,7 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
         }
     }
     Run.walk_position = -1;
-    const int walk = Lkom_Next_Combination(1);
+    const int started = Lkom_Next_Combination(1);
     // The tests the walk's skips take on (Pass_Skips): (a), (c), (d) and
     // (e) refuse nothing the walk produces when it takes its skips.
     if (Lkom_Walk_Takes_Skips())
@@ -1267,7 +1278,7 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
     if (Run.panes.empty()) tests &= ~TEST_GROUPS;
     if (Run.leading_panes.empty()) tests &= ~TEST_LEADING_PANES;
     if (Run.other_variable.empty()) tests &= ~TEST_ONLY_LEADING;
-    if (!walk) {
+    if (!started) {
         // Every combination passed over (or no memory: none counted).
         if (count && !Count_And_Poll(Lkom_Walk_Position())) Run.stop = true;
         return;
@@ -1299,8 +1310,8 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
             // An admitted one waits in the batch while the index's memory
             // for it is fetched.
             Note_Changed();
-            if (tests != 0 && !Admitted(rule, tests)) continue;
-            const int units = Combination_Units();
+            if (tests != 0 && !Admitted(rule, walk, tests)) continue;
+            const int units = Combination_Units(walk);
             if (units == 0) continue;
             const size_t first = static_cast<size_t>(Run.seq_first);
             // An exact key's table is most often in the cache: settled at
@@ -1315,16 +1326,17 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
             const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
             std::memcpy(&Run.batch_units[at], &Run.seq_units[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
             std::memcpy(&Run.batch_codes[at], &Run.seq_codes[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
-            Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Generation_Results_Data.combinations_examined, units};
+            Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Generation_Results_Data.combinations_examined,
+                                                units};
             if (Run.pending_count == Run_Record::BATCH && !Flush_Pending()) return;
             continue;
         }
         if (Run.indexed) {
             Note_Changed();
-            Run.key_count = Combination_Units();
+            Run.key_count = Combination_Units(walk);
             if (Run.key_count > 0 && !Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
         }
-        if (tests != 0 && !Admitted(rule, tests)) continue;
+        if (tests != 0 && !Admitted(rule, walk, tests)) continue;
         // With the index only a new collective is built: an empty or known
         // one is passed over before anything is allocated.
         const int indexed = Run.indexed ? Index_Combination() : -1;
@@ -1347,7 +1359,7 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
 // only repeat or is refused. leading_action is the action row whose load
 // cases the tests (e) to (g) look at, leading the value the candidates
 // carry; count: the combinations are counted and the observer polled.
-void Run_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading_action, int leading, bool count) {
+void Run_Pass(const Lkom_Loaded_Rule& rule, Lkom_Walk_Inputs& walk, unsigned tests, int leading_action, int leading, bool count) {
     if (Run.stop) return;
     if (!Set_Leading_Action(leading_action)) {
         Run.stop = true;
@@ -1355,28 +1367,28 @@ void Run_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading_action, 
     }
     Choose_Psi(rule, leading);
     Split_Pass_Keys(leading_action);
-    const Lkom_Walk_Skips skips = Pass_Skips(rule, tests, leading_action);
+    const Lkom_Walk_Skips skips = Pass_Skips(rule, walk, tests, leading_action);
     Lkom_Set_Walk_Skips(&skips);
-    Reserve_Index(rule);
-    Walk_Pass(rule, tests, leading, count);
+    Reserve_Index(rule, walk);
+    Walk_Pass(rule, walk, tests, leading, count);
     Lkom_Set_Walk_Skips(nullptr);
 }
 
-void Generate_Characteristic(const Lkom_Loaded_Rule& rule, const Lkom_Genrule_Defaults& limits) {
+void Generate_Characteristic(const Lkom_Loaded_Rule& rule, const Lkom_Genrule_Defaults& limits, Lkom_Walk_Inputs& walk) {
     Begin_Passes(rule, limits);
-    Run_Pass(rule, TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS, -1,
+    Run_Pass(rule, walk, TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS, -1,
              0, false);
     End_Passes();
 }
 
-void Generate_Din18800(const Lkom_Loaded_Rule& rule, const Lkom_Genrule_Defaults& limits) {
+void Generate_Din18800(const Lkom_Loaded_Rule& rule, const Lkom_Genrule_Defaults& limits, Lkom_Walk_Inputs& walk) {
     Begin_Passes(rule, limits);
     if (rule.main_combinations)
-        Run_Pass(rule, TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS,
+        Run_Pass(rule, walk, TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS,
                  -1, 0, false);
     for (int a = 0; a < Action_Count() && !Run.stop; ++a) {
         if (!Nchw_Action_Table.rows[a].selected) continue;
-        Run_Pass(rule, TEST_IMPERFECTIONS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS |
+        Run_Pass(rule, walk, TEST_IMPERFECTIONS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS |
                      TEST_ONLY_LEADING | TEST_LEADING_PANES,
                  a, 1, false);
     }
@@ -1483,7 +1495,7 @@ bool Materialise() {
 
 // The entries of the current combination into the scratch array; returns
 // their number.
-int Fill_Entries() {
+int Fill_Entries(const Lkom_Walk_Inputs& walk) {
     Nchw_Lkom_Entry* out = Run.scratch.data();
     int n = 0;
     const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
@@ -1496,7 +1508,7 @@ int Fill_Entries() {
         if (total == 0.0) continue;
         out[n++] = {lcs[i].number, 0, psi, gamma, total};
     }
-    if (Lkom_Calc_Mode == 2) {
+    if (walk.calc_mode == 2) {
         const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
         for (int k = 0; k < Run.imperfections; ++k) {
             if (imps[k].current_state != 2 || !Run.imp_has_factors[k]) continue;
@@ -1541,17 +1553,17 @@ namespace {
 
 // The combinations the run of the loaded rule walks through, counted over
 // the first `most_choices` choices of group members and estimated beyond.
-double Expected_Combinations(const Lkom_Loaded_Rule& rule, int most_choices) {
+double Expected_Combinations(const Lkom_Loaded_Rule& rule, Lkom_Walk_Inputs& walk, int most_choices) {
     // The check type of the rule's check decides whether imperfections
-    // take part; the walk reads it from Lkom_Calc_Mode.
+    // take part; the walk reads it from its inputs.
     const Nchw_Check* check = Nchw_Check_List.head;
     for (int i = 0; i < rule.check_index && check && check->next; ++i) check = check->next;
     if (!check) return 0.0;
-    const int saved_mode = Lkom_Calc_Mode;
-    Lkom_Calc_Mode = check->type ? check->type->calculation_mode : 0;
-    const double walk = Lkom_Count_Combinations_Of_Walk(most_choices);
-    Lkom_Calc_Mode = saved_mode;
-    return walk * Pass_Count(rule);
+    const int saved_mode = walk.calc_mode;
+    walk.calc_mode = check->type ? check->type->calculation_mode : 0;
+    const double combinations = Lkom_Count_Combinations_Of_Walk(most_choices);
+    walk.calc_mode = saved_mode;
+    return combinations * Pass_Count(rule);
 }
 
 // The passes the run of the loaded rule makes.
@@ -1573,7 +1585,9 @@ int Pass_Count(const Lkom_Loaded_Rule& rule) {
 
 }  // namespace
 
-double Lkom_Expected_Combinations() { return Expected_Combinations(Lkom_Get_Loaded_Rule(), 100000); }
+double Lkom_Expected_Combinations() {
+    return Expected_Combinations(Lkom_Get_Loaded_Rule(), Lkom_Get_Walk_Inputs(), 100000);
+}
 
 // ---- Holder ------------------------------------------------------------------------
 
@@ -1593,7 +1607,7 @@ void Lkom_Reset_Generated_Holder() {
     Nchw_Check* check = Nchw_Check_List.head;
     for (int i = 0; i < check_index && check && check->next; ++i) check = check->next;
     h.type = check ? check->type : nullptr;
-    Lkom_Calc_Mode = h.type ? h.type->calculation_mode : 0;
+    Lkom_Get_Walk_Inputs().calc_mode = h.type ? h.type->calculation_mode : 0;
 }
 
 void Lkom_Reset_Progress_Place() { Lkom_Progress_Place_Data = Lkom_Progress_Place{}; }
@@ -1658,7 +1672,7 @@ Nchw_Lkom* Lkom_Build_Candidate(int number, int leading) {
     lkom->number = number;
     Fill_Settings(rule, lkom, leading);
 
-    const int n = Fill_Entries();
+    const int n = Fill_Entries(Lkom_Get_Walk_Inputs());
     if (n > 0) {
         auto* entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(n, sizeof(Nchw_Lkom_Entry)));
         if (!entries) {
@@ -1708,13 +1722,14 @@ int Lkom_Insert_Candidate() {
 
 int Lkom_Check_Group_Consistency() {
     if (!Run.in_run && !Gather(Lkom_Get_Loaded_Rule())) return 0;
-    return Groups_Uniform() ? 1 : 0;
+    return Groups_Uniform(Lkom_Get_Walk_Inputs()) ? 1 : 0;
 }
 
 // ---- Generation --------------------------------------------------------------------
 
 void Lkom_Generate_Per_Leading_Action() {
     const Lkom_Loaded_Rule& rule = Lkom_Get_Loaded_Rule();
+    Lkom_Walk_Inputs& walk = Lkom_Get_Walk_Inputs();
     const Clock::time_point start = Clock::now();
     const std::int64_t examined_before = Lkom_Generation_Results_Data.combinations_examined;
     Begin_Passes(rule, Lkom_Get_Defaults_Record());
@@ -1736,7 +1751,7 @@ void Lkom_Generate_Per_Leading_Action() {
     Run.split = Run.indexed && Run.keyed && rule.rule_index != 2 && rule.rule_index != 3;
     for (int a : leaders) {
         if (Run.stop) break;
-        Run_Pass(rule, tests, a, a, true);
+        Run_Pass(rule, walk, tests, a, a, true);
     }
     End_Passes();
     const double examined = static_cast<double>(Lkom_Generation_Results_Data.combinations_examined - examined_before);
@@ -1763,9 +1778,9 @@ void Do_Generate_Lkoms() {
         Lkom_Reset_Generated_Holder();
         N_GENERATED_LKOMS_EXIST = 0;
     } else if (rule.rule_index == 2) {
-        Generate_Din18800(rule, limits);
+        Generate_Din18800(rule, limits, Lkom_Get_Walk_Inputs());
     } else if (rule.rule_index == 3) {
-        Generate_Characteristic(rule, limits);
+        Generate_Characteristic(rule, limits, Lkom_Get_Walk_Inputs());
     } else {
         Lkom_Generate_Per_Leading_Action();
     }

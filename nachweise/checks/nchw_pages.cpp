@@ -76,11 +76,14 @@ void Box(const Nchw_Page_Config& place, int x1, int y1, int x2, int y2, int colo
     pxFgc(keep);
 }
 
-void Clear_Area(const Nchw_Page_Config& place) { Box(place, 0, 0, NCHW_PAGE_WIDTH - 1, NCHW_PAGE_HEIGHT - 1, GetRWBColor(-1)); }
+void Clear_Area(const Nchw_Page_Config& place) {
+    Box(place, 0, 0, NCHW_PAGE_WIDTH - 1, NCHW_PAGE_HEIGHT - 1, GetRWBColor(-1));
+}
 
 // Hides the page in front, clears the page area and draws the frame with
 // the two headings.
-void Open_Page(Nchw_Page_View& view, const Nchw_Page_Config& place, Page page, const char* heading, const char* frame_heading) {
+void Open_Page(Nchw_Page_View& view, const Nchw_Page_Config& place, Page page, const char* heading,
+               const char* frame_heading) {
     switch (Shown) {
         case PAGE_CHECK: Nchw_Hide_Check_Page(); break;
         case PAGE_EXTR: Nchw_Hide_Extr_Page(); break;
@@ -106,7 +109,8 @@ void Load_Fields(Nchw_Page_View& view, int number_field, int name_field, int num
 
 // The numbers of the page's object (its check's number too, so that a
 // rebuild finds the object below it) and the delete permission of its kind.
-void Close_Page(Nchw_Page_View& view, const Nchw_Page_Config& place, int kind, int check, int extr, int lkom, int genrule) {
+void Close_Page(Nchw_Page_View& view, const Nchw_Page_Config& place, int kind, int check, int extr, int lkom,
+                int genrule) {
     Nchw_Selected_Numbers = {check, extr, lkom, genrule};
     view.delete_allowed = place.page_delete_permission[kind];
 }
