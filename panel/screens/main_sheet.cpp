@@ -131,6 +131,10 @@ struct Main_Loop {
     int dx = 0, dy = 0;
     int shown = SHOWN_DESIGN;
     int last_mode = 0;  // input_mode after the last event
+    // Another tab was chosen (by Ctrl+PgDn, Ctrl+PgUp or a click on it): the
+    // keyboard starts at the first control of its page, or on the tab itself
+    // when the page has none.
+    bool focus_first = false;
 };
 
 // The design table as entered, kept while the input is characteristic:
@@ -320,8 +324,7 @@ void Take_Key(Main_Loop& loop, int handed, long taken_before) {
         // page's first control.
         Main_Tab = (Main_Tab - 1 + (key == RWB_KEY_CTRL_PGDN ? 1 : MAIN_TABS - 1)) % MAIN_TABS + 1;
         Set_Selected_Register_Member(loop.members[Main_Tab - 1]);
-        Set_Focus_to_Item_of_PS(loop.page_events);
-        if (Area* a = Area_Get(loop.area)) a->focus = 1;
+        loop.focus_first = true;
     }
 }
 
@@ -457,9 +460,20 @@ void Main_Prop_Sheet() {
         Iconbar_Draw(&Main_Iconbar);
         Area_Set_Activity(loop.area, 1);
         Area_Clear(loop.area);
+        Change_Activity_PS(loop.page_events, 1);
+        // The page's first control takes the focus as the page is drawn.
+        if (loop.focus_first) {
+            Set_Focus_to_Item_of_PS(loop.page_events);
+            if (Area* a = Area_Get(loop.area)) a->focus = 1;
+        }
         // A page not built is empty on the screen as well, saying why.
         if (!Build_Page(loop)) Draw_Other_Mode_Note(loop.area, Main_Tab);
-        Change_Activity_PS(loop.page_events, 1);
+        // A page without controls (the results, the note of the other
+        // input): the tab keeps the focus, where the arrows and Ctrl+PgDn
+        // go on.
+        if (loop.focus_first && Area_Focusable_Count(loop.area) == 0)
+            Set_Focus_to_Item_of_PS(loop.members[Main_Tab - 1]);
+        loop.focus_first = false;
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
         Draw_Status(loop);
@@ -495,7 +509,7 @@ void Main_Prop_Sheet() {
         if (event > MAIN_EVENT_TAB_BASE && event <= MAIN_EVENT_TAB_BASE + MAIN_TABS) {
             Main_Tab = event - MAIN_EVENT_TAB_BASE;
             // Another page: the keyboard starts again at its first control.
-            if (Area* a = Area_Get(loop.area)) a->focus = 0;
+            loop.focus_first = true;
         } else if (event == MAIN_EVENT_ICONBAR) {
             // A key for the icon bar (it has the focus), else the pointer
             // over it.
