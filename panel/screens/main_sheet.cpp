@@ -14,6 +14,7 @@
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "forms/areas/area.h"
+#include "forms/areas/area_draw.h"
 #include "forms/areas/area_edit.h"
 #include "forms/areas/area_ranges.h"
 #include "output/screens/oliview.h"
@@ -267,6 +268,23 @@ void Draw_Status(const Main_Loop& loop) {
     pxFgc(keep);
 }
 
+// The page's focus stays on a control that is there: when the control it
+// was on is gone (a row deleted, a group folded), the page's last control
+// takes it; a page left without controls hands it to its tab. No stop
+// without the focus mark.
+void Keep_Page_Focus(const Main_Loop& loop) {
+    Area* a = Area_Get(loop.area);
+    if (!a || a->focus <= 0 || Inquire_Focus_of_PS() != loop.page_events) return;
+    const int n = Area_Focusable_Count(loop.area);
+    if (a->focus <= n) return;
+    if (n == 0) {
+        Set_Focus_to_Item_of_PS(loop.members[Main_Tab - 1]);
+        return;
+    }
+    a->focus = n;
+    Area_Redraw(loop.area);
+}
+
 // After a value of the page changed: the dialogs the sheathing page asked
 // for, then the page once more (tabs 4 and 5 only in their mode; a page not
 // built turns the shown mode the other way).
@@ -286,6 +304,7 @@ void After_Page_Change(Main_Loop& loop) {
     }
     Normalise_Panel_Data(Panel_Screens_Run());
     const int built = Build_Page(loop);
+    Keep_Page_Focus(loop);
     if (!built && Main_Tab == 4) loop.shown = SHOWN_CHARACTERISTIC;
     if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
 }
@@ -474,6 +493,7 @@ void Main_Prop_Sheet() {
         if (loop.focus_first && Area_Focusable_Count(loop.area) == 0)
             Set_Focus_to_Item_of_PS(loop.members[Main_Tab - 1]);
         loop.focus_first = false;
+        Keep_Page_Focus(loop);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
         Draw_Status(loop);

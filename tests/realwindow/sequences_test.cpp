@@ -16,6 +16,7 @@
 //   fill N TEXT                           N times: TEXT typed, then Tab
 //   framed N                              N times: Tab, and the focus mark
 //                                         shows (no stop without it)
+//   marked                                the focus mark shows now
 // Coordinates are those of a window of 1024 x 768.
 #include <cstdlib>
 #include <sstream>
@@ -89,6 +90,14 @@ const Sequence Sequences[] = {
     {"sls_more_by_keys", "key ctrl+Next; key ctrl+Next; key Return; type 1.5; key Tab; type 2.5; key Tab; key Tab; "
                          "key Tab; key Tab; key Return; type 3; key Return; key ctrl+s; check 499 1 1; "
                          "check 499 5 1.500000; check 499 3 2.500000; check 501 1 1; check 501 5 3.000000; finish"},
+    // A row deleted by the keyboard: two rows made by "mehr ...", five Tabs
+    // from the second row's first field reach its delete mark, Enter
+    // deletes it; the focus, shown, goes to the page's last control, the
+    // "mehr ..." under the one row left: Enter adds a row again, 7 goes
+    // into its F_v,k.
+    {"sls_delete_by_keys", "key ctrl+Next; key ctrl+Next; key Return; key Return; key Tab; key Tab; key Tab; key Tab; "
+                           "key Tab; key Return; key Tab; key Tab; key Tab; key Tab; key Tab; key Return; marked; "
+                           "key Return; type 7; key Return; key ctrl+s; check 501 1 1; check 501 5 7.000000; finish"},
     // A tab reached by Ctrl+PgDn takes the next key at its first control:
     // tab 5's is the check box of LF1 (Space clears it: the load case's
     // active flag, field 1 of line 1030, 1 -> 0).
@@ -217,6 +226,9 @@ void Run_Steps(const std::string& steps) {
                 ASSERT_TRUE(Xs_Type(text)) << Xs_Error();
                 ASSERT_TRUE(Xs_Key("Tab")) << Xs_Error();
             }
+        } else if (verb == "marked") {
+            ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+            EXPECT_GT(Xs_Count_Colour(0, 0, 1024, 768, FOCUS_MARK_RGB), 0) << "kein Fokus zu sehen";
         } else if (verb == "framed") {
             int n = 0;
             words >> n;
