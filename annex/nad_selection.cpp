@@ -232,8 +232,15 @@ int NAD_Selection_Sheet() {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1);
     // Esc, the close box and a closed frame count as cancel.
     Set_Windows_Break_Button(kEventCancel);
-    const int cancel = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, kEventCancel, "", SYMBOLIC_BREAK_RASTER, 0);
+    // The Tab order is the order of adding: the list, OK, cancel, the
+    // editor's button (where it is installed) and help.
+    const int list_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260 + kExtra, y2 - 37, 0, kEventList);
+    // The list is a stop of its own, framed while it has the focus; Up and
+    // Down choose in it.
+    Set_Escape_Area_Focus_Frame(list_escape, x1 + 12, y1 + 60, x1 + 275 + kExtra, y2 - 37);
+    const int list = Area_Create(x1 + 12, y1 + 60, x1 + 275 + kExtra, y2 - 37, 0, 1);
     Add_Single_Button_to_PS(x1 + 250 + kExtra, y1 + 261, 1, kEventOk, "", SYMBOLIC_OK_RASTER, 0);
+    const int cancel = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, kEventCancel, "", SYMBOLIC_BREAK_RASTER, 0);
     // Enter takes the annex chosen, wherever the pointer is.
     Set_Windows_OK_Button(kEventOk);
     // The annex editor's button in the button row between help and OK,
@@ -243,10 +250,6 @@ int NAD_Selection_Sheet() {
         Add_Single_Button_to_PS(x1 + 200 + kExtra, y1 + 261, 0, kEventMore, "", SYMBOLIC_MORE_RASTER, 0);
     Add_Help_to_PS(x1 + 133 + kExtra / 2, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
 
-    const int list_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260 + kExtra, y2 - 37, 0, kEventList);
-    // The list is a stop of the Tab order; Up and Down choose in it.
-    Set_Escape_Area_to_TabStop(list_escape, 1);
-    const int list = Area_Create(x1 + 12, y1 + 60, x1 + 275 + kExtra, y2 - 37, 0, 1);
     const int strip_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275 + kExtra, y1 + 50, 0, kEventStrip);
     Set_Escape_Area_to_MouseMoveEvent(strip_escape, 1);
     const int strip = Area_Create(x1 + 12, y1 + 35, x1 + 275 + kExtra, y1 + 50, 0, 0);
@@ -282,10 +285,9 @@ int NAD_Selection_Sheet() {
                 Edit_Request = 0;
             }
         }
-        // A key typed over an area is left for us: Esc cancels, others are
-        // dropped so that none outlives the sheet.
-        if ((event == kEventList || event == kEventStrip) && hitkey() != -1 && getkey() == RWB_KEY_ESC)
-            event = kEventCancel;
+        // A key handed over and left unused is dropped by the sheet's next
+        // edit (Esc is the sheet's cancel before any area sees it); keys
+        // typed after it stay for the sheet.
     } while (event != kEventOk && event != kEventCancel);
 
     Centre.x += dx;

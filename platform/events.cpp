@@ -175,6 +175,8 @@ void Wt_Defer_Close(int step) {
 // longer waits for anyone.
 int Wt_Close_Pending() { return close_pending && close_defer > 0 ? 1 : 0; }
 
+void Wt_Give_Up_Pending_Close() { close_pending = false; }
+
 int Wt_Press_Clicks() { return press_clicks; }
 
 namespace {

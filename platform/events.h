@@ -178,6 +178,10 @@ void Wt_Close_Frame();
 // next wait after the last step -1 closes, the text taken by then.
 void Wt_Defer_Close(int step);
 int Wt_Close_Pending();
+// Gives up a close that waits (Wt_Close_Pending): the text it waited for was
+// refused, and the user stays to correct it. A close asked for after this
+// call is noted anew.
+void Wt_Give_Up_Pending_Close();
 // The last left press's place in a series of clicks: 1, 2 double, 3 triple.
 int Wt_Press_Clicks();
 // Forgets all input, buttons, keys, restrictions and the closed state.

@@ -211,6 +211,14 @@ int Inquire_Focus_of_PS();
 // the area's code and waits for the caller, whose own controls inside take
 // the focus in turn and hand it on with Sheet_Focus_Pass.
 void Set_Escape_Area_to_TabStop(int handle, int on);
+// An escape area that is a stop of its own, without controls that take the
+// focus in turn (a list its caller works with the arrows): while it has the
+// focus, the focus mark goes round the box x1..x2, y1..y2 (screen
+// coordinates as the area's own, moved with the sheet). Makes it a stop.
+void Set_Escape_Area_Focus_Frame(int handle, int x1, int y1, int x2, int y2);
+// 1 while the sheet's focus is on an escape area that is a stop of its own
+// (Set_Escape_Area_Focus_Frame), else 0: Tab that led into it stays there.
+int Sheet_Focus_Framed();
 // The controls of the focused escape area were left by Tab (step 1) or
 // Shift+Tab (-1): the focus goes to the sheet's next stop that way (a
 // field there is edited at the next edit; into another escape area the key

@@ -70,6 +70,10 @@ struct Sheet_Item {
     int move_events = 0;
     int frame_flag = 0;
     int tab_stop = 0;  // a stop of the sheet's Tab order
+    // A stop of its own (a list its sheet works with keys): the focus mark
+    // goes round this box, given as the item's rectangle is.
+    bool own_frame = false;
+    int frame_x1 = 0, frame_y1 = 0, frame_x2 = 0, frame_y2 = 0;
     // Fields
     double* value = nullptr;
     std::string format;

@@ -870,8 +870,9 @@ namespace {
 
 // The box the focus mark surrounds (platform/focusmark.h): a button, field
 // or list as drawn (a number field with its step buttons), a check box or
-// radio button with its label, the inside of a register tab. False for an
-// escape area.
+// radio button with its label, the inside of a register tab, the frame of
+// an escape area that is a stop of its own. False for other escape areas
+// (their controls show the focus).
 bool Focus_Box(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2) {
     Item_Rect(it, x1, y1, x2, y2);
     switch (it.kind) {
@@ -908,6 +909,16 @@ bool Focus_Box(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2) {
             *x2 -= 6;
             *y2 -= 5;
             return *x2 > *x1 && *y2 > *y1;
+        case SI_ESCAPE: {
+            // A stop of its own: its frame, moved as the area is.
+            if (!it.own_frame) return false;
+            const int dx = *x1 - it.x1, dy = *y1 - it.y1;
+            *x1 = it.frame_x1 + dx;
+            *y1 = it.frame_y1 + dy;
+            *x2 = it.frame_x2 + dx;
+            *y2 = it.frame_y2 + dy;
+            return true;
+        }
         default: return false;
     }
 }
@@ -1290,6 +1301,26 @@ void Set_Escape_Area_to_MouseMoveEvent(int handle, int on) {
 void Set_Escape_Area_to_TabStop(int handle, int on) {
     Sheet_Item* it = Find_Item(handle);
     if (it && it->kind == SI_ESCAPE) it->tab_stop = on ? 1 : 0;
+}
+
+void Set_Escape_Area_Focus_Frame(int handle, int x1, int y1, int x2, int y2) {
+    Sheet_Item* it = Find_Item(handle);
+    if (!it || it->kind != SI_ESCAPE) return;
+    it->tab_stop = 1;
+    it->own_frame = true;
+    it->frame_x1 = x1;
+    it->frame_y1 = y1;
+    it->frame_x2 = x2;
+    it->frame_y2 = y2;
+    if (const Sheet* top = Top_Sheet(); top && top->focus == handle) Show_Sheet_Focus();
+}
+
+int Sheet_Focus_Framed() {
+    const Sheet* s = Top_Sheet();
+    const Sheet_Item* it = s && s->focus ? Find_Item(s->focus) : nullptr;
+    return it && it->sheet == Top_Sheet_Index() && it->kind == SI_ESCAPE && it->own_frame && Item_Focusable(*it)
+               ? 1
+               : 0;
 }
 
 // ---- Registers -----------------------------------------------------------------------

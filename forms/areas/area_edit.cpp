@@ -180,14 +180,23 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
             break;
         case AREA_NUMBER_FIELD: {
             const double before = *it->number;
+            // A close asked for while the value was typed waits until it is
+            // checked: a refused value stops the close (the user reads why
+            // and corrects it), a value taken lets it go on.
+            Wt_Defer_Close(1);
             result = Short_Edit_Float(X - 8, Y - 14, it->text, it->number);
             // The key before a message box of the check runs a loop of its own.
             end.key = LAST_SHEET_EDIT_KEY;
+            const bool closing = Wt_Close_Pending() != 0;
+            Wt_Give_Up_Pending_Close();
             // A refused value ends the chain of fields: the user reads why.
             if (!Area_Check_Taken_Value(it->number, before, Short_Edit_Refused_Text())) {
                 result = 0;
                 end.refused = true;
+            } else if (closing) {
+                Wt_Close_Frame();  // noted again, to come once the edit is over
             }
+            Wt_Defer_Close(-1);
             break;
         }
         case AREA_TEXT_FIELD: {
@@ -384,6 +393,12 @@ int Area_Focusable_Count(int area) {
     return n;
 }
 
+void Area_Focus_Last(int area) {
+    Area* a = Area_Get(area);
+    if (!a || !a->last || !Focusable(a, a->last) || !Area_Attached(a)) return;
+    Give_Focus(area, a, a->last);
+}
+
 const Area_Item* Area_Focus_Of(Area* a) { return a && a->focus > 0 ? Focusable_At(a, a->focus) : nullptr; }
 
 const Area_Item* Area_Focused_Item(int area) { return Area_Focus_Of(Area_Get(area)); }
@@ -413,9 +428,11 @@ void Tab_Through(int area, Area* a, int step) {
     const bool entered = Sheet_Focus_Entered() != 0;
     if (entered) a->focus = 0;
     const int n = Area_Focusable_Count(area);
-    // An area without controls of its own (a list its sheet works with the
-    // arrows) is a stop itself: the Tab that led in stays there.
-    if (n == 0 && entered) return;
+    // An area without controls of its own is a stop itself only where it
+    // shows the focus (a list its sheet works with the arrows): the Tab that
+    // led in stays there. Any other goes on to the next stop: no stop
+    // without the focus mark.
+    if (n == 0 && entered && Sheet_Focus_Framed()) return;
     const int k = a->focus;
     const bool leaving = n == 0 || (k >= 1 && k <= n && ((step > 0 && k == n) || (step < 0 && k == 1)));
     if (leaving && Sheet_Focus_Pass(step)) {

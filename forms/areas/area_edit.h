@@ -32,6 +32,10 @@ int Area_Handle_Key(int area);
 const Area_Item* Area_Focused_Item(int area);
 const Area_Item* Area_Focus_Of(Area* a);
 int Area_Focusable_Count(int area);
+// The item appended last takes the keyboard focus, and the area's escape
+// area the sheet's (a row the user just added, say): the next key goes
+// there. Nothing when that item cannot take the focus.
+void Area_Focus_Last(int area);
 // The box the focus mark surrounds for the item drawn at X, Y (screen
 // pixels): what the control covers (Area_Control_Box), a field's or
 // choice's without its frame (the mark lies on that frame).

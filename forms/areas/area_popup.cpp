@@ -142,12 +142,18 @@ int Run_List(Popup_State* p, int* selected, Draw draw) {
                 continue;
             }
             // Enter takes the highlighted entry, and so does Tab (or
-            // Shift+Tab) on its way to the next control; Esc and any other
-            // key close the list without a choice.
-            if (key == RWB_KEY_ENTER || key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
+            // Shift+Tab) on its way to the next control; a key of the sheet
+            // (Ctrl+S, F1, a tab switch) takes it as Enter does and stays for
+            // the sheet, which acts on the choice. Esc and any other key
+            // close the list without a choice.
+            const bool sheet_key = (key > 0 && key < 32 && key != RWB_KEY_BACKSPACE && key != RWB_KEY_TAB &&
+                                    key != RWB_KEY_ENTER && key != RWB_KEY_ESC) ||
+                                   key == RWB_KEY_F1 || key == RWB_KEY_CTRL_PGDN || key == RWB_KEY_CTRL_PGUP;
+            if (key == RWB_KEY_ENTER || key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB || sheet_key) {
                 *selected = p->c;
                 result = 1;
-                LAST_SHEET_EDIT_KEY = key;
+                LAST_SHEET_EDIT_KEY = sheet_key ? RWB_KEY_ENTER : key;
+                if (sheet_key) Wt_Unget_Key(key);
             }
             break;
         }

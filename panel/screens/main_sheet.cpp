@@ -14,6 +14,7 @@
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "forms/areas/area.h"
+#include "forms/areas/area_draw.h"
 #include "forms/areas/area_edit.h"
 #include "forms/areas/area_ranges.h"
 #include "output/screens/oliview.h"
@@ -131,6 +132,10 @@ struct Main_Loop {
     int dx = 0, dy = 0;
     int shown = SHOWN_DESIGN;
     int last_mode = 0;  // input_mode after the last event
+    // Another tab was chosen (by Ctrl+PgDn, Ctrl+PgUp or a click on it): the
+    // keyboard starts at the first control of its page, or on the tab itself
+    // when the page has none.
+    bool focus_first = false;
 };
 
 // The design table as entered, kept while the input is characteristic:
@@ -263,6 +268,23 @@ void Draw_Status(const Main_Loop& loop) {
     pxFgc(keep);
 }
 
+// The page's focus stays on a control that is there: when the control it
+// was on is gone (a row deleted, a group folded), the page's last control
+// takes it; a page left without controls hands it to its tab. No stop
+// without the focus mark.
+void Keep_Page_Focus(const Main_Loop& loop) {
+    Area* a = Area_Get(loop.area);
+    if (!a || a->focus <= 0 || Inquire_Focus_of_PS() != loop.page_events) return;
+    const int n = Area_Focusable_Count(loop.area);
+    if (a->focus <= n) return;
+    if (n == 0) {
+        Set_Focus_to_Item_of_PS(loop.members[Main_Tab - 1]);
+        return;
+    }
+    a->focus = n;
+    Area_Redraw(loop.area);
+}
+
 // After a value of the page changed: the dialogs the sheathing page asked
 // for, then the page once more (tabs 4 and 5 only in their mode; a page not
 // built turns the shown mode the other way).
@@ -282,6 +304,7 @@ void After_Page_Change(Main_Loop& loop) {
     }
     Normalise_Panel_Data(Panel_Screens_Run());
     const int built = Build_Page(loop);
+    Keep_Page_Focus(loop);
     if (!built && Main_Tab == 4) loop.shown = SHOWN_CHARACTERISTIC;
     if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
 }
@@ -320,8 +343,7 @@ void Take_Key(Main_Loop& loop, int handed, long taken_before) {
         // page's first control.
         Main_Tab = (Main_Tab - 1 + (key == RWB_KEY_CTRL_PGDN ? 1 : MAIN_TABS - 1)) % MAIN_TABS + 1;
         Set_Selected_Register_Member(loop.members[Main_Tab - 1]);
-        Set_Focus_to_Item_of_PS(loop.page_events);
-        if (Area* a = Area_Get(loop.area)) a->focus = 1;
+        loop.focus_first = true;
     }
 }
 
@@ -457,9 +479,21 @@ void Main_Prop_Sheet() {
         Iconbar_Draw(&Main_Iconbar);
         Area_Set_Activity(loop.area, 1);
         Area_Clear(loop.area);
+        Change_Activity_PS(loop.page_events, 1);
+        // The page's first control takes the focus as the page is drawn.
+        if (loop.focus_first) {
+            Set_Focus_to_Item_of_PS(loop.page_events);
+            if (Area* a = Area_Get(loop.area)) a->focus = 1;
+        }
         // A page not built is empty on the screen as well, saying why.
         if (!Build_Page(loop)) Draw_Other_Mode_Note(loop.area, Main_Tab);
-        Change_Activity_PS(loop.page_events, 1);
+        // A page without controls (the results, the note of the other
+        // input): the tab keeps the focus, where the arrows and Ctrl+PgDn
+        // go on.
+        if (loop.focus_first && Area_Focusable_Count(loop.area) == 0)
+            Set_Focus_to_Item_of_PS(loop.members[Main_Tab - 1]);
+        loop.focus_first = false;
+        Keep_Page_Focus(loop);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
         Draw_Status(loop);
@@ -495,7 +529,7 @@ void Main_Prop_Sheet() {
         if (event > MAIN_EVENT_TAB_BASE && event <= MAIN_EVENT_TAB_BASE + MAIN_TABS) {
             Main_Tab = event - MAIN_EVENT_TAB_BASE;
             // Another page: the keyboard starts again at its first control.
-            if (Area* a = Area_Get(loop.area)) a->focus = 0;
+            loop.focus_first = true;
         } else if (event == MAIN_EVENT_ICONBAR) {
             // A key for the icon bar (it has the focus), else the pointer
             // over it.

@@ -14,6 +14,7 @@
 #include "catalogues/vm_annex.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_buttons.h"
+#include "forms/areas/area_edit.h"
 #include "forms/areas/area_ranges.h"
 #include "panel/analysis.h"
 #include "panel/screens/page_pictures.h"
@@ -48,6 +49,16 @@ struct Combination_Page_Requests {
     int sls_new_group = NONE;
 };
 Combination_Page_Requests Requests;
+
+// The combination a request just added (its table, group and slot): its
+// first field takes the keyboard focus when the page is built, so that the
+// values typed next go into the new row, however "mehr ..." was used.
+struct Added_Row {
+    const Combination_Table* table = nullptr;
+    int group = -1;
+    int record = -1;
+};
+Added_Row Added;
 
 // Enabling flags read by the items at every redraw.
 struct Load_Page_Flags {
@@ -117,8 +128,12 @@ void Add_Band(int area, int x1, int y1, int x2, int y2, int fill, int outline) {
 // "mehr ..." in blue, underlined, with a click area that stores value.
 void Add_More_Link(int area, int x, int y, int value, int* target) {
     const int width = Gui_Add_Underlined_Text(area, x, y, FONT_STANDARD, Colours.link, 1, "%s", "mehr ...");
-    Area_Add_Click_Area(area, x, y - 12, x + width, y + 6, value, target);
+    // The click area keeps a pixel clear of a band's outline 3 below and 9
+    // above the line: the focus mark round it lies on the band.
+    Area_Add_Click_Area(area, x, y - 11, x + width, y + 5, value, target);
     Area_Set_Click_Cursor(area, CURSOR_HAND);
+    // Reached by Tab as well: Space or Enter act as the click.
+    Area_Set_Click_Tab_Stop(area);
 }
 
 // The delete mark in its box with a click area over (x1, cy1)-(x2, cy2).
@@ -126,6 +141,7 @@ void Add_Delete_Mark(int area, int x1, int y1, int x2, int y2, int cy1, int cy2,
     Area_Add_Image(area, Page_Picture_Image(Page_Picture_Delete), x1, y1, x2, y2, NONE);
     Area_Add_Click_Area(area, x1, cy1, x2, cy2, value, target);
     Area_Set_Click_Cursor(area, CURSOR_HAND);
+    Area_Set_Click_Tab_Stop(area);
 }
 
 // The column headings of the five values with their subscripts.
@@ -166,10 +182,11 @@ int Used_Records(const Combination_Group& g) {
     return n;
 }
 
-void Add_Record(Combination_Group& g) {
-    for (Combination_Record& r : g.records) {
-        if (!r.used) {
-            r.used = 1;
+void Add_Record(const Combination_Table& t, Combination_Group& g) {
+    for (int k = 0; k < PANEL_GROUP_RECORDS; ++k) {
+        if (!g.records[k].used) {
+            g.records[k].used = 1;
+            Added = Added_Row{&t, static_cast<int>(&g - t.groups), k};
             return;
         }
     }
@@ -227,6 +244,7 @@ bool Carry_Out_Design_Request() {
             if (!g.used) {
                 g.used = 1;
                 g.records[0].used = 1;
+                Added = Added_Row{&t, static_cast<int>(&g - t.groups), 0};
                 break;
             }
         }
@@ -238,7 +256,7 @@ bool Carry_Out_Design_Request() {
         }
         q.delete_group = NONE;
     } else if (q.more_in_group != NONE) {
-        if (Valid_Group(q.more_in_group)) Add_Record(t.groups[q.more_in_group]);
+        if (Valid_Group(q.more_in_group)) Add_Record(t, t.groups[q.more_in_group]);
         q.more_in_group = NONE;
     } else if (q.delete_record != NONE) {
         if (Valid_Record(q.delete_record)) Delete_Record(t, q.delete_record);
@@ -256,10 +274,11 @@ bool Carry_Out_Service_Request() {
             t.groups[0].used = 1;
             t.groups[0].records[0].used = 1;
             t.groups[0].kmod_ribs = 1.0;
+            Added = Added_Row{&t, 0, 0};
         }
         q.sls_new_group = NONE;
     } else if (q.sls_more_in_group != NONE) {
-        if (Valid_Group(q.sls_more_in_group)) Add_Record(t.groups[q.sls_more_in_group]);
+        if (Valid_Group(q.sls_more_in_group)) Add_Record(t, t.groups[q.sls_more_in_group]);
         q.sls_more_in_group = NONE;
     } else if (q.sls_delete_record != NONE) {
         if (Valid_Record(q.sls_delete_record)) Delete_Record(t, q.sls_delete_record);
@@ -305,6 +324,7 @@ int Add_Combination_Groups(int area, Combination_Table& t, bool design) {
             Area_Add_Image(area, Page_Picture_Image(mark), 12, y + 8, 22, y + 18, NONE);
             Area_Add_Click_Area(area, 11, y + 7, 33, y + 19, g, &Requests.toggle_group);
             Area_Set_Click_Cursor(area, CURSOR_HAND);
+            Area_Set_Click_Tab_Stop(area);
             Area_Add_Text(area, 35, y + 17, "KLED =", FONT_STANDARD, BLACK_CI, 0);
             Area_Add_Choice_Field(area, 90, y + 17, Design_Durations, FONT_PLAIN, DESIGN_DURATION_WIDTH,
                                   Duration_Count(), &group.duration_class, &Flags.on);
@@ -336,8 +356,13 @@ int Add_Combination_Groups(int area, Combination_Table& t, bool design) {
             Area_Add_Text(area, 90, base, number, FONT_STANDARD, BLACK_CI, RIGHT_ALIGNED);
             if (design) Area_Add_Check_Box(area, 133, base, nullptr, FONT_STANDARD, BLACK_CI, &r.seismic, &Flags.on);
             double* values[5] = {&r.f_v, &r.e_left, &r.e_right, &r.values_a[0], &r.values_a[1]};
-            for (int c = 0; c < 5; ++c)
+            for (int c = 0; c < 5; ++c) {
                 Area_Add_Number_Field(area, 141 + 73 * c, base, values[c], "%6.3f", FONT_PLAIN, BLACK_CI, &Flags.on);
+                if (c == 0 && Added.table == &t && Added.group == g && Added.record == k) {
+                    Area_Focus_Last(area);
+                    Added = Added_Row{};
+                }
+            }
             Add_Eccentricity_Remark(area, base, r);
             if (records > 1)
                 Add_Delete_Mark(area, 633, row + 13, 653, row + 22, row + 10, row + 26, g * PANEL_GROUP_RECORDS + k,
@@ -354,6 +379,8 @@ int Add_Combination_Groups(int area, Combination_Table& t, bool design) {
         }
         y = row + 14;
     }
+    // A row not shown (its group folded) takes no focus later.
+    if (Added.table == &t) Added = Added_Row{};
     return y;
 }
 

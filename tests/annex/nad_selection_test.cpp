@@ -361,15 +361,15 @@ TEST(Nad_Selection, WarningFitsItsTextAtEverySupportedSize) {
 
 namespace {
 // The list by keyboard alone: Cancel has the focus when the sheet opens;
-// Tab goes on to OK, help and the list, Down and Up choose in it (the
-// ends stay), Enter takes the annex chosen.
+// Tab goes on to help and the list (OK follows the list), Down and Up
+// choose in it (the ends stay), Enter takes the annex chosen.
 TEST(Nad_Selection, ListIsReachedAndChosenByKeys) {
     In_Fresh_Process([] {
         Annex_Directories dirs;
         Start_Screen();
         Kit_Write_File(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
-        const std::string to_list = "wait 60\nkey tab\nwait 20\nkey tab\nwait 20\nkey tab\nwait 20\n";
+        const std::string to_list = "wait 60\nkey tab\nwait 20\nkey tab\nwait 20\n";
         Script(to_list + "key down\nwait 20\nkey enter\nwait 60\n");
         EXPECT_EQ(NAD_Selection_Sheet(), 1);
         EXPECT_STREQ(NAD_Get_Name(), cp437::From_Utf8("Österreich").c_str());

@@ -17,6 +17,12 @@
 //                                         alone, or the sample's
 //   finish                                the close box, "Ja" if it asks,
 //                                         and the program's end
+//   close                                 the close box alone
+//   alive                                 the program still runs
+//   fill N TEXT                           N times: TEXT typed, then Tab
+//   framed N                              N times: Tab, and the focus mark
+//                                         shows (no stop without it)
+//   marked                                the focus mark shows now
 // Coordinates are those of a window of 1024 x 768.
 #include <cstdlib>
 #include <fstream>
@@ -30,6 +36,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The colour of the focus mark (nothing else is drawn in it).
+constexpr long FOCUS_MARK_RGB = 0x006EFF;
 
 struct Sequence {
     const char* name;
@@ -122,6 +131,73 @@ const Sequence Sequences[] = {
     // The close box with remarks typed: the editor and the print settings
     // end as confirmed, the close asks, "Ja" stores the remarks.
     {"remarks_close_box_asks", "click 740 28; click 440 186; type Hallo; finish; remarks + Hallo"},
+
+    // ---- The keyboard reaches every control that acts ----
+    // Tab 3 by the keyboard alone: Ctrl+PgDn twice leaves the focus on
+    // "mehr ..." (the page's only control); Enter adds the first
+    // combination and its first field takes the focus: F_v,k 1.5, Tab,
+    // E_kl 2.5; four Tabs more reach "mehr ..." under the row (E_kr,
+    // F_c,kr, F_c,ki, the link), Enter adds the second, F_v,k 3. The
+    // serviceability table's first group stands on line 498 (after the
+    // design table's 6 x 40 combinations of two lines), its combinations
+    // from 499 on, two lines each; a combination's first line is: used,
+    // seismic, E_l, E_r, F_v.
+    {"sls_more_by_keys", "key ctrl+Next; key ctrl+Next; key Return; type 1.5; key Tab; type 2.5; key Tab; key Tab; "
+                         "key Tab; key Tab; key Return; type 3; key Return; key ctrl+s; check 499 1 1; "
+                         "check 499 5 1.500000; check 499 3 2.500000; check 501 1 1; check 501 5 3.000000; finish"},
+    // A row deleted by the keyboard: two rows made by "mehr ...", five Tabs
+    // from the second row's first field reach its delete mark, Enter
+    // deletes it; the focus, shown, goes to the page's last control, the
+    // "mehr ..." under the one row left: Enter adds a row again, 7 goes
+    // into its F_v,k.
+    {"sls_delete_by_keys", "key ctrl+Next; key ctrl+Next; key Return; key Return; key Tab; key Tab; key Tab; key Tab; "
+                           "key Tab; key Return; key Tab; key Tab; key Tab; key Tab; key Tab; key Return; marked; "
+                           "key Return; type 7; key Return; key ctrl+s; check 501 1 1; check 501 5 7.000000; finish"},
+    // A tab reached by Ctrl+PgDn takes the next key at its first control:
+    // tab 5's is the check box of LF1 (Space clears it: the load case's
+    // active flag, field 1 of line 1030, 1 -> 0).
+    {"ctrl_pgdn_first_control", "key ctrl+Next; key ctrl+Next; key ctrl+Next; key ctrl+Next; key space; key ctrl+s; "
+                                "check 1030 1 0; finish"},
+    // Tab 4 (design loads chosen first): a click on the tab puts the focus on
+    // its first control, the first group's fold mark; Enter opens the
+    // group, four Tabs reach F_v,d of its first row (KLED, the group's
+    // delete mark, the check box A): 4.5 on line 13.
+    {"tab4_keys_after_click", "click 386 33; click 200 28; key Return; key Tab; key Tab; key Tab; key Tab; type 4.5; "
+                              "key Return; key ctrl+s; check 12 3 1; check 13 5 4.500000; finish"},
+    // Every stop shows the focus mark: each tab's page from its first
+    // control round the sheet's stops, and the dialogs from OK on.
+    {"tab1_every_stop_framed", "framed 30; finish"},
+    {"tab2_every_stop_framed", "key ctrl+Next; framed 30; finish"},
+    {"tab3_every_stop_framed", "key ctrl+Next; key ctrl+Next; framed 18; finish"},
+    {"tab4_every_stop_framed", "click 386 33; click 200 28; framed 24; finish"},
+    {"tab5_every_stop_framed", "key ctrl+Next; key ctrl+Next; key ctrl+Next; key ctrl+Next; framed 24; finish"},
+    {"tab6_every_stop_framed", "click 311 28; framed 18; finish"},
+    {"fastener_every_stop_framed", "click 88 28; click 75 430; settle; framed 20; key Escape; finish"},
+    {"print_settings_every_stop_framed", "click 740 28; settle; framed 20; key Escape; finish"},
+    {"annex_list_every_stop_framed", "click 697 28; settle; framed 6; key Escape; finish"},
+    // The free material: from OK, the three buttons and the name and type
+    // lead to the first k_mod; every number typed (k_mod 15, k_def 3,
+    // gamma_M, then past the formula's check box E, G 8 and the strengths
+    // 14), the density 650 last; Tab after it lands on OK, Space confirms
+    // and the record is stored (the first free material on line 1000: its type 8, the
+    // density).
+    {"free_material_tab_to_ok", "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; fill 19 1; key Tab; fill 22 1; type 650; key Tab; key space; "
+                                "settle; alive; key ctrl+s; check 1000 1 8; check 1000 2 650.000000; finish"},
+    // The print settings: a plot width typed and kept by OK (line of the
+    // print settings, 985: the elevation's width first).
+    {"print_settings_value_kept", "click 740 28; settle; click 447 227; type 15; key Return; click 688 646; settle; "
+                                  "key ctrl+s; check 985 1 15.000000; finish"},
+
+    // ---- Sheet keys and the close box while an edit is open ----
+    // Ctrl+S with a list open takes the highlighted entry first, then
+    // saves: Down from C24 (grade 5) to C27 (6) on line 3, field 4.
+    {"ctrl_s_takes_list_choice", "click 60 261; key Down; key ctrl+s; check 3 4 6; finish"},
+    // A width out of range (0 < 10 cm) and the close box: the refusal shows
+    // as Enter gives it, nothing wrong is stored, the program stays; the
+    // user confirms the message, types 300 and then ends.
+    {"out_of_range_then_close_box", "click 372 71; type 0; close; alive; check 4 8 250.000; key Return; alive; "
+                                    "type 300; key Return; finish; check 4 8 300.000"},
 };
 
 struct Run_Case {
@@ -219,6 +295,31 @@ void Run_Steps(const std::string& steps) {
             const std::string text = Xs_Read_Project();
             const int n = Line_Of(text, line);
             EXPECT_EQ(Project_Field(text, Project_Place{n, field}), expected);
+        } else if (verb == "close") {
+            ASSERT_TRUE(Xs_Close_Box()) << Xs_Error();
+            ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+        } else if (verb == "alive") {
+            ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+            ASSERT_TRUE(Xs_Program_Running()) << "Das Programm endet\n" << Xs_Program_Stderr();
+        } else if (verb == "fill") {
+            int n = 0;
+            std::string text;
+            words >> n >> text;
+            for (int i = 0; i < n; ++i) {
+                ASSERT_TRUE(Xs_Type(text)) << Xs_Error();
+                ASSERT_TRUE(Xs_Key("Tab")) << Xs_Error();
+            }
+        } else if (verb == "marked") {
+            ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+            EXPECT_GT(Xs_Count_Colour(0, 0, 1024, 768, FOCUS_MARK_RGB), 0) << "kein Fokus zu sehen";
+        } else if (verb == "framed") {
+            int n = 0;
+            words >> n;
+            for (int i = 1; i <= n; ++i) {
+                ASSERT_TRUE(Xs_Key("Tab")) << Xs_Error();
+                ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+                EXPECT_GT(Xs_Count_Colour(0, 0, 1024, 768, FOCUS_MARK_RGB), 0) << "Tab " << i << " zeigt keinen Fokus";
+            }
         } else if (verb == "finish") {
             if (const char* dir = std::getenv("WT_XSESSION_SHOTS")) {
                 ASSERT_TRUE(Xs_Settle()) << Xs_Error();

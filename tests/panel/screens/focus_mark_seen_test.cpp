@@ -214,7 +214,8 @@ void Record() {
     const int icon = Icons_Of_Main_Sheet ? Iconbar_Focused_Icon(&Main_Iconbar) : 0;
     const Area_Item* control = area >= 0 ? Area_Focused_Item(area) : nullptr;
     std::string stop;
-    if (it && it->kind != SI_ESCAPE) stop = "Blatt " + std::to_string(it->kind) + " " + std::to_string(it->x1) + "," + std::to_string(it->y1);
+    if (it && it->kind == SI_ESCAPE && it->own_frame) stop = "Liste " + std::to_string(it->x1) + "," + std::to_string(it->y1);
+    else if (it && it->kind != SI_ESCAPE) stop = "Blatt " + std::to_string(it->kind) + " " + std::to_string(it->x1) + "," + std::to_string(it->y1);
     else if (icon) stop = "Icon " + std::to_string(icon);
     else if (control) stop = "Seite " + std::to_string(control->kind) + " " + std::to_string(control->x) + "," + std::to_string(control->y);
     else stop = "keine";
@@ -237,7 +238,17 @@ void Record() {
         Fault(stop + ": " + why);
         return;
     }
-    if (it && it->kind != SI_ESCAPE) {
+    if (it && it->kind == SI_ESCAPE && it->own_frame) {
+        // A list that is a stop of its own: the mark round its frame.
+        Kinds_Seen.insert("Liste");
+        int dx = 0, dy = 0, x2 = 0, y2 = 0;
+        Item_Rect(*it, &dx, &dy, &x2, &y2);
+        dx -= it->x1;
+        dy -= it->y1;
+        const Box frame{it->frame_x1 + dx, it->frame_y1 + dy, it->frame_x2 + dx, it->frame_y2 + dy};
+        if (ring.x1 != frame.x1 || ring.y1 != frame.y1 || ring.x2 != frame.x2 || ring.y2 != frame.y2)
+            Fault(stop + ": Markierung um " + Text_Of(ring) + ", Liste " + Text_Of(frame));
+    } else if (it && it->kind != SI_ESCAPE) {
         Kinds_Seen.insert("Blatt " + std::to_string(it->kind));
         Check_Sheet_Item(*it, ring);
     } else if (icon) {
@@ -333,7 +344,8 @@ TEST_P(Focus_Mark_Seen, InTheDialogsEveryStopShowsOneMarkRoundItsControlOnTheGro
     for (const std::string& f : Faults) all += f + "\n";
     EXPECT_TRUE(Faults.empty()) << all;
     // Buttons of the sheet and fields and choices of its page at least.
-    for (const std::string& kind : {"Blatt " + std::to_string(SI_BUTTON), "Seite " + std::to_string(AREA_NUMBER_FIELD)})
+    for (const std::string& kind :
+         {"Blatt " + std::to_string(SI_BUTTON), "Seite " + std::to_string(AREA_NUMBER_FIELD), std::string("Liste")})
         EXPECT_TRUE(Kinds_Seen.count(kind)) << kind;
     std::string seen;
     for (const std::string& k : Kinds_Seen) seen += k + "; ";

@@ -117,7 +117,9 @@ TEST_F(Keyboard, TabReachesEveryControlOfEveryPageOnceAndRound) {
             const bool control = it->kind == AREA_CHECK_BOX || it->kind == AREA_RADIO_BUTTON ||
                                  it->kind == AREA_NUMBER_FIELD || it->kind == AREA_TEXT_FIELD ||
                                  it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE ||
-                                 it->kind == AREA_BITMAP_BUTTON;
+                                 it->kind == AREA_BITMAP_BUTTON ||
+                                 // "mehr ...", the delete marks and the fold marks act as well
+                                 (it->kind == AREA_CLICK_AREA && it->enabled && it->target);
             if (control && (!it->enabled || *it->enabled) && Group_Stop(Area_Get(area), it)) all.insert(it);
         }
         EXPECT_EQ(static_cast<int>(all.size()), n);

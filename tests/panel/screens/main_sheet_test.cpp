@@ -79,8 +79,9 @@ TEST_F(Main_Sheet, TabsBuildTheirPagesAndShowTheirHelp) {
         const char* help;
     };
     const Case cases[] = {
-        {0, 1, 109, 75, Ribs_Head, true, "Rippen und Gurte"},
-        {0, 2, 109, 75, Ribs_Head, true, "Beplankung"},
+        // (Beside the focus mark round the page's first control.)
+        {0, 1, 140, 60, Ribs_Head, true, "Rippen und Gurte"},
+        {0, 2, 140, 60, Ribs_Head, true, "Beplankung"},
         {0, 3, 600, 70, Sls_Title, true, "Lastkombinationen Gebrauchstauglichkeit"},
         {0, 4, 600, 70, Uls_Title, true, "Bemessungslasten"},
         {1, 4, 600, 70, Uls_Title, false, "Bemessungslasten"},
