@@ -172,11 +172,17 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
     Edit_End end;
     int result = 0;
     switch (it->kind) {
+        // A close asked for while a list is open waits until the list has
+        // taken its highlighted entry, as for a typed value.
         case AREA_PICTURE_CHOICE:
+            Wt_Defer_Close(1);
             result = Popup_Picture_List(s.y1, s.y2, X, Y, it);
+            Wt_Defer_Close(-1);
             break;
         case AREA_CHOICE_FIELD:
+            Wt_Defer_Close(1);
             result = Popup_Choice_List(X, Y, it);
+            Wt_Defer_Close(-1);
             break;
         case AREA_NUMBER_FIELD: {
             const double before = *it->number;

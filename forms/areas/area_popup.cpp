@@ -128,7 +128,15 @@ int Run_List(Popup_State* p, int* selected, Draw draw) {
         // A key already in the buffer raises no event of its own: it is the
         // next one typed.
         int event = Wt_Buffered_Key() >= 0 ? RWB_EV_KEY : GetRWBMessage(0x14022, &message);
-        if (Wt_Frame_Closed()) break;
+        // The window is to close: the highlighted entry is taken as Enter
+        // takes it; the close waits for that (the caller defers it) and
+        // then asks with the choice in place.
+        if (Wt_Frame_Closed() || Wt_Close_Pending()) {
+            *selected = p->c;
+            result = 1;
+            LAST_SHEET_EDIT_KEY = RWB_KEY_ENTER;
+            break;
+        }
         if (event & RWB_EV_KEY) {
             int key = getkey();
             if (key == RWB_KEY_UP || key == RWB_KEY_DOWN) {

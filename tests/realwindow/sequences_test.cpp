@@ -92,11 +92,12 @@ const Sequence Sequences[] = {
     // every key typed after the click that opened it, at once and later.
     {"remarks_click_typed", "click 740 28; click 440 186; type Hallo; settle; type Welt; click 783 250; "
                             "click 689 646; key ctrl+s; remarks + HalloWelt; finish"},
-    // Opened from the keyboard (Tab leads onto the line, Space opens):
-    // the text has the caret; Shift+Tab leads to the confirm button
-    // before it, Return presses it, Return confirms the print settings.
-    {"remarks_keys_typed", "click 740 28; settle; key Tab; key space; type Hallo; key shift+Tab; key Return; "
-                           "key Return; key ctrl+s; remarks + Hallo; finish"},
+    // Opened from the keyboard (from OK, the default, three Tabs lead past
+    // cancel and help onto the line, Space opens): the text has the caret;
+    // Shift+Tab leads to the confirm button before it, Return presses it,
+    // Return confirms the print settings.
+    {"remarks_keys_typed", "click 740 28; settle; key Tab; key Tab; key Tab; key space; type Hallo; key shift+Tab; "
+                           "key Return; key Return; key ctrl+s; remarks + Hallo; finish"},
     // One Esc cancels the remarks (nothing stored), the next the print
     // settings; the main sheet takes the width typed then.
     {"remarks_esc_cancels", "click 740 28; click 440 186; type Hallo; key Escape; key Escape; click 372 71; "
@@ -193,6 +194,9 @@ const Sequence Sequences[] = {
     // Ctrl+S with a list open takes the highlighted entry first, then
     // saves: Down from C24 (grade 5) to C27 (6) on line 3, field 4.
     {"ctrl_s_takes_list_choice", "click 60 261; key Down; key ctrl+s; check 3 4 6; finish"},
+    // The close box likewise: the list's choice first, then the question,
+    // "Ja" saves C27.
+    {"close_box_takes_list_choice", "click 60 261; key Down; finish; check 3 4 6"},
     // A width out of range (0 < 10 cm) and the close box: the refusal shows
     // as Enter gives it, nothing wrong is stored, the program stays; the
     // user confirms the message, types 300 and then ends.
@@ -378,7 +382,7 @@ TEST_P(Remarks_Editor_Test, OpensWithTheCaretInTheTextAndTheFocusMarkRoundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Remarks_Editor_Test,
-                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key Tab; key space"),
+                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key Tab; key Tab; key Tab; key space"),
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.index == 0 ? "by_click" : "by_keys");
                          });
