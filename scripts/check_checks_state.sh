@@ -41,9 +41,12 @@ failed=0
 
 # ---- External mutable objects -------------------------------------------------
 # nm's System V form: name | value | class | type | size | line | section.
+# AddressSanitizer adds a marker __odr_asan.NAME for every global; those
+# are its own, not the library's.
 mapfile -t objects < <(nm --defined-only -f sysv "$archive" 2> /dev/null |
   awk -F'|' '{ gsub(/ /, "", $1); gsub(/ /, "", $3); gsub(/ /, "", $7) }
-             ($3 == "D" || $3 == "B") && ($7 == ".data" || $7 == ".bss" || $7 == ".data.rel.local") { print $1 }' |
+             ($3 == "D" || $3 == "B") && ($7 == ".data" || $7 == ".bss" || $7 == ".data.rel.local") &&
+             $1 !~ /^__odr_asan/ { print $1 }' |
   sort -u)
 echo "external mutable objects: ${#objects[@]} (at most $MOST_OBJECTS)"
 for o in "${objects[@]}"; do echo "  $o"; done

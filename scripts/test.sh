@@ -45,8 +45,12 @@ tsan_reports="$(pwd -P)/build-tsan/tsan-reports"
 rm -rf "$tsan_reports"
 mkdir -p "$tsan_reports"
 tsan_tests='^(OliSeams|OliView|Viewer|ViewerPages|PlotPage|OliPdf[A-Za-z_]*|Stepwise[A-Za-z]*|PageStarts|OliPicture|Main_Sheet|Program|Startup)\.|OutputListViewer'
+# ThreadSanitizer needs the address layout it knows; where the kernel
+# randomises more of it than that, the tests run without the randomising.
+norandom=()
+if setarch "$(uname -m)" -R true 2> /dev/null; then norandom=(setarch "$(uname -m)" -R); fi
 if ! TSAN_OPTIONS="halt_on_error=1 log_path=$tsan_reports/bericht suppressions=$(pwd -P)/scripts/tsan.supp" \
-  ctest --test-dir build-tsan -j "$jobs" -R "$tsan_tests" --output-on-failure --timeout 600; then
+  "${norandom[@]}" ctest --test-dir build-tsan -j "$jobs" -R "$tsan_tests" --output-on-failure --timeout 600; then
   cat "$tsan_reports"/* 2>/dev/null || true
   exit 1
 fi
