@@ -325,9 +325,15 @@ std::string Cell(double value, const char* unit, int decimals = 1) {
     return text;
 }
 
+// One row of the table on the console (UTF-8): the label padded to 34
+// characters, not bytes, so that rows with umlauts line up.
 void Row(const char* what, const std::string& window, const std::string& previous, const std::string& headless,
          const std::string& goal) {
-    std::printf("  %-34s %14s %16s %16s   %s\n", what, window.c_str(), previous.c_str(), headless.c_str(), goal.c_str());
+    int characters = 0;
+    for (const char* c = what; *c; ++c) characters += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
+    const int pad = characters < 34 ? 34 - characters : 0;
+    std::printf("  %s%*s %14s %16s %16s   %s\n", what, pad, "", window.c_str(), previous.c_str(), headless.c_str(),
+                goal.c_str());
 }
 
 double Ratio(const Program_Figures& f) {
