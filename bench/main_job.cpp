@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "bench/bench_install.h"
+#include "bench/bench_table.h"
 #include "bench/bench_report.h"
 #include "connections/vm_design.h"
 #include "output/olipdf.h"
@@ -79,23 +80,7 @@ void Report_Analysis(const char* what, int runs, double goal_ms, double goal_wit
 }
 
 // The sample panel with a full design table entered by hand.
-void Fill_Design_Table() {
-    Panel_Data.input_mode = 0;
-    const int classes[PANEL_GROUPS] = {0, 1, 2, 3, 4, 6};
-    for (int g = 0; g < PANEL_GROUPS; ++g) {
-        Combination_Group& group = Panel_Data.design_table.groups[g];
-        group.used = 1;
-        group.duration_class = classes[g];
-        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
-            Combination_Record& c = group.records[r];
-            c.used = 1;
-            c.duration_class = classes[g];
-            c.e_left = 5.0 + 0.1 * r;
-            c.e_right = 6.0 + 0.1 * r;
-            c.f_v = 8.0 + 0.2 * r;
-        }
-    }
-}
+void Fill_Design_Table() { Bench_Fill_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 6}); }
 
 // The program without a screen as a fresh process, in a project directory
 // of its own below root (dir_name), with the event script given (empty: the

@@ -34,6 +34,7 @@
 
 #include "bench/bench_install.h"
 #include "bench/bench_report.h"
+#include "bench/bench_table.h"
 #include "kit/xsession.h"
 #include "output/olipdf.h"
 #include "output/screens/oliview.h"
@@ -219,23 +220,9 @@ bool Make_Long_Project(const std::string& source, const std::string& work) {
     char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
     char* args[] = {a0, a1, a2, a3, a4, nullptr};
     if (Panel_Start_Up(5, args) != 1) return false;
-    Panel_Data.input_mode = 0;
     // Duration classes the project file holds (the analysis bench's table
     // takes 6 as well, which the file refuses).
-    const int classes[PANEL_GROUPS] = {0, 1, 2, 3, 4, 0};
-    for (int g = 0; g < PANEL_GROUPS; ++g) {
-        Combination_Group& group = Panel_Data.design_table.groups[g];
-        group.used = 1;
-        group.duration_class = classes[g];
-        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
-            Combination_Record& c = group.records[r];
-            c.used = 1;
-            c.duration_class = classes[g];
-            c.e_left = 5.0 + 0.1 * r;
-            c.e_right = 6.0 + 0.1 * r;
-            c.f_v = 8.0 + 0.2 * r;
-        }
-    }
+    Bench_Fill_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 0});
     Normalise_Panel_Data(Panel_Screens_Run());
     if (Write_Data_File(Panel_Screens_Run(), 0) != 0) return false;
     // Read back as the program will: a file it calls damaged is no bench.
