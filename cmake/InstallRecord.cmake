@@ -33,13 +33,15 @@ if(WT_INSTALL_RECORD_STEP STREQUAL "begin")
   return()
 endif()
 
+# The installed files as cmake notes them: their paths below the prefix,
+# without DESTDIR.
 set(wt_files ${CMAKE_INSTALL_MANIFEST_FILES})
-list(APPEND wt_files "${wt_record}")
+list(APPEND wt_files "${CMAKE_INSTALL_PREFIX}/${WT_INSTALL_RECORD}")
 list(REMOVE_DUPLICATES wt_files)
 set(wt_text "")
 set(wt_dirs "")
 foreach(wt_file IN LISTS wt_files)
-  file(RELATIVE_PATH wt_rel "${wt_root}" "${wt_file}")
+  file(RELATIVE_PATH wt_rel "${CMAKE_INSTALL_PREFIX}" "${wt_file}")
   if(wt_rel MATCHES "^\\.\\./" OR IS_ABSOLUTE "${wt_rel}")
     continue()
   endif()
@@ -61,4 +63,4 @@ endforeach()
 file(WRITE "${wt_record}" "${wt_text}")
 # Its mode as every other installed file's, whatever the umask.
 file(CHMOD "${wt_record}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${wt_record}")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/${WT_INSTALL_RECORD}")

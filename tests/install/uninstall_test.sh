@@ -48,6 +48,21 @@ remove "$fresh" "neues Verzeichnis"
 [ ! -e "$fresh" ] || fail "neues Verzeichnis: nach dem Entfernen bleibt: $(tree "$fresh")"
 [ -d "$work/frisch" ] || fail "neues Verzeichnis: das Verzeichnis darüber, das vorher da war, ist fort"
 
+# Into a DESTDIR (a staging root, as a packager installs): the record
+# names every installed file relative to the prefix all the same, and the
+# removal from the staged tree leaves nothing of it; the prefix's parent,
+# which the installation made outside its prefix, stays.
+staged="$work/ziel"
+DESTDIR="$staged" cmake --install "$build" --prefix /opt/wandtafel >"$work/install.log" 2>&1 ||
+  fail "DESTDIR: cmake --install: $(tail -5 "$work/install.log")"
+files="$(cd "$staged/opt/wandtafel" 2>/dev/null && find . ! -type d | sed 's|^\./|datei |' | sort)"
+listed="$(grep '^datei ' "$staged/opt/wandtafel/share/wandtafel/installiert.txt" 2>/dev/null | sort)"
+[ -n "$files" ] && [ "$listed" = "$files" ] ||
+  fail "DESTDIR: die Liste nennt nicht die installierten Dateien: $(diff <(echo "$files") <(echo "$listed") | head -5)"
+remove "$staged/opt/wandtafel" "DESTDIR"
+[ ! -e "$staged/opt/wandtafel" ] || fail "DESTDIR: nach dem Entfernen bleibt: $(tree "$staged/opt/wandtafel" | head -5)"
+[ -d "$staged/opt" ] || fail "DESTDIR: das Verzeichnis über dem Präfix ist fort"
+
 # Installed twice (an update over the installation): the second run finds
 # the directories of the first, which the first made; nothing stays.
 install_into "$fresh" "zweimal"
