@@ -5,16 +5,19 @@
 # then the day and the time of the commit the sources are, in UTC, as
 # YYYYMMDD and HHMMSS, then the commit's name, the first ten hex digits of
 # its hash (1.1.20261214.093512+g1a2b3c4d5e). Git records a commit's time to
-# the second, and two commits made in the same second (a commit and its
-# merge, a script's commits) have the same time: the name tells them apart,
-# so every commit builds a version of its own. dpkg compares the time
-# before the name, so a commit of a later second is always higher; two of
-# the same second are ordered by their names, which says nothing of which
-# came first. Every form of one commit knows time and name: a clone, a
-# shallow one too, through git; a tarball made by git archive through
-# cmake/SourceCommit.txt, into which git writes them (export-subst, see
-# .gitattributes); the name has a fixed length, so that no form abbreviates
-# it otherwise. So a full clone, a shallow clone and a tarball of one
+# the second; the name tells two commits of one second apart, so every
+# commit builds a version of its own. dpkg compares the time before the
+# name, and two commits of one second would be ordered by their names,
+# which says nothing of which came first. What orders the versions is the
+# project's habit that every commit, a merge too, is at least a second
+# later than each of its parents (one made in its parent's second waits for
+# the next): then a commit's version is higher than its parents'. The test
+# commit_order (tests/install/commit_order_test.sh) fails when the sources'
+# commit is not later than a parent. Every form of one commit knows time
+# and name: a clone, a shallow one too, through git; a tarball made by git
+# archive through cmake/SourceCommit.txt, into which git writes them
+# (export-subst, see .gitattributes); the name has a fixed length, so that
+# no form abbreviates it otherwise. So a full clone, a shallow clone and a tarball of one
 # commit build one version, and neither a commit nor a merge has a file to
 # raise. A version that counted commits could not do that: a shallow clone
 # and a tarball do not know the count, and a file holding it would be wrong

@@ -18,6 +18,31 @@ unset CDPATH
 # directory reached through a symbolic link.
 cd -P -- "$(dirname -- "$0")/.."
 repo="$(pwd -P)"
+
+# The build happens in the clone's build/, so only a user who may write
+# there runs the script (its owner, normally the one who ran the set-up
+# commands). Anyone else is told so before anything is made or built,
+# and the script ends with 1.
+require_writable_build_tree() {
+  local build="$1/build" owner blocked=""
+  if [ -e "$build" ] || [ -L "$build" ]; then
+    if [ ! -d "$build" ] || [ ! -w "$build" ] || [ ! -x "$build" ]; then
+      blocked="$build"
+    else
+      blocked="$(find "$build" ! -writable -print -quit 2>/dev/null)"
+    fi
+  elif [ ! -w "$1" ] || [ ! -x "$1" ]; then
+    blocked="$1"
+  fi
+  [ -n "$blocked" ] || return 0
+  owner="$(stat -c %U -- "$blocked" 2>/dev/null || echo "?")"
+  printf '%s
+' "scripts/run.sh baut das Programm in $build; dort darf der Benutzer »$(id -un)« nicht schreiben ($blocked gehört »$owner«)." \
+    "Bitte als »$owner« starten oder in einem eigenen Klon:" \
+    "    git clone $1 ~/wandtafel && bash ~/wandtafel/scripts/run.sh" >&2
+  return 1
+}
+require_writable_build_tree "$repo" || exit 1
 run_dir="${WT_RUN_DIR:-/tmp/wandtafel-beispiel}"
 
 # A sample installation as the environment provides it: EXEC with the

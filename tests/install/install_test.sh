@@ -664,6 +664,13 @@ if [ "$package" = package ]; then
 wandtafel|$deb|./usr/bin/wandtafel-start ./usr/libexec/wandtafel/wandtafel ./usr/share/applications/wandtafel.desktop ./usr/share/icons/hicolor/scalable/apps/wandtafel.svg ./usr/share/man/man1/wandtafel-start.1.gz ./usr/share/man/man1/wandtafel.1.gz ./usr/share/doc/wandtafel/copyright ./usr/share/doc/wandtafel/changelog.gz|./usr/share/wandtafel/
 wandtafel-data|$data_deb|./usr/share/wandtafel/EXEC/Q7-Vndrl/DATA/Q7_VANDRL.HLP ./usr/share/wandtafel/DATA/NAD/Deutschland.NAD ./usr/share/wandtafel/beispiel/W1_01.inp ./usr/share/doc/wandtafel-data/copyright ./usr/share/doc/wandtafel-data/changelog.gz|./usr/libexec/
 CASES
+      # The removal of an installation by cmake --install and its record stay
+      # out of the packages: dpkg removes those.
+      for package_file in "$deb" "$data_deb"; do
+        if dpkg-deb -c "$package_file" | grep -Eq '/(entfernen|installiert\.txt)$'; then
+          fail "Paket $(basename -- "$package_file") enthält libexec/wandtafel/entfernen oder share/wandtafel/installiert.txt"
+        fi
+      done
       depends="$(dpkg-deb -f "$deb" Depends)"
       for p in "wandtafel-data (= ${version:-?})" fonts-dejavu-core libsdl2 libcairo2; do
         grep -qF -- "$p" <<<"$depends" || fail "Paket hängt nicht von $p ab: $depends"

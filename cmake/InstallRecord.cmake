@@ -1,0 +1,66 @@
+# Part of an installation by cmake --install (install(SCRIPT), the default
+# component, which the packages leave out: dpkg removes those): the record
+# from which libexec/wandtafel/entfernen removes the installation again,
+# every file it installed and every directory it made, each only when empty.
+#
+# Run twice. WT_INSTALL_RECORD_STEP "begin", before the first file: notes
+# which of the directories on the way to the installation's destinations
+# (WT_INSTALL_CHAIN, relative to the prefix) are there already; those the
+# record of an earlier installation into the same prefix names as made by
+# it count as made. Step "end", after the last file: writes the record
+# WT_INSTALL_RECORD (relative to the prefix), one line a path relative to the
+# prefix: "datei PATH" for each file installed (the record too), then
+# "verzeichnis PATH" for each directory that holds them and was not there
+# before ("." the prefix itself). Directories below the destinations (the
+# data's own tree) were made by the installation.
+
+set(wt_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(wt_record "${wt_root}/${WT_INSTALL_RECORD}")
+
+if(WT_INSTALL_RECORD_STEP STREQUAL "begin")
+  set(wt_made_before "")
+  if(EXISTS "${wt_record}")
+    file(STRINGS "${wt_record}" wt_made_before REGEX "^verzeichnis ")
+    list(TRANSFORM wt_made_before REPLACE "^verzeichnis " "")
+  endif()
+  set(WT_INSTALL_THERE_BEFORE "")
+  foreach(wt_dir . ${WT_INSTALL_CHAIN})
+    list(FIND wt_made_before "${wt_dir}" wt_made)
+    if(IS_DIRECTORY "${wt_root}/${wt_dir}" AND wt_made EQUAL -1)
+      list(APPEND WT_INSTALL_THERE_BEFORE "${wt_dir}")
+    endif()
+  endforeach()
+  return()
+endif()
+
+# The installed files as cmake notes them: their paths below the prefix,
+# without DESTDIR.
+set(wt_files ${CMAKE_INSTALL_MANIFEST_FILES})
+list(APPEND wt_files "${CMAKE_INSTALL_PREFIX}/${WT_INSTALL_RECORD}")
+list(REMOVE_DUPLICATES wt_files)
+set(wt_text "")
+set(wt_dirs "")
+foreach(wt_file IN LISTS wt_files)
+  file(RELATIVE_PATH wt_rel "${CMAKE_INSTALL_PREFIX}" "${wt_file}")
+  if(wt_rel MATCHES "^\\.\\./" OR IS_ABSOLUTE "${wt_rel}")
+    continue()
+  endif()
+  string(APPEND wt_text "datei ${wt_rel}\n")
+  get_filename_component(wt_dir "${wt_rel}" DIRECTORY)
+  while(wt_dir)
+    list(APPEND wt_dirs "${wt_dir}")
+    get_filename_component(wt_dir "${wt_dir}" DIRECTORY)
+  endwhile()
+endforeach()
+list(APPEND wt_dirs .)
+list(REMOVE_DUPLICATES wt_dirs)
+foreach(wt_dir IN LISTS wt_dirs)
+  list(FIND WT_INSTALL_THERE_BEFORE "${wt_dir}" wt_there)
+  if(wt_there EQUAL -1)
+    string(APPEND wt_text "verzeichnis ${wt_dir}\n")
+  endif()
+endforeach()
+file(WRITE "${wt_record}" "${wt_text}")
+# Its mode as every other installed file's, whatever the umask.
+file(CHMOD "${wt_record}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/${WT_INSTALL_RECORD}")

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The removal of an installation made with cmake --install
+# (PREFIX/libexec/wandtafel/entfernen): every installed file goes, and every
+# directory the installation made, each only when empty; directories that
+# were there before, and files that are not the installation's, stay.
+#
+#     uninstall_test.sh BUILD_DIR
+#
+# Ends with 0 when every case holds; each failed case is printed.
+set -uo pipefail
+
+build="$(readlink -f -- "$1")"
+work="$(mktemp -d)"
+trap 'rm -rf -- "$work"' EXIT
+failures=0
+fail() {
+  printf 'FEHLER: %s\n' "$*" >&2
+  failures=$((failures + 1))
+}
+# install PREFIX LABEL: cmake --install into PREFIX.
+install_into() {
+  cmake --install "$build" --prefix "$1" >"$work/install.log" 2>&1 ||
+    fail "$2: cmake --install: $(tail -5 "$work/install.log")"
+}
+# remove PREFIX LABEL: the installation's own removal; its output in $out.
+remove() {
+  local status=0
+  out="$("$1/libexec/wandtafel/entfernen" 2>&1)" || status=$?
+  [ "$status" -eq 0 ] || fail "$2: entfernen endete mit $status: $out"
+}
+# tree DIR: every path below DIR with its type, sorted.
+tree() {
+  (cd "$1" 2>/dev/null && find . -printf '%y %p\n' | sort)
+}
+
+# A prefix that is not there: the installation made it and everything in
+# it, so nothing stays, not even the prefix.
+fresh="$work/frisch/wandtafel"
+install_into "$fresh" "neues Verzeichnis"
+[ -x "$fresh/libexec/wandtafel/entfernen" ] || fail "libexec/wandtafel/entfernen ist nicht installiert"
+record="$fresh/share/wandtafel/installiert.txt"
+[ "$(stat -c %a "$record" 2>/dev/null)" = 644 ] || fail "die Liste der Installation fehlt oder hat nicht den Modus 644"
+# The directories on the way to the destinations, outside the program's own
+# (named wandtafel...), as a prefix may already have them.
+mapfile -t shared < <(sed -n 's/^verzeichnis //p' "$record" 2>/dev/null | grep -v '^\.$' | grep -v '\(^\|/\)wandtafel')
+[ "${#shared[@]}" -ge 5 ] || fail "die Liste nennt nur ${#shared[@]} Verzeichnisse außerhalb der eigenen: ${shared[*]}"
+remove "$fresh" "neues Verzeichnis"
+[ ! -e "$fresh" ] || fail "neues Verzeichnis: nach dem Entfernen bleibt: $(tree "$fresh")"
+[ -d "$work/frisch" ] || fail "neues Verzeichnis: das Verzeichnis darüber, das vorher da war, ist fort"
+
+# Into a DESTDIR (a staging root, as a packager installs): the record
+# names every installed file relative to the prefix all the same, and the
+# removal from the staged tree leaves nothing of it; the prefix's parent,
+# which the installation made outside its prefix, stays.
+staged="$work/ziel"
+DESTDIR="$staged" cmake --install "$build" --prefix /opt/wandtafel >"$work/install.log" 2>&1 ||
+  fail "DESTDIR: cmake --install: $(tail -5 "$work/install.log")"
+files="$(cd "$staged/opt/wandtafel" 2>/dev/null && find . ! -type d | sed 's|^\./|datei |' | sort)"
+listed="$(grep '^datei ' "$staged/opt/wandtafel/share/wandtafel/installiert.txt" 2>/dev/null | sort)"
+[ -n "$files" ] && [ "$listed" = "$files" ] ||
+  fail "DESTDIR: die Liste nennt nicht die installierten Dateien: $(diff <(echo "$files") <(echo "$listed") | head -5)"
+remove "$staged/opt/wandtafel" "DESTDIR"
+[ ! -e "$staged/opt/wandtafel" ] || fail "DESTDIR: nach dem Entfernen bleibt: $(tree "$staged/opt/wandtafel" | head -5)"
+[ -d "$staged/opt" ] || fail "DESTDIR: das Verzeichnis über dem Präfix ist fort"
+
+# Installed twice (an update over the installation): the second run finds
+# the directories of the first, which the first made; nothing stays.
+install_into "$fresh" "zweimal"
+install_into "$fresh" "zweimal"
+remove "$fresh" "zweimal"
+[ ! -e "$fresh" ] || fail "zweimal installiert: nach dem Entfernen bleibt: $(tree "$fresh")"
+
+# A prefix that has those directories already, a file of another program
+# among them, and after the installation a file of the user's in the
+# installation's own directory (with --prefix ~/.local the desk directory
+# ~/.local/share/wandtafel is that directory): all of it stays, the
+# directory holding the user's file named.
+used="$work/benutzt"
+for dir in "${shared[@]}"; do mkdir -p "$used/$dir"; done
+printf 'anderes\n' >"$used/share/man/man1/anderes.1"
+before="$(tree "$used")"
+install_into "$used" "vorhandene Verzeichnisse"
+remove "$used" "vorhandene Verzeichnisse"
+after="$(tree "$used")"
+[ "$after" = "$before" ] || fail "vorhandene Verzeichnisse: vorher und nachher verschieden: $(diff <(echo "$before") <(echo "$after"))"
+install_into "$used" "Datei des Benutzers"
+mkdir -p "$used/share/wandtafel/NADS"
+printf 'eigener Anhang\n' >"$used/share/wandtafel/NADS/EIGEN.NAD"
+remove "$used" "Datei des Benutzers"
+[ "$(cat "$used/share/wandtafel/NADS/EIGEN.NAD" 2>/dev/null)" = "eigener Anhang" ] ||
+  fail "Datei des Benutzers: EIGEN.NAD ist fort oder verändert"
+grep -qF "$used/share/wandtafel" <<<"$out" || fail "Datei des Benutzers: das gebliebene Verzeichnis wird nicht genannt: $out"
+after="$(tree "$used")"
+expected="$(printf '%s\n' "$before" "d ./share/wandtafel" "d ./share/wandtafel/NADS" "f ./share/wandtafel/NADS/EIGEN.NAD" | sort)"
+[ "$after" = "$expected" ] || fail "Datei des Benutzers: außer ihr bleibt: $(diff <(echo "$expected") <(echo "$after"))"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "Entfernen der Installation: alle Fälle bestanden."
