@@ -331,7 +331,8 @@ int Init_Picture_Palette_2() {
 
 void Show_Position_Title() {
     Read_Position_Title(Panel_Screens_Run());
-    if (Panel_Screens_Run().identity.position_title[0]) RWBSetFrameTitle(Panel_Screens_Run().identity.position_title);
+    if (Panel_Screens_Run().identity.position_title[0])
+        RWBSetFrameTitle(Position_Frame_Title(Panel_Screens_Run()).c_str());
 }
 
 
