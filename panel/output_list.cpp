@@ -571,10 +571,19 @@ const char* File_Name_Only(const char* path) {
 // The head of page 1: the program's version and the date, the design code
 // with the annex file and its version in force, or the one line why the
 // chosen annex is not in force and the parameter set used instead; and the
-// annex the project asked for when it is not installed.
+// annex the project asked for when it is not installed. A position without
+// title file is named under the first line by its component and file
+// number, its project file and the directory it lies in.
 int Write_Document_Head(Panel_Run_State& run, FILE* file) {
     Status st;
     st += Oli_Paragraph(file, "Wandtafel Version %s, Ausgabe vom %s", Wt_Version(), Date_Text().c_str());
+    if (!run.identity.project_directory.empty()) {
+        char base[PROJECT_PATH_SIZE];
+        std::snprintf(base, sizeof base, "%s_%02d", run.identity.component_name, run.identity.file_id);
+        st += Oli_Paragraph(file, "%s, Projektdatei %s.inp (ohne Titeldatei %s.txt)", run.identity.position_title,
+                            base, base);
+        st += Oli_Paragraph(file, "Projektverzeichnis %s", run.identity.project_directory.c_str());
+    }
     if (!Vm_Annex_EC5) {
         st += Oli_Paragraph(file, "%s", "Nachweise nach DIN 1052, kein nationaler Anhang in Kraft");
     } else if (NAD_Chosen_Annex_In_Force()) {

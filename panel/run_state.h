@@ -34,6 +34,7 @@ struct Panel_Run_Identity {
     char project_file_path[PROJECT_PATH_SIZE];     // "%s_%02d.inp"
     char output_list_path[PROJECT_PATH_SIZE];      // "%s_%02d.oli"
     char position_title[POSITION_TITLE_SIZE];      // frame title, or empty
+    std::string project_directory;                 // of a position without title file (CP437), else empty
     char private_data_path[PRIVATE_PATH_SIZE];     // the component's private data directory
 };
 

@@ -97,21 +97,106 @@ void Draw_Symbol_At(int symbol, int x, int y) {
     pxFgc(keep);
 }
 
-// Size of the box for the lines; buttons below when asked. A box alone
-// takes the size it needs (its window is made for it).
-void Box_Size(int* w, int* h, bool buttons) {
+// Room of a box alone: its window is made for it, on a display that may
+// be smaller than the program's layout (the box that says so is one).
+constexpr int ALONE_ROOM_X = 800;
+constexpr int ALONE_ROOM_Y = 600;
+
+// The words of a line on lines no wider than width pixels in the current
+// font, broken where a blank stands; a word wider than that alone is broken
+// where it reaches the width. A line that fits stays as it is.
+void Wrap_Line(const std::string& line, int width, std::vector<std::string>* out) {
+    if (Text_Width(line) <= width) {
+        out->push_back(line);
+        return;
+    }
+    std::string current;
+    std::size_t start = 0;
+    // The blanks a line begins with stay its indent.
+    while (start < line.size() && line[start] == ' ') ++start;
+    current = line.substr(0, start);
+    const auto put_word = [&](std::string word) {
+        const std::string longer = current.empty() || current.back() == ' ' ? current + word : current + " " + word;
+        if (Text_Width(longer) <= width) {
+            current = longer;
+            return;
+        }
+        if (!current.empty() && current.find_first_not_of(' ') != std::string::npos) {
+            out->push_back(current);
+            current.clear();
+        }
+        // A word wider than a line: as many characters as fit on each.
+        while (Text_Width(current + word) > width && word.size() > 1) {
+            std::size_t n = 1;
+            while (n < word.size() && Text_Width(current + word.substr(0, n + 1)) <= width) ++n;
+            out->push_back(current + word.substr(0, n));
+            current.clear();
+            word.erase(0, n);
+        }
+        current += word;
+    };
+    while (start < line.size()) {
+        std::size_t end = line.find(' ', start);
+        if (end == std::string::npos) end = line.size();
+        if (end > start) put_word(line.substr(start, end - start));
+        start = end + 1;
+    }
+    if (!current.empty()) out->push_back(current);
+}
+
+}  // namespace
+
+Wt_Message_Layout Wt_Lay_Out_Message(const char* title, const std::vector<std::string>& lines, int symbol,
+                                     bool buttons, int room_x, int room_y) {
+    Wt_Message_Layout layout;
+    layout.line_step = LINE_STEP;
+    layout.text_x = symbol >= 0 ? 60 : 20;
+    layout.first_baseline = 48;
+    // The box is the text's width and 80 pixels, never less than 260 and
+    // never wider than the room: the lines wrap inside it.
+    const int box_max = std::max(260, room_x);
+    layout.text_width = box_max - 80;
     Pop_RFont(FONT_STANDARD);
+    for (const std::string& l : lines) Wrap_Line(l, layout.text_width, &layout.lines);
+    // Below the lines the buttons (50 pixels) or a margin (16); more lines
+    // than the room holds end in a line that says so.
+    const int below = buttons ? 50 : 16;
+    const int room_lines = std::max(1, (std::max(100, room_y) - 40 - below) / LINE_STEP);
+    if (static_cast<int>(layout.lines.size()) > room_lines) {
+        const int left = static_cast<int>(layout.lines.size()) - (room_lines - 1);
+        layout.lines.resize(static_cast<std::size_t>(room_lines - 1));
+        layout.lines.push_back("... (" + std::to_string(left) + " weitere Zeilen auf der Konsole)");
+        layout.cut = true;
+    }
     int widest = 0;
-    for (const std::string& l : Lines) widest = std::max(widest, Text_Width(l));
+    for (const std::string& l : layout.lines) widest = std::max(widest, Text_Width(l));
     Push_RFont();
     Pop_RFont(FONT_TITLE);
-    widest = std::max(widest, Text_Width(Title) - 30);
+    widest = std::max(widest, Text_Width(title ? title : "") - 30);
     Push_RFont();
-    int n = static_cast<int>(Lines.size());
-    const int room_x = Alone_Wanted ? 4000 : NPIXEL_X - 20;
-    const int room_y = Alone_Wanted ? 4000 : NPIXEL_Y - 20;
-    *w = std::clamp(widest + 80, 260, std::max(260, room_x));
-    *h = std::clamp(40 + std::max(n * LINE_STEP, 36) + (buttons ? 50 : 16), 100, std::max(100, room_y));
+    const int n = static_cast<int>(layout.lines.size());
+    layout.width = std::clamp(widest + 80, 260, box_max);
+    layout.height = std::clamp(40 + std::max(n * LINE_STEP, 36) + below, 100, std::max(100, room_y));
+    return layout;
+}
+
+namespace {
+
+// Lays out the message taken for a box on the screen (or alone), buttons
+// below when asked; the lines become the lines as wrapped. A message cut
+// for the room goes whole to standard error as well.
+void Box_Size(int* w, int* h, bool buttons) {
+    const int room_x = Alone_Wanted ? ALONE_ROOM_X : NPIXEL_X - 20;
+    const int room_y = Alone_Wanted ? ALONE_ROOM_Y : NPIXEL_Y - 20;
+    const Wt_Message_Layout layout = Wt_Lay_Out_Message(Title.c_str(), Lines, Symbol, buttons, room_x, room_y);
+    if (layout.cut) {
+        std::vector<const char*> whole;
+        for (const std::string& l : Lines) whole.push_back(l.c_str());
+        Wt_Echo_Message_Box(Title.c_str(), whole.data(), static_cast<int>(whole.size()));
+    }
+    Lines = layout.lines;
+    *w = layout.width;
+    *h = layout.height;
 }
 
 void Draw_Lines(int x1, int y1, int x2, int y2) {

@@ -149,6 +149,13 @@ void Show_Project_In_Use(const Lock_Holder& holder) {
     refusal.lines.push_back(holder.pid > 0 ? line : "von einem anderen Programm.");
     refusal.lines.push_back("Damit nichts überschrieben wird, endet das Programm hier."_cp);
     refusal.lines.push_back("Dort sichern und das Fenster schließen, dann hier neu starten."_cp);
+    // On this computer that window is found by its title, which names the
+    // position (and, without title file, the project directory).
+    char host[256] = {};
+    if (holder.host.empty() || (gethostname(host, sizeof host - 1) == 0 && holder.host == host)) {
+        Read_Position_Title(Panel_Screens_Run());
+        refusal.lines.push_back("Das Fenster trägt den Titel »"_cp + Position_Frame_Title(Panel_Screens_Run()) + "«."_cp);
+    }
     Show_Start_Refusal(refusal);
 }
 
@@ -331,7 +338,8 @@ int Init_Picture_Palette_2() {
 
 void Show_Position_Title() {
     Read_Position_Title(Panel_Screens_Run());
-    if (Panel_Screens_Run().identity.position_title[0]) RWBSetFrameTitle(Panel_Screens_Run().identity.position_title);
+    if (Panel_Screens_Run().identity.position_title[0])
+        RWBSetFrameTitle(Position_Frame_Title(Panel_Screens_Run()).c_str());
 }
 
 

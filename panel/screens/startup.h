@@ -64,7 +64,8 @@ int Panel_Exit_Status();
 int Remove_Component_Temporaries(const char* directory);
 
 // Forms Panel_Screens_Run().identity.position_title from the first line of the title file "%s_%02d.txt"
-// and sets the frame title; a missing file leaves the title empty and unset.
+// and sets the frame title (Position_Frame_Title): without a title file the
+// position's component and file number and the project directory.
 void Show_Position_Title();
 
 // Registered with RWBSetCloseFct: with unsaved changes asks "Bearbeitungszustand

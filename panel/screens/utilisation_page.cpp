@@ -80,6 +80,22 @@ void Make_Error_Colours() {
 // "%.0f%%" of 100 u.
 void Percent_Text(double u, char* out, int size) { std::snprintf(out, size, "%.0f%%", 100.0 * u); }
 
+// The per cent of a row (in bold for the total), right-aligned at
+// PERCENT_X inside its column, one pixel clear of the column's line; a
+// value too wide for it (1000 % and more) shows as ">999%" in the small
+// font.
+void Add_Percent(int area, int y, double u, bool bold) {
+    char text[400];
+    Percent_Text(u, text, sizeof text);
+    const int font = bold ? FONT_PLAIN_BOLD : FONT_PLAIN;
+    if (Measure_Label(text, font) <= PERCENT_X - SEPARATOR_X - 2) {
+        Area_Add_Text(area, PERCENT_X, y, text, font, BLACK_CI, RIGHT_ALIGNED);
+        return;
+    }
+    const int small = bold ? (FONT_SMALL | FONT_FLAG_BOLD) : FONT_SMALL;
+    Area_Add_Text(area, PERCENT_X, y, ">999%", small, BLACK_CI, RIGHT_ALIGNED);
+}
+
 }  // namespace
 
 int Utilisation_Bar_Length(double u) {
@@ -229,7 +245,6 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     const Check_List& list = Panel_Data.check_list;
     // The list holds at most PANEL_CHECKS entries whatever its count says.
     const int count = list.count < 0 ? 0 : (list.count > PANEL_CHECKS ? PANEL_CHECKS : list.count);
-    char text[64];
     int r = y + 168;
     for (int i = 0; i < count; ++i) {
         char name[PANEL_CHECK_NAME + 1];
@@ -238,14 +253,14 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
         Area_Add_Line(area, SEPARATOR_X, r - 20, SEPARATOR_X, r, BLACK_CI);
         assert(std::isfinite(list.utilisations[i]));
         // The page asks for every check: entry i is check i. A check the
-        // panel does not have shows so, without a bar.
+        // panel does not have says so where its bar would stand (the word
+        // is wider than the per cent column).
         if (!Panel_Check_Applies(Panel_Data, i)) {
-            Area_Add_Text(area, PERCENT_X, r, "entfällt"_cp, FONT_PLAIN, BLACK_CI, RIGHT_ALIGNED);
+            Area_Add_Text(area, BAR_X1 + 2, r, "entfällt"_cp, FONT_PLAIN, BLACK_CI, 0);
             r += ROW_PITCH;
             continue;
         }
-        Percent_Text(list.utilisations[i], text, sizeof text);
-        Area_Add_Text(area, PERCENT_X, r, text, FONT_PLAIN, BLACK_CI, RIGHT_ALIGNED);
+        Add_Percent(area, r, list.utilisations[i], false);
         // The failed racking check says so beside its bar, in red.
         const bool failed_by_rule = (spacing || narrow) && i == CHECK_RACKING;
         Draw_Utilisation_Bar(area, r, list.utilisations[i], failed_by_rule);
@@ -260,8 +275,7 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     Area_Add_Line(area, SEPARATOR_X, r - 25, SEPARATOR_X, r + 25, BLACK_CI);
     Area_Add_Text(area, NAME_X, r + 20, "Gesamtnachweis", FONT_BOLD, BLACK_CI, 0);
     assert(std::isfinite(total));
-    Percent_Text(total, text, sizeof text);
-    Area_Add_Text(area, PERCENT_X, r + 20, text, FONT_PLAIN_BOLD, BLACK_CI, RIGHT_ALIGNED);
+    Add_Percent(area, r + 20, total, true);
     // A panel that fails by a rule is not shown green as a whole.
     Draw_Utilisation_Bar(area, r + 20, total, spacing || narrow);
     // Below the totals: the rule that fails the panel whatever its

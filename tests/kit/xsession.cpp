@@ -464,7 +464,9 @@ bool Xs_Start_Program(int seconds) {
         if (entry.path().extension() == ".bmp") fs::create_symlink(entry.path(), root / "exec" / entry.path().filename(), ec);
     fs::copy(source / "data/NAD", root / "data/NAD", fs::copy_options::recursive, ec);
     const fs::path project = Timing.project.empty() ? source / "data/sample" : fs::path(Timing.project);
-    for (const char* f : {"W1_01.inp", "W1_01.txt"}) fs::copy_file(project / f, root / "projekt" / f, ec);
+    fs::copy_file(project / "W1_01.inp", root / "projekt" / "W1_01.inp", ec);
+    // A position without title file is one of the projects a test wants.
+    if (!ec && fs::exists(project / "W1_01.txt")) fs::copy_file(project / "W1_01.txt", root / "projekt" / "W1_01.txt", ec);
     if (ec) return Fail("Beispielinstallation nicht angelegt: " + ec.message());
     for (const auto& [name, content] : Files_Before_Start) {
         std::ofstream f(root / "projekt" / name, std::ios::binary);

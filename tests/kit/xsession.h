@@ -103,8 +103,8 @@ const std::string& Xs_Error();
 // program of this build (a previous release is timed in its place).
 void Xs_Set_Program(const std::string& path);
 // The project files the next Xs_Start_Program copies into the session's
-// project directory: W1_01.inp and W1_01.txt of the directory, or "" for
-// the sample's.
+// project directory: W1_01.inp and W1_01.txt of the directory (the title
+// file when it has one), or "" for the sample's.
 void Xs_Set_Project_Source(const std::string& dir);
 // The processor time the program used so far (user and system, all its
 // threads), in seconds; -1 when it cannot be read.

@@ -27,6 +27,7 @@
 #include "annex/nad_ec5.h"
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "output/olipdf.h"
 #include "output/olireader.h"
@@ -35,6 +36,7 @@
 #include "panel/main.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
+#include "panel/position_title.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
 #include "platform/tempfile.h"
@@ -812,6 +814,56 @@ TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) 
               std::string::npos);
 }
 
+
+// A position nobody gave a title (no W3_02.txt) is named by its component
+// W3 and file number 2: "Position W3 2" heads every page, and the head of
+// the list names its project file W3_02.inp and the directory it lies in,
+// as the environment's PWD names it. A title file's first line wins, and
+// then the list names no directory.
+TEST_F(Output_List, APositionWithoutTitleIsNamedWithItsFileAndDirectory) {
+    struct Case {
+        const char* what;
+        const char* title_file;  // nullptr: none
+        std::string entry;       // the contents entry, the pages' head
+        bool named_below;        // the file and directory lines under the version
+    };
+    const Case cases[] = {
+        {"no title file", nullptr, "Position W3 2", true},
+        {"title file", "EG Achse 4\n", "Position EG Achse 4", false},
+    };
+    const Kit_Env pwd("PWD", directory_.Path());
+    ASSERT_EQ(Set_Run_Identity(Test_Run(), "W3", 2), 1);
+    const std::string file_line = "Position W3 2, Projektdatei W3_02.inp (ohne Titeldatei W3_02.txt)";
+    const std::string directory_line = "Projektverzeichnis " + directory_.Path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("W3_02.txt");
+        if (c.title_file) Kit_Write_File("W3_02.txt", c.title_file);
+        Read_Position_Title(Test_Run());
+        ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+        const std::string list = U(Kit_Read_File("W3_02.oli"));
+        EXPECT_NE(list.find("#CONTENTS\n " + c.entry + " \n"), std::string::npos);
+        EXPECT_EQ(list.find(file_line) != std::string::npos, c.named_below);
+        EXPECT_EQ(list.find(directory_line) != std::string::npos, c.named_below);
+        Oli_Render_Report report;
+        ASSERT_EQ(Oli_Render_Pdf("W3_02.oli", "W3_02.pdf", &report), OLI_RENDER_OK) << report.message;
+        const std::string pdf = Pdf_Text("W3_02.pdf");
+        if (pdf.empty()) GTEST_SKIP() << "pdftotext is not installed: the PDF's head is not read";
+        // The page's head line first, then the version, then the names.
+        EXPECT_EQ(pdf.rfind(c.entry + "\n", 0), 0u) << pdf.substr(0, 200);
+        const std::size_t version = pdf.find("Wandtafel Version");
+        ASSERT_NE(version, std::string::npos);
+        const std::size_t file_at = pdf.find(file_line), directory_at = pdf.find(directory_line);
+        if (c.named_below) {
+            EXPECT_GT(file_at, version);
+            EXPECT_NE(directory_at, std::string::npos);
+            EXPECT_GT(directory_at, file_at);
+        } else {
+            EXPECT_EQ(file_at, std::string::npos);
+            EXPECT_EQ(pdf.find("Projektverzeichnis"), std::string::npos);
+        }
+    }
+}
 
 // The sample project (characteristic loads, German annex) with its drawings
 // and anchor forces: each check chapter shows the governing combination

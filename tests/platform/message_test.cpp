@@ -1,14 +1,17 @@
 // Message boxes without a window: the transcript on standard error and the
 // scripted answers of questions; the calls with an empty record of the
-// host's services (a core run) and with a presenter of the host's own.
+// host's services (a core run) and with a presenter of the host's own; the
+// layout of a box on the screen, its long lines wrapped inside it.
 #include <string>
 #include <vector>
 
 #include "kit/state.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/host.h"
 #include "platform/message.h"
 #include "platform/msgbox.h"
+#include "platform/rfont.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -256,6 +259,97 @@ TEST(HostRecord, SetCopiesTheRecordAndResetEmptiesEveryMember) {
     EXPECT_EQ(now.label_width_current, nullptr);
     EXPECT_EQ(now.nearest_colour, nullptr);
     EXPECT_EQ(now.missing_annex, nullptr);
+}
+
+
+// Width of a text in the boxes' font, measured by the font itself.
+int Standard_Width(const std::string& text) {
+    Pop_RFont(FONT_STANDARD);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!text.empty()) pxQTxX(text.c_str(), -1, &x1, &y1, &x2, &y2);
+    Push_RFont();
+    return x2 - x1;
+}
+
+std::vector<std::string> Words_Of(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// A box on a screen of 1024 x 768 (its room 1004 x 748, 10 pixels kept at
+// every edge): a line too long for it wraps at its blanks, each line ends
+// where the next word would no longer fit, every line lies inside the box
+// with its right margin of 20 pixels, and the box lies inside the screen.
+// A word longer than a line (a path) is broken where it reaches the edge;
+// more lines than the height holds end in a line that says how many more
+// there are (748 - 40 - 50 buttons = 658 pixels, 41 lines of 16: 40 of
+// the 60 lines and the notice of the 20 others).
+TEST_F(Messages, LongLinesWrapAtWordsInsideABoxThatFitsTheScreen) {
+    const int room_x = 1024 - 20, room_y = 768 - 20;
+    const std::string range_line =
+        "Elastizitätsmodul der Beplankung 1 parallel zur Faserrichtung der Deckfurniere, mittlerer Wert "
+        "E0,mean: 100000 N/mm² ist zu groß. Zulässig sind Werte von 1 bis 10000 N/mm²."_cp;
+    const std::string path = "/home/planer/" + std::string(160, 'x') + "/W3_02.inp";
+    std::vector<std::string> many;
+    for (int i = 0; i < 60; ++i) many.push_back("Zeile " + std::to_string(i + 1));
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool words;  // wrapped at blanks (else: one word broken)
+    };
+    const Case cases[] = {
+        {"range", {range_line}, true},
+        {"path", {path}, false},
+        {"short", {"kurz"}, true},
+        {"many", many, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Wt_Message_Layout box =
+            Wt_Lay_Out_Message("Ungültige Eingabe"_cp, c.lines, MESSAGE_SYMBOL_WARNING, true, room_x, room_y);
+        EXPECT_LE(box.width, room_x);
+        EXPECT_LE(box.height, room_y);
+        EXPECT_GE(box.width, 260);
+        // Inside the box: from the text's left edge to 20 pixels short of
+        // the right; below the first baseline the rows to 44 above the
+        // bottom, where the buttons are.
+        for (std::size_t i = 0; i < box.lines.size(); ++i) {
+            EXPECT_LE(box.text_x + Standard_Width(box.lines[i]), box.width - 20) << box.lines[i];
+            EXPECT_LE(box.first_baseline + static_cast<int>(i) * box.line_step, box.height - 44) << i;
+        }
+        if (c.what == std::string("many")) {
+            ASSERT_EQ(box.lines.size(), 41u);
+            EXPECT_EQ(box.lines[39], "Zeile 40");
+            EXPECT_EQ(box.lines[40], "... (20 weitere Zeilen auf der Konsole)");
+            continue;
+        }
+        std::string joined, original;
+        for (const std::string& l : c.lines) original += (original.empty() ? "" : " ") + l;
+        for (const std::string& l : box.lines) joined += (joined.empty() || !c.words ? "" : " ") + l;
+        if (c.words) {
+            // The same words in the same order, each whole on one line.
+            EXPECT_EQ(Words_Of(joined), Words_Of(original));
+            // Broken only where the next word would not fit.
+            for (std::size_t i = 0; i + 1 < box.lines.size(); ++i) {
+                const std::vector<std::string> next = Words_Of(box.lines[i + 1]);
+                ASSERT_FALSE(next.empty());
+                EXPECT_GT(box.text_x + Standard_Width(box.lines[i] + " " + next.front()), box.width - 20) << i;
+            }
+        } else {
+            EXPECT_EQ(joined, original);
+            EXPECT_GE(box.lines.size(), 2u);
+        }
+    }
+    // A line that fits is drawn as it is.
+    const Wt_Message_Layout one = Wt_Lay_Out_Message("Hinweis", {"  eingerückt"_cp}, -1, false, room_x, room_y);
+    EXPECT_EQ(one.lines, std::vector<std::string>{"  eingerückt"_cp});
 }
 
 }  // namespace

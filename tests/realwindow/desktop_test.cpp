@@ -256,4 +256,40 @@ TEST_P(Box_Alone, ShowsOneTitleBar) {
 INSTANTIATE_TEST_SUITE_P(Desktop, Box_Alone, testing::ValuesIn(Alone_Boxes),
                          [](const testing::TestParamInfo<Alone_Box>& info) { return std::string(info.param.name); });
 
+// A position nobody gave a title (its project directory holds W1_01.inp
+// and no W1_01.txt): the window manager's title bar names it by its
+// identifier W1 and file number 1 and the directory it lies in, so that a
+// second position open beside it is told apart.
+namespace fs = std::filesystem;
+
+class Window_Title : public testing::Test {
+protected:
+    void TearDown() override {
+        Xs_Set_Project_Source("");
+        Xs_Stop_After_Test();
+        std::error_code ec;
+        if (!source_.empty()) fs::remove_all(source_, ec);
+    }
+    fs::path source_;  // the project without title file
+};
+
+TEST_F(Window_Title, APositionWithoutTitleFileNamesItselfAndItsDirectory) {
+    char source[] = "/tmp/wt-untitled-XXXXXX";
+    ASSERT_NE(mkdtemp(source), nullptr);
+    source_ = source;
+    std::error_code ec;
+    fs::copy_file(fs::path(WT_SOURCE_DIR) / "data/sample/W1_01.inp", source_ / "W1_01.inp", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    Xs_Set_Project_Source(source_.string());
+    ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Window_Manager({"openbox"})) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    // The program runs in the project directory; its path as the system
+    // gives it (the program's PWD is not that directory's).
+    const std::string directory = fs::canonical(Xs_Project_Dir()).string();
+    EXPECT_EQ(Xs_Window_Title(), "Position W1 1 - " + directory);
+    if (const char* dir = std::getenv("WT_XSESSION_SHOTS")) Xs_Screenshot(std::string(dir) + "/untitled.png");
+}
+
 }  // namespace

@@ -366,6 +366,12 @@ TEST_F(Durable_Program, OneProgramAtATimeEditsAProjectFile) {
     // What the user can do; never the advice to delete the lock file (a
     // dead program's lock is taken over by itself).
     EXPECT_NE(said.find("Dort sichern und das Fenster schließen, dann hier neu starten."), std::string::npos) << said;
+    // That window by its title: the position W1, file 1, and (without a
+    // title file) the directory after it.
+    const std::string window = fs::exists(Project("W1_01.txt"))
+                                   ? "Das Fenster trägt den Titel »Position "
+                                   : "Das Fenster trägt den Titel »Position W1 1 - " + fs::canonical(project_).string() + "«.";
+    EXPECT_NE(said.find(window), std::string::npos) << said;
     EXPECT_EQ(said.find("löschen"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(Project("W1_01.inp")));
     // Another component of the same directory is not locked by it.

@@ -154,7 +154,8 @@ TEST_F(Utilisation_Page, SevenRowsWithPerCentAndBars) {
 }
 
 // A panel of two ribs has no inner studs: their row says "entfällt" where
-// the per cent stands, and has no bar; the rows below keep their places.
+// the bar would stand (from 547, as the overflow's x), and has no bar; the
+// rows below keep their places.
 TEST_F(Utilisation_Page, InnerStudsOfATwoRibPanelAreNoCheck) {
     for (double ribs : {2.0, 3.0}) {
         SCOPED_TRACE(ribs);
@@ -173,7 +174,7 @@ TEST_F(Utilisation_Page, InnerStudsOfATwoRibPanelAreNoCheck) {
         if (ribs < 3) {
             ASSERT_TRUE(dropped.has_value());
             EXPECT_EQ(dropped->y, r);
-            EXPECT_EQ(dropped->end, 538);
+            EXPECT_EQ(dropped->x, 547);
             EXPECT_FALSE(zero.has_value());
             // No bar: neither its frame nor its background.
             EXPECT_NE(At(544, r - 4), BAR_FRAME);
@@ -186,6 +187,55 @@ TEST_F(Utilisation_Page, InnerStudsOfATwoRibPanelAreNoCheck) {
         const std::optional<Text_Item> next = Find_Text("Verformung Tragfähigkeit"_cp);
         ASSERT_TRUE(next.has_value());
         EXPECT_EQ(next->y, r + 20);
+    }
+}
+
+// Every text of a row stays inside its column, whatever the value: the
+// names left of the column line at x = 497, the per cent between that line
+// and the bar's left frame at x = 544 (one pixel clear of each), and
+// "entfällt", which stands where the bar would, inside the bar's frame
+// (545 to 745). The per cent of a utilisation of 10 (1000 %) and more does
+// not fit there (four digits and the per cent sign are some 42 pixels of
+// the standard font, more than the 39 from the line's right to 538): it
+// shows as ">999%" in the small font; the bar says overflow.
+TEST_F(Utilisation_Page, EveryTextStaysInsideItsColumn) {
+    Panel_Data.header.rib_count = 2;  // the inner studs: "entfällt"
+    for (double u : {0.0, 0.5, 1.0, 9.994, 10.0, 123.4, 1e6, 1e300}) {
+        SCOPED_TRACE(u);
+        Set_Checks({{"Scheibenbeanspruchung", u},
+                    {"Schwellenpressung", 0.4},
+                    {"Druckgurt", 0.3},
+                    {"Vertikale Rippen außen"_cp, 0.2},
+                    {"Vertikale Rippen innen", 0.0},
+                    {"Verformung Tragfähigkeit"_cp, 0.6},
+                    {"Verformung Gebrauchstauglichkeit"_cp, u}});
+        Draw(0, u);
+        const int last_row = 168 + 20 * 6, total_row = last_row + 20 + 20;
+        int per_cent_texts = 0, dropped = 0;
+        for (const Text_Item& t : Texts()) {
+            if (t.y < 168 || t.y > total_row) continue;
+            SCOPED_TRACE(t.text);
+            if (t.x < 497) {
+                EXPECT_EQ(t.x, 147);
+                EXPECT_LT(t.end, 497);
+            } else if (t.text == "entfällt"_cp) {
+                ++dropped;
+                EXPECT_EQ(t.y, 168 + 20 * CHECK_INNER_STUDS);
+                EXPECT_GE(t.x, 545);
+                EXPECT_LE(t.end, 745);
+            } else if (t.x < 544) {
+                ++per_cent_texts;
+                EXPECT_GE(t.x, 499);
+                EXPECT_LE(t.end, 543);
+            }
+        }
+        EXPECT_EQ(dropped, 1);
+        EXPECT_EQ(per_cent_texts, 7);  // six checks and the total
+        // The value itself where it fits, else the sign that it is beyond.
+        const std::string shown = u < 9.995 ? std::to_string(static_cast<int>(std::lround(100 * u))) + "%" : ">999%";
+        const std::optional<Text_Item> first = Find_Text(shown);
+        ASSERT_TRUE(first.has_value()) << shown;
+        EXPECT_EQ(first->end, 538);
     }
 }
 

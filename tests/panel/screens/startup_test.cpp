@@ -287,9 +287,7 @@ TEST_F(Startup, CataloguesFoundWithoutRegardToCase) {
 }
 
 TEST_F(Startup, FrameTitle) {
-    Test_Run().identity.component_id[0] = '\0';
-    std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
-    Test_Run().identity.file_id = 3;
+    ASSERT_EQ(Set_Run_Identity(Test_Run(), "W1", 3), 1);
     const std::string line120(120, 'x');
     struct Case {
         const char* what;
@@ -322,12 +320,48 @@ TEST_F(Startup, FrameTitle) {
         EXPECT_EQ(std::string(Test_Run().identity.position_title), c.title);
         EXPECT_EQ(std::string(RWB_Frame_Title()), c.title);
     }
-    // Missing: no title, and the frame title is left alone.
+    // Missing: the position is named by its component W1 and file number
+    // 3, and the frame says after it which project directory it lies in,
+    // as the user named it: the environment's PWD when it names this
+    // directory (through a link as well), else the directory's own path. A
+    // character the code page lacks stands as "?", and a note says so.
     fs::remove(Work() + "/W1_03.txt");
-    RWBSetFrameTitle("alt");
+    const std::string real = fs::canonical(Work()).string();
+    const std::string link = root_ + "/Projekt S\u00fcd";
+    const std::string foreign = root_ + "/\u0141\u00f3d\u017a";
+    fs::create_directory_symlink(Work(), link);
+    fs::create_directory_symlink(Work(), foreign);
+    const std::string broken = root_ + "/Achse\n4";
+    fs::create_directory_symlink(Work(), broken);
+    const std::string note = " (? steht für ein Zeichen, das der Zeichensatz des Programms nicht hat)"_cp;
+    struct Missing {
+        const char* what;
+        const char* pwd;  // nullptr: unset
+        std::string directory;
+    };
+    const Missing missing[] = {
+        {"PWD names it", real.c_str(), real},
+        {"PWD through a link", link.c_str(), root_ + "/Projekt Süd"_cp},
+        {"PWD names another directory", root_.c_str(), real},
+        {"no PWD", nullptr, real},
+        {"relative PWD", "work", real},
+        {"a character outside the code page", foreign.c_str(), root_ + "/?ód?"_cp + note},
+        {"a line end in the name", broken.c_str(), root_ + "/Achse?4" + note},
+    };
+    for (const Missing& m : missing) {
+        SCOPED_TRACE(m.what);
+        const Kit_Env pwd("PWD", m.pwd);
+        RWBSetFrameTitle("alt");
+        Show_Position_Title();
+        EXPECT_STREQ(Test_Run().identity.position_title, "Position W1 3");
+        EXPECT_EQ(std::string(RWB_Frame_Title()), "Position W1 3 - " + m.directory);
+    }
+    // A title file written later wins, and the directory is not named.
+    Kit_Write_File(Work() + "/W1_03.txt", "EG Achse 4\n");
     Show_Position_Title();
-    EXPECT_STREQ(Test_Run().identity.position_title, "");
-    EXPECT_STREQ(RWB_Frame_Title(), "alt");
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");
+    EXPECT_EQ(Test_Run().identity.project_directory, "");
+    fs::remove(Work() + "/W1_03.txt");
 
     // Start-up sets the title from the component's own title file.
     Kit_Write_File(Work() + "/W1_03.txt", "EG Achse 4\n");
