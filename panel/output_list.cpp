@@ -147,7 +147,7 @@ int Write_Buckling_Line(FILE* file, const Result& r) {
 
 // The clause of k_v1 and k_v2 under the design code in force.
 const char* Racking_Factor_Clause() {
-    return Vm_Annex_EC5 ? "DIN EN 1995-1-1/NA, NCI zu 9.2.4.2"_cp : "DIN 1052:2008, 8.7.5";
+    return Vm_Annex_EC5 ? "DIN EN 1995-1-1/NA, NCI zu 9.2.4.2"_cp : "DIN 1052:2008, 8.7";
 }
 
 void Racking_Header(const Panel_Record& panel, FILE* file, Status& st, const Racking_Result& r) {
@@ -168,9 +168,11 @@ void Racking_Header(const Panel_Record& panel, FILE* file, Status& st, const Rac
     // k_v1 and k_v2 with their rule (the analysis sets them so).
     st += Oli_Paragraph(
         file,
-        "k╬\\v1╬r = %.2lf (Plattenränder %s), k╬\\v2╬r = %.2lf (%s), %s"_cp, a.kv1,
-        panel.header.edges_shear_stiff ? "allseitig schubsteif verbunden"_cp : "nicht allseitig schubsteif verbunden: 0.66"_cp,
-        a.kv2, panel.header.sheathing2_on ? "zweiseitig beplankt: 0.50" : "einseitig beplankt: 0.33", Racking_Factor_Clause());
+        "k╬\\v1╬r = %.2lf (%s), k╬\\v2╬r = %.2lf (%s), %s"_cp, a.kv1,
+        panel.header.edges_shear_stiff ? "Plattenränder allseitig schubsteif verbunden; sonst 0.66"_cp
+                                       : "Plattenränder nicht allseitig schubsteif verbunden; sonst 1.00"_cp,
+        a.kv2, panel.header.sheathing2_on ? "zweiseitig beplankt; einseitig 0.33" : "einseitig beplankt; zweiseitig 0.50",
+        Racking_Factor_Clause());
 }
 
 // Name of a frame member of the fastener designs (MEMBER_*).

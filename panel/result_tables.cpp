@@ -757,7 +757,9 @@ int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int s) 
         st += Oli_Heading(file, 2, "Beplankung Seite %d", s + 1);
     else
         st += Oli_Heading(file, 2, "%s", "Einseitige Beplankung");
-    st += Oli_Paragraph(file, "%s", "Die Berechnung erfolgt entsprechend DIN EN 1995-1-1, 9.2.4╬r"_cp);
+    st += Oli_Paragraph(file, "%s",
+                        Vm_Annex_EC5 ? "Die Berechnung erfolgt entsprechend DIN EN 1995-1-1, 9.2.4╬r"_cp
+                                     : "Die Berechnung erfolgt entsprechend DIN 1052:2008, 8.7╬r"_cp);
     st += Oli_Paragraph(
         file, "%s", "Stöße sind entsprechend DIN EN 1995-1-1, 10.8.1 und 10.8.2 auszuführen╬r"_cp);
 

@@ -401,6 +401,37 @@ TEST_F(Output_Document, ListTextsAreCodePage437AndNoArrowDangles) {
     EXPECT_GT(lines, 0);
 }
 
+// Under DIN 1052 (no annex) the racking chapter names the code with its
+// edition and gives the fastener value by the same root rule: k_mod,1 0.8
+// (sheathing), k_mod,2 0.9 (timber), R_k = 1000 N, gamma_M 1.3:
+//   k_mod = sqrt(0.8 * 0.9) = 0.849, R_d = 0.849 * 1000 / 1.3 = 652.7 N
+// No Eurocode clause, no c_i (a rule of the annex).
+TEST_F(Output_Document, DinRackingNamesItsCodeAndTheRootRule) {
+    Racking_Result& r = Panel_Data.results.racking[2][4];
+    Panel_Data.sheathing_ints.verification_method[0] = 1;
+    r.sheathing[0].k_mod = 0.8;
+    r.sheathing[0].gamma_m = 1.3;
+    r.sheathing[0].fastener_method = 1;
+    r.sheathing[0].fastener_kmod[0] = 0.8;
+    r.sheathing[0].fastener_kmod[1] = 0.9;
+    r.sheathing[0].fastener_rk = 1000.0;
+    r.sheathing[0].fastener_gamma = 1.3;
+    r.racking_ratio = 0.4;
+    r.utilisation = 0.4;
+    const std::string text = U(Write());
+    EXPECT_NE(text.find("Bemessung nach DIN 1052:2008-12"), std::string::npos);
+    EXPECT_NE(text.find("Nachweise nach DIN 1052:2008"), std::string::npos);
+    EXPECT_NE(text.find("k╬\\mod╬r = 0.800 ("), std::string::npos);
+    EXPECT_NE(text.find("√(0.800 ∙ 0.900) = 0.849"), std::string::npos);
+    EXPECT_NE(text.find("R╬\\d╬r = k╬\\mod╬r R╬\\k╬r / γ╬\\M╬r = 0.849 ∙ 1000.0 N / 1.30 = 652.7 N"), std::string::npos)
+        << text.substr(text.find("Beplankung 1"), 600);
+    EXPECT_NE(text.find("DIN 1052:2008, 8.7"), std::string::npos);
+    for (const char* clause : {"DIN EN 1995-1-1, 9.2.4", "2.3.2.1", "NCI", "DIN EN 1995-1-1, 2.4.1"})
+        EXPECT_EQ(text.find(clause), std::string::npos) << clause << ": " << text.substr(text.rfind('\n', text.find(clause)), 200);
+    EXPECT_EQ(text.find("c╬\\i╬r"), std::string::npos);
+    EXPECT_EQ(text.find("γ = "), std::string::npos);
+}
+
 TEST_F(Output_Document, SummaryAndChecksShareTheLimit) {
     Panel_Data.input_mode = 1;
     struct Case {
