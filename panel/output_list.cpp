@@ -701,12 +701,17 @@ int Write_Code_Editions(const Panel_Record& panel, FILE* file) {
 // member checks use).
 int Write_Partial_Factors(const Panel_Record& panel, FILE* file) {
     const char* clause = Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 2.4.1, Tab. 2.3 mit NA)"_cp : "";
+    // The connections' factor of the annex; under DIN 1052 the fastener
+    // chapter gives the factor of the governing failure mode.
+    char connections[64] = "";
+    if (Vm_Annex_EC5)
+        std::snprintf(connections, sizeof connections, ", Verbindungen %.2f", Vm_Annex_EC5->gamma_m_connections);
     if (panel.header.sheathing2_on)
         return Oli_Paragraph(
-            file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung 1 %.2lf, Beplankung 2 %.2lf"_cp,
-            "γ"_cp, clause, panel.gamma_m[2], panel.gamma_m[0], panel.gamma_m[1]);
-    return Oli_Paragraph(file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung %.2lf"_cp, "γ"_cp,
-                         clause, panel.gamma_m[2], panel.gamma_m[0]);
+            file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung 1 %.2lf, Beplankung 2 %.2lf%s"_cp,
+            "γ"_cp, clause, panel.gamma_m[2], panel.gamma_m[0], panel.gamma_m[1], connections);
+    return Oli_Paragraph(file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung %.2lf%s"_cp,
+                         "γ"_cp, clause, panel.gamma_m[2], panel.gamma_m[0], connections);
 }
 
 // The head of page 1: the program's version and the date, the design code

@@ -778,7 +778,7 @@ int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int s) 
         if (h.annex_mode)
             st += Oli_Paragraph(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995-1-1, %s erhöht"_cp, "8.2.2(2)");
         else
-            st += Oli_Paragraph(file, "R╬\\k╬r wird gemäß DIN 1052, %s erhöht"_cp, "12.5.3 (9)");
+            st += Oli_Paragraph(file, "R╬\\k╬r wird gemäß DIN 1052:2008, %s erhöht"_cp, "12.5.3 (9)");
     }
     st += Write_Joint_Lines(panel, file, s);
     st += Oli_Paragraph(file, "%s",
@@ -959,7 +959,7 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
                 "F╬\\v,Rk╬r wird gemäß DIN EN 1995-1-1, 9.2.4.2 (5) erhöht (Plattenränder allseitig schubsteif verbunden)"_cp);
         else
             st += Oli_Paragraph(file, "%s",
-                                "Erhöhung von R╬\\k╬r gemäß DIN 1052, 10.6 (4) um 20%, s.a. 8.7.5 (8)"_cp);
+                                "Erhöhung von R╬\\k╬r gemäß DIN 1052:2008, 10.6 (4) um 20%, s.a. 8.7.5 (8)"_cp);
     }
     const char* x = Symbol_F_V_R();
     if (si.raise_capacity_a[s] == 1 &&

@@ -1495,6 +1495,6 @@ TEST_F(Output_List, CodesAreCitedWithTheirEditionsAndClauses) {
     EXPECT_EQ(text.find("Gl.("), std::string::npos) << Line_With(text, "Gl.(");
     EXPECT_EQ(text.find("γ = "), std::string::npos) << Line_With(text, "γ = ");
     EXPECT_NE(text.find("Teilsicherheitsbeiwerte γ╬\\M╬r (DIN EN 1995-1-1, 2.4.1, Tab. 2.3 mit NA): Rippen und Gurte 1.30, "
-                        "Beplankung 1.30"),
+                        "Beplankung 1.30, Verbindungen 1.30"),
               std::string::npos);
 }
