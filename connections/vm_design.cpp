@@ -125,7 +125,7 @@ double Rope_Factor(const Vm_Connection& c) {
 
 void To_Kilonewton(Vm_Result* r) {
     for (double* f : {&r->f_v_rk_connector, &r->f_v_rd_connector, &r->f_v_rk_pin, &r->f_v_rd_pin,
-                      &r->f_v_rk, &r->f_v_rd, &r->f_ax_rk, &r->f_ax_rd, &r->rope_effect})
+                      &r->f_v_rk, &r->f_v_rd, &r->f_ax_rk, &r->f_ax_rd, &r->rope_effect, &r->f_v_rk_leg})
         *f /= 1000.0;
 }
 
@@ -249,6 +249,10 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     const double f_ax = Axial_Pass(c, &r, &t_pen, &fc90);
     const double crown = Staple_Across(c) ? 0.7 : 1.0;
     const double legs = lateral.legs;
+    r.legs = legs;
+    r.crown_factor = crown;
+    r.edge_increase = increase;
+    r.f_v_rk_leg = legs > 0.0 ? Num_Finite_Or_Zero(lateral.f_v_lateral / legs) : 0.0;
     double share = 0.0;
     // The pin part divided by the partial factor(s) of its modes, when the
     // modes decide it (-1: f_v_rk_pin / gamma_m_pin): a plate in between
@@ -261,6 +265,7 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
             if (p != 0.0) {
                 const int equation = lateral.modes.equation[pick.index];
                 r.f_v_rk_pin = pick.johansen * legs * increase * crown;
+                r.f_v_rk_leg = pick.johansen;
                 r.equation = equation;
                 r.gamma_m_pin = Vm_Get_Gamma_M_Of_Equation_Method(equation, c.method);
                 share = pick.share * legs * crown;

@@ -91,6 +91,20 @@ const char* Vm_Get_Equation_Label(int equation) {
     return Label_Buffer;
 }
 
+const char* Vm_Get_Equation_Reference(int equation) {
+    if (!Vm_Annex_EC5 || equation < 1 || equation > 29 || !Ec5_Letter[equation])
+        return Vm_Get_Equation_Label(equation);
+    const char* number = "8.6";
+    if (equation >= 7 && equation <= 10) number = "8.7";
+    else if (equation == 11 || equation == 12) number = "8.9";
+    else if ((equation >= 13 && equation <= 15) || equation >= 27) number = "8.10";
+    else if (equation >= 16 && equation <= 18) number = "8.11";
+    else if (equation == 19 || equation == 20) number = "8.12";
+    else if (equation >= 21) number = "8.13";
+    std::snprintf(Label_Buffer, sizeof Label_Buffer, "Gl. (%s %c)", number, Ec5_Letter[equation]);
+    return Label_Buffer;
+}
+
 const char* Vm_Get_Method_Text(int method, int with_clause) {
     const char* text = "";
     switch (method) {

@@ -19,6 +19,13 @@ double Vm_Get_Gamma_M_Of_Equation(int equation);
 // of the failure mode under an annex part, "Gl.(n)" without; 30 is the
 // aluminium bearing check. Static buffer, overwritten by the next call.
 const char* Vm_Get_Equation_Label(int equation);
+// The same equation with its number in DIN EN 1995-1-1 under an annex part:
+// "Gl. (8.6 f)", "Gl. (8.7 g)", "Gl. (8.9 a)" ... (timber to timber (8.6)
+// 1-6 and (8.7) 7-10; with a metal plate (8.9) 11, 12, (8.10) 13-15 and
+// 27-29, (8.11) 16-18, (8.12) 19, 20, (8.13) 21-24); without an annex, and
+// for numbers without a letter, Vm_Get_Equation_Label's text. Static
+// buffer, shared with Vm_Get_Equation_Label.
+const char* Vm_Get_Equation_Reference(int equation);
 
 // Name of the lateral design method 0..2, with or without its clause; the
 // empty text for any other method. Static buffer, overwritten by the next

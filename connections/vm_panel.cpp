@@ -131,16 +131,20 @@ double Vm_Calc_Kc(double k, double lambda_rel) {
     return std::min(kc, 1.0);
 }
 
+double Vm_Racking_Width_Factor(double b, double h) {
+    if (!Vm_Annex_EC5 || !(b < h / 2.0)) return 1.0;
+    if (h <= 0.0 || b < 0.0) return -1.0;
+    return b / (h / 2.0);
+}
+
 double Vm_Calc_Racking_Capacity(double R, double f1, double f2, double t, double k1, double k2,
                                 double s, double a_r, double b, double h, int* mode,
                                 double* f_fastener, double* f_shear, double* f_buckling) {
     if (!Num_All_Finite({R, f1, f2, t, k1, k2, b, h}) || !Num_Is_Positive_Finite(s) || !Num_Is_Positive_Finite(a_r))
         return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
-    double k1_fastener = k1;
-    if (Vm_Annex_EC5 && b < h / 2.0) {
-        if (h <= 0.0 || b < 0.0) return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
-        k1_fastener = k1 * b / (h / 2.0);
-    }
+    const double c_i = Vm_Racking_Width_Factor(b, h);
+    if (c_i < 0.0) return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
+    const double k1_fastener = c_i == 1.0 ? k1 : k1 * b / (h / 2.0);
     const double f_f = R * k1_fastener / s;
     const double f_s = t * std::min(f2, f1) * k1 * k2;
     const double f_b = 35.0 * t * t * f1 * k1 * k2 / a_r;

@@ -37,6 +37,11 @@ double Vm_Calc_Kc(double k, double lambda_rel);
 // height. Mode: 2 when F_b is strictly below the other two, otherwise 0 when
 // F_f is strictly below F_s, else 1. -1 when s or a_r is not positive, or
 // with an annex when h is not positive or b negative.
+// The factor c_i of the fastener value of a panel b wide and h high
+// (DIN EN 1995-1-1, 9.2.4.2 (3), eq. (9.22)): b / (h/2) with an annex in
+// force and b < h/2, else 1. -1 where the annex's rule cannot be formed (h
+// not positive or b negative with b < h/2).
+double Vm_Racking_Width_Factor(double b, double h);
 double Vm_Calc_Racking_Capacity(double R, double f1, double f2, double t, double k1, double k2,
                                 double s, double a_r, double b, double h, int* mode,
                                 double* f_fastener, double* f_shear, double* f_buckling);

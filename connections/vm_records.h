@@ -199,6 +199,17 @@ struct Vm_Result {
     double reserved_68;
     int hint_code;             // last hint set by a routine, 0 none
     int reserved_70;
+    // How the exact method formed f_v_rk_pin of a pin (the list prints each
+    // factor): the governing failure mode's value of one leg or shear plane
+    // without rope share (N, kN with result_in_kn), the legs it stands for
+    // (2 for a staple), the factor of a staple crown at less than 30° to the
+    // grain (0.7, else 1) and the increase of panel-edge fasteners (1.2,
+    // else 1): f_v_rk_pin = f_v_rk_leg * legs * edge_increase * crown_factor
+    // + rope_effect. Zero where the design did not run that far.
+    double f_v_rk_leg;
+    double legs;
+    double crown_factor;
+    double edge_increase;
 };
 
 // Partial factors of aluminium: gamma_m the material factor, gamma_m_bearing

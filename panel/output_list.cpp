@@ -4,6 +4,7 @@
 // temporary name and takes its place only when it is complete.
 #include "panel/output_list.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "panel/combinations.h"
 #include "panel/fastener_spacing.h"
 #include "panel/main.h"
+#include "panel/matfactors.h"
 #include "panel/member_checks.h"
 #include "panel/paneldata.h"
 #include "panel/output_set.h"
@@ -41,6 +43,7 @@
 #include "panel/rib_layout.h"
 #include "panel/result_tables.h"
 #include "panel/run_state.h"
+#include "panel/sheathing_capacity.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
@@ -142,42 +145,112 @@ int Write_Buckling_Line(FILE* file, const Result& r) {
         r.k_inst, r.kc, "β"_cp, r.beta_c, "λ"_cp, r.rel_slenderness, "λ"_cp, r.slenderness);
 }
 
+// The clause of k_v1 and k_v2 under the design code in force.
+const char* Racking_Factor_Clause() {
+    return Vm_Annex_EC5 ? "DIN EN 1995-1-1/NA, NCI zu 9.2.4.2"_cp : "DIN 1052:2008, 8.7";
+}
+
 void Racking_Header(const Panel_Record& panel, FILE* file, Status& st, const Racking_Result& r) {
     const Analysis_Results& a = panel.results;
     st += Oli_Paragraph(file, "%s", "╬_Beplankung╬r"_cp);
     if (panel.header.sheathing2_on)
         st += Oli_Paragraph(
             file,
-            "%s╬\\M,1╬r = %.2lf, %s╬\\M,2╬r = %.2lf, f╬\\vk1╬r = %.1lf N/mm╬/2╬r, f╬\\ck1╬r = %.1lf N/mm╬/2╬r, f╬\\vk2╬r = %.1lf N/mm╬/2╬r, f╬\\ck2╬r = %.1lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf"_cp,
-            "γ"_cp, panel.gamma_m[0], "γ"_cp, panel.gamma_m[1], r.sheathing[0].f_v_k / 1000.0,
-            r.sheathing[0].f_c_k / 1000.0, r.sheathing[1].f_v_k / 1000.0, r.sheathing[1].f_c_k / 1000.0, a.kv1, a.kv2);
+            "%s╬\\M,1╬r = %.2lf, %s╬\\M,2╬r = %.2lf, f╬\\tk1╬r = %.2lf N/mm╬/2╬r, f╬\\vk1╬r = %.2lf N/mm╬/2╬r, f╬\\ck1╬r = %.2lf N/mm╬/2╬r, f╬\\tk2╬r = %.2lf N/mm╬/2╬r, f╬\\vk2╬r = %.2lf N/mm╬/2╬r, f╬\\ck2╬r = %.2lf N/mm╬/2╬r"_cp,
+            "γ"_cp, panel.gamma_m[0], "γ"_cp, panel.gamma_m[1], r.sheathing[0].f_t_k / 1000.0,
+            r.sheathing[0].f_v_k / 1000.0, r.sheathing[0].f_c_k / 1000.0, r.sheathing[1].f_t_k / 1000.0,
+            r.sheathing[1].f_v_k / 1000.0, r.sheathing[1].f_c_k / 1000.0);
     else
         st += Oli_Paragraph(
-            file,
-            "%s = %.2lf, f╬\\vk╬r = %.1lf N/mm╬/2╬r, f╬\\ck╬r = %.1lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf"_cp,
-            "γ"_cp, panel.gamma_m[0], r.sheathing[0].f_v_k / 1000.0, r.sheathing[0].f_c_k / 1000.0, a.kv1, a.kv2);
+            file, "%s╬\\M╬r = %.2lf, f╬\\tk╬r = %.2lf N/mm╬/2╬r, f╬\\vk╬r = %.2lf N/mm╬/2╬r, f╬\\ck╬r = %.2lf N/mm╬/2╬r"_cp,
+            "γ"_cp, panel.gamma_m[0], r.sheathing[0].f_t_k / 1000.0, r.sheathing[0].f_v_k / 1000.0,
+            r.sheathing[0].f_c_k / 1000.0);
+    // k_v1 and k_v2 with their rule (the analysis sets them so).
+    st += Oli_Paragraph(
+        file,
+        "k╬\\v1╬r = %.2lf (%s), k╬\\v2╬r = %.2lf (%s), %s"_cp, a.kv1,
+        panel.header.edges_shear_stiff ? "Plattenränder allseitig schubsteif verbunden; sonst 0.66"_cp
+                                       : "Plattenränder nicht allseitig schubsteif verbunden; sonst 1.00"_cp,
+        a.kv2, panel.header.sheathing2_on ? "zweiseitig beplankt; einseitig 0.33" : "einseitig beplankt; zweiseitig 0.50",
+        Racking_Factor_Clause());
 }
 
-void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, const Racking_Result& r, int s) {
+// Name of a frame member of the fastener designs (MEMBER_*).
+const char* Frame_Member_Name(int member) {
+    switch (member) {
+    case MEMBER_OUTER_RIBS: return "Randrippen";
+    case MEMBER_INNER_RIBS: return "Innenrippen";
+    case MEMBER_TOP_CHORD: return "Obergurt";
+    case MEMBER_BOTTOM_CHORD: return "Untergurt";
+    default: return "?";
+    }
+}
+
+// "min(a; b; c) = m" of three candidates, two decimals.
+std::string Minimum_Text(double a, double b, double c, double m) {
+    char text[160];
+    std::snprintf(text, sizeof text, "min(%.2f; %.2f; %.2f) = %.2f", a, b, c, m);
+    return text;
+}
+
+// How the fastener value of sheathing s was formed: the member design with
+// the smallest F_v,Rd, its F_v,Rk and the k_mod of both members by the
+// root rule, divided by gamma_M; the design-value method names its values.
+void Racking_Fastener_Derivation(const Panel_Record& panel, FILE* file, Status& st, const Racking_Result& r, int s) {
+    const Racking_Sheathing& rs = r.sheathing[s];
+    const int rows = static_cast<int>(panel.fastener_codes.fastener_rows[s]) + 1;
+    const char* x = Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp;
+    const char* clause = Vm_Annex_EC5 ? "; DIN EN 1995-1-1, 2.3.2.1 (2), Gl. (2.6)"_cp : "";
+    const double root = std::sqrt(std::max(rs.fastener_kmod[0] * rs.fastener_kmod[1], 0.0));
+    char per[48] = "";
+    if (rows > 1) std::snprintf(per, sizeof per, " je Verbindungsmittel");
+    if (rs.fastener_method == 2) {
+        st += Oli_Paragraph(
+            file,
+            "Verbindungsmittel (Anschluss an %s): %sd╬r aus Bemessungswerten f╬\\h,d╬r, M╬\\y,d╬r mit k╬\\mod,1╬r = %.3lf (Beplankung), k╬\\mod,2╬r = %.3lf (Holz), k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %.3lf (1 Beplankung, 2 Holz%s)"_cp,
+            Frame_Member_Name(rs.fastener_member), x, rs.fastener_kmod[0], rs.fastener_kmod[1], "√"_cp, root, clause);
+        return;
+    }
+    st += Oli_Paragraph(
+        file,
+        "Verbindungsmittel (Anschluss an %s): k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s)"_cp,
+        Frame_Member_Name(rs.fastener_member), "√"_cp, "√"_cp, rs.fastener_kmod[0], rs.fastener_kmod[1], root, clause);
+    st += Oli_Paragraph(file, "%sd╬r = k╬\\mod╬r %sk╬r / %s╬\\M╬r = %.3lf ∙ %.1lf N / %.2lf = %.1lf N%s"_cp, x, x, "γ"_cp,
+                        root, rs.fastener_rk / rows, rs.fastener_gamma,
+                        rs.fastener_gamma > 0 ? root * rs.fastener_rk / rows / rs.fastener_gamma : 0.0, per);
+}
+
+void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, const Racking_Result& r, int s,
+                             int group) {
+    const Racking_Sheathing& rs = r.sheathing[s];
     st += Oli_Paragraph(file, "%s", s == 0 ? "╬_Beplankung 1╬r"_cp : "╬_Beplankung 2╬r"_cp);
+    // The design strengths of the sheathing with their k_mod and gamma_M.
+    const int duration = panel.design_table.groups[group].duration_class;
+    st += Oli_Paragraph(
+        file,
+        "k╬\\mod╬r = %.3lf (%s, KLED %s), %s╬\\M╬r = %.2lf: f╬\\d╬r = k╬\\mod╬r f╬\\k╬r / %s╬\\M╬r%s"_cp,
+        rs.k_mod, Service_Class_Text(panel.fastener_codes.sheathing_service_class[s]),
+        Duration_Class_Name(static_cast<unsigned int>(duration < 0 ? 0 : duration)), "γ"_cp, rs.gamma_m, "γ"_cp,
+        Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 2.4.1, Gl. (2.14))"_cp : "");
+    st += Oli_Paragraph(file, "f╬\\td╬r = %.3lf N/mm╬/2╬r, f╬\\vd╬r = %.3lf N/mm╬/2╬r, f╬\\cd╬r = %.3lf N/mm╬/2╬r"_cp,
+                        rs.f_t_d, rs.f_v_d, rs.f_c_d);
+    Racking_Fastener_Derivation(panel, file, st, r, s);
     // fastener_rd is that of one position: n fasteners side by side.
     const int rows = static_cast<int>(panel.fastener_codes.fastener_rows[s]) + 1;
     const char* symbol = Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp;
+    const double spacing = panel.sheathing_values.fastener_spacing[s];
     if (rows > 1) {
-        const double spacing = panel.sheathing_values.fastener_spacing[s];
         char per_length[64];
         if (spacing > 0)
-            std::snprintf(per_length, sizeof per_length, "%.2f N/mm", r.sheathing[s].fastener_rd / spacing);
+            std::snprintf(per_length, sizeof per_length, "%.2f N/mm", rs.fastener_rd / spacing);
         else
             std::snprintf(per_length, sizeof per_length, "%s", "---");
         st += Oli_Paragraph(
             file,
-            "%sd╬r = %.1lf N je Verbindungsmittel, %d Reihen: f = n %sd╬r / a╬\\v╬r = %d ∙ %.1lf N / %.0lf mm = %s, f╬\\vd╬r = %.2lf N/mm╬/2╬r, f╬\\cd╬r = %.2lf N/mm╬/2╬r"_cp,
-            symbol, r.sheathing[s].fastener_rd / rows, rows, symbol, rows, r.sheathing[s].fastener_rd / rows,
-            spacing, per_length, r.sheathing[s].f_v_d, r.sheathing[s].f_c_d);
+            "%sd╬r = %.1lf N je Verbindungsmittel, %d Reihen: f = n %sd╬r / a╬\\v╬r = %d ∙ %.1lf N / %.0lf mm = %s"_cp,
+            symbol, rs.fastener_rd / rows, rows, symbol, rows, rs.fastener_rd / rows, spacing, per_length);
     } else {
-        st += Oli_Paragraph(file, "%sd╬r = %.0lf N, f╬\\vd╬r = %.2lf N/mm╬/2╬r, f╬\\cd╬r = %.2lf N/mm╬/2╬r"_cp,
-                            symbol, r.sheathing[s].fastener_rd, r.sheathing[s].f_v_d, r.sheathing[s].f_c_d);
+        st += Oli_Paragraph(file, "%sd╬r = %.1lf N, a╬\\v╬r = %.0lf mm"_cp, symbol, rs.fastener_rd, spacing);
     }
     // A seismic combination: the gamma_M the value was taken with.
     if (r.seismic && r.seismic_factor[s] != 1.0)
@@ -188,11 +261,31 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, 
     else if (r.seismic)
         st += Oli_Paragraph(file, "Erdbeben: %sd╬r mit %s╬\\M╬r der Bemessung des Verbindungsmittels (%.2lf)"_cp,
                             symbol, "γ"_cp, r.gamma_m_design[s]);
-    // The reduction at a horizontal joint of a short panel, where it was made.
-    const char* reduced = r.joint_reduction[s] ? ", durch 1.2 geteilt"_cp : "";
-    st += Oli_Paragraph(file, "f╬\\v0d╬r = %.2lf N/mm (%s%s), f╬\\v90d╬r = %.2lf N/mm (%s)"_cp,
-                        r.sheathing[s].capacity_h, Mode_Text(r.mode_h[s]), reduced, r.sheathing[s].capacity_v,
-                        Mode_Text(r.mode_v[s]));
+    // The candidates of both capacities and the one that governs.
+    const double t = panel.sheathing_values.sheathing_thickness[s];
+    const char* f_term = rows > 1 ? "f"_cp : Vm_Annex_EC5 ? "F╬\\v,Rd╬r"_cp : "R╬\\d╬r"_cp;
+    char c_i_rule[96];
+    if (!Vm_Annex_EC5)
+        std::snprintf(c_i_rule, sizeof c_i_rule, "%s", "");
+    else if (rs.c_i == 1.0)
+        std::snprintf(c_i_rule, sizeof c_i_rule, "%s", ", c╬\\i╬r = 1.00 (B ≥ H/2, DIN EN 1995-1-1, 9.2.4.2 (3))"_cp);
+    else
+        std::snprintf(c_i_rule, sizeof c_i_rule, ", c╬\\i╬r = B / (H/2) = %.3f (DIN EN 1995-1-1, 9.2.4.2 (3))"_cp, rs.c_i);
+    st += Oli_Paragraph(file, "t = %.1lf mm, a╬\\r╬r = %.0lf mm (größtes Rippenfeld)%s"_cp, t, r.rib_bay, c_i_rule);
+    const char* c_i_term = Vm_Annex_EC5 ? " c╬\\i╬r"_cp : "";
+    const double h_least = std::min(r.h_fastener[s], std::min(r.h_shear[s], r.h_buckling[s]));
+    const std::string h_min = Minimum_Text(r.h_fastener[s], r.h_shear[s], r.h_buckling[s], h_least);
+    st += Oli_Paragraph(
+        file,
+        "f╬\\v0d╬r = min(k╬\\v1╬r%s %s / a╬\\v╬r; k╬\\v1╬r k╬\\v2╬r t min(f╬\\vd╬r, f╬\\td╬r); k╬\\v1╬r k╬\\v2╬r 35 t╬/2╬r f╬\\vd╬r / a╬\\r╬r) = %s N/mm (%s)"_cp,
+        c_i_term, f_term, h_min.c_str(), Mode_Text(r.mode_h[s]));
+    if (r.joint_reduction[s])
+        st += Oli_Paragraph(file, "f╬\\v0d╬r = %.2lf / 1.2 = %.2lf N/mm (horizontaler Stoß, B ≤ H/2%s)"_cp,
+                            h_least, rs.capacity_h, Vm_Annex_EC5 ? ", NA.20" : "");
+    const std::string v_min = Minimum_Text(r.v_fastener[s], r.v_shear[s], r.v_buckling[s], rs.capacity_v);
+    st += Oli_Paragraph(
+        file, "f╬\\v90d╬r = min(%s / a╬\\v╬r; k╬\\v2╬r t f╬\\cd╬r; k╬\\v2╬r 20 t╬/2╬r f╬\\cd╬r / a╬\\r╬r) = %s N/mm (%s)"_cp,
+        f_term, v_min.c_str(), Mode_Text(r.mode_v[s]));
 }
 
 // The combined capacities of two sheathings with the rule and its factor:
@@ -215,7 +308,8 @@ void Combined_Capacity_Lines(FILE* file, Status& st, const Racking_Result& r) {
         "β"_cp, "β"_cp, r.combination_factor, why, r.capacity_h_total, r.capacity_v_total);
 }
 
-void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_Result& r) {
+void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_Result& r, int group, int rec) {
+    const Combination_Record& record = run.panel().design_table.groups[group].records[rec];
     const double u0 = r.racking_ratio, u90 = r.vertical_ratio, u = r.utilisation;
     assert(std::isfinite(u0) && std::isfinite(u90) && std::isfinite(u));
     const bool h_on = u0 > SMALL_RATIO, v_on = u90 > SMALL_RATIO;
@@ -227,9 +321,9 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
         st += Oli_Paragraph(file, "%s", "Wandtafel unter horizontaler Scheibenbeanspruchung");
     else if (v_on)
         st += Oli_Paragraph(file, "%s", "Wandtafel unter vertikaler Scheibenbeanspruchung");
-    Racking_Sheathing_Lines(run.panel(), file, st, r, 0);
+    Racking_Sheathing_Lines(run.panel(), file, st, r, 0, group);
     if (run.panel().header.sheathing2_on) {
-        Racking_Sheathing_Lines(run.panel(), file, st, r, 1);
+        Racking_Sheathing_Lines(run.panel(), file, st, r, 1, group);
         Combined_Capacity_Lines(file, st, r);
     }
     // A spacing or edge-distance problem, or a panel narrower than H/4,
@@ -246,6 +340,10 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
         Minimum_Width_Text(run.panel(), reason, sizeof reason);
         st += Oli_Paragraph(file, "%s", reason);
     }
+    // U_0d from the force and the capacity printed above.
+    if (h_on && r.capacity_h_total > 0)
+        st += Oli_Paragraph(file, "U╬\\0d╬r = |F╬\\v,d╬r| / (B f╬\\v0d╬r) = %.3lf kN / (%.3lf m ∙ %.2lf kN/m) = %.2lf"_cp,
+                            std::fabs(record.f_v), run.panel().header.panel_width / 100.0, r.capacity_h_total, u0);
     const bool met = u <= MET_LIMIT && !spaced && !r.width_fault;
     // U90 is formed only where the vertical loads go through the sheathing.
     char u90_text[32];
@@ -470,7 +568,7 @@ void Chapter_Header(const Panel_Record& panel, FILE* file, Status& st, int chapt
 void Chapter_Lines(Panel_Run_State& run, FILE* file, Status& st, int chapter, int g, int r) {
     const Analysis_Results& a = run.panel().results;
     switch (chapter) {
-    case 0: Racking_Lines(run, file, st, a.racking[g][r]); break;
+    case 0: Racking_Lines(run, file, st, a.racking[g][r], g, r); break;
     case 1: Sill_Lines(run, file, st, a.sill[g][r]); break;
     case 2: Chord_Lines(run, file, st, a.chord[g][r]); break;
     case 3: Stud_Lines(run, file, st, a.outer_studs[g][r]); break;
@@ -568,6 +666,54 @@ const char* File_Name_Only(const char* path) {
     return name;
 }
 
+// The editions of the design code in force and, where the program forms
+// the combinations, of the code of the actions: DIN EN 1995-1-1:2010-12
+// with DIN EN 1995-1-1/NA:2013-08 and DIN EN 1990:2010-12 with
+// DIN EN 1990/NA:2010-12 under the German annex; the recommended values of
+// EN 1995-1-1 and EN 1990 under the annex of recommended values; DIN
+// 1052:2008-12 without an annex.
+int Write_Code_Editions(const Panel_Record& panel, FILE* file) {
+    Status st;
+    const bool combinations = Characteristic_Mode(panel);
+    if (!Vm_Annex_EC5) {
+        st += Oli_Paragraph(file, "%s", "Bemessung nach DIN 1052:2008-12");
+        return st.result;
+    }
+    if (Vm_Annex_EC5->variant != 0) {
+        st += Oli_Paragraph(file, "%s", "Bemessung nach DIN EN 1995-1-1:2010-12 mit DIN EN 1995-1-1/NA:2013-08");
+        if (combinations)
+            st += Oli_Paragraph(
+                file, "%s",
+                "Teilsicherheitsbeiwerte γ╬\\F╬r und Kombinationsbeiwerte ψ der Einwirkungen nach DIN EN 1990:2010-12 mit DIN EN 1990/NA:2010-12"_cp);
+    } else {
+        st += Oli_Paragraph(file, "%s",
+                            "Bemessung nach EN 1995-1-1:2004 + A1:2008 (DIN EN 1995-1-1:2010-12) mit den empfohlenen Werten");
+        if (combinations)
+            st += Oli_Paragraph(
+                file, "%s",
+                "Teilsicherheitsbeiwerte γ╬\\F╬r und Kombinationsbeiwerte ψ der Einwirkungen nach EN 1990:2002 + A1:2005 (DIN EN 1990:2010-12), empfohlene Werte"_cp);
+    }
+    return st.result;
+}
+
+// The partial factors of the materials that the checks below take, each
+// under its own name (the frame's is that of the bottom chord, which the
+// member checks use).
+int Write_Partial_Factors(const Panel_Record& panel, FILE* file) {
+    const char* clause = Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 2.4.1, Tab. 2.3 mit NA)"_cp : "";
+    // The connections' factor of the annex; under DIN 1052 the fastener
+    // chapter gives the factor of the governing failure mode.
+    char connections[64] = "";
+    if (Vm_Annex_EC5)
+        std::snprintf(connections, sizeof connections, ", Verbindungen %.2f", Vm_Annex_EC5->gamma_m_connections);
+    if (panel.header.sheathing2_on)
+        return Oli_Paragraph(
+            file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung 1 %.2lf, Beplankung 2 %.2lf%s"_cp,
+            "γ"_cp, clause, panel.gamma_m[2], panel.gamma_m[0], panel.gamma_m[1], connections);
+    return Oli_Paragraph(file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung %.2lf%s"_cp,
+                         "γ"_cp, clause, panel.gamma_m[2], panel.gamma_m[0], connections);
+}
+
 // The head of page 1: the program's version and the date, the design code
 // with the annex file and its version in force, or the one line why the
 // chosen annex is not in force and the parameter set used instead; and the
@@ -596,6 +742,7 @@ int Write_Document_Head(Panel_Run_State& run, FILE* file) {
     // The annex the project asked for, when another one stands in for it.
     if (Vm_Annex_EC5 && *NAD_Project_Missing_Annex_Notice())
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, NAD_Project_Missing_Annex_Notice());
+    st += Write_Code_Editions(run.panel(), file);
     if (run.project_file.empty)
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_EMPTY_FILE));
     return st.result;
@@ -959,14 +1106,15 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
     Write_Plots(run, file);
 
     if (Vm_Annex_EC5) {
-        st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995, %s", NAD_Get_Document_Name());
+        st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995-1-1, %s", NAD_Get_Document_Name());
         if (Bit(run.panel(), PRINT_ANNEX_PARAMETERS)) {
             st += Oli_Paragraph(file, "%s", "   \n");
             st += NAD_Print_EC5_Table(file);
         }
     } else {
-        st += Oli_Heading(file, 1, "%s", "Nachweise nach DIN 1052");
+        st += Oli_Heading(file, 1, "%s", "Nachweise nach DIN 1052:2008");
     }
+    st += Write_Partial_Factors(run.panel(), file);
     st += Write_Fastener_Capacities(run.panel(), file, 0);
     if (h.sheathing2_on) st += Write_Fastener_Capacities(run.panel(), file, 1);
 

@@ -237,6 +237,21 @@ struct Racking_Sheathing {
     double f_v_k, f_c_k;  // characteristic values, kN/m²
     double capacity_h;    // racking capacity, kN/m
     double capacity_v;    // vertical capacity, kN/m
+    // The factors the values above were formed with, for the list: the
+    // in-plane tension strength (kN/m², design N/mm²), the k_mod and gamma_M
+    // of the sheathing (f_d = k_mod f_k / gamma_M), the factor c_i of the
+    // fastener candidate, and of the member design that gave fastener_rd
+    // (MEMBER_*): its F_v,Rk of one position (N), the k_mod of the sheathing
+    // and of the frame member it took, its gamma_M and its method (0
+    // simplified, 1 exact, 2 design values).
+    double f_t_k, f_t_d;
+    double k_mod, gamma_m;
+    double c_i;
+    int fastener_member;
+    int fastener_method;
+    double fastener_rk;
+    double fastener_kmod[2];
+    double fastener_gamma;
 };
 
 // Racking check ("Scheibenbeanspruchung") of one design combination. Index
@@ -274,6 +289,9 @@ struct Racking_Result {
     double gamma_m_design[2];
     double gamma_m_accidental;
     double seismic_factor[2];
+    // The rib spacing a_r the buckling candidates took: the widest bay of
+    // the rib layout, mm.
+    double rib_bay;
 };
 
 // Sill pressure ("Schwellenpressung"). Stresses N/mm², forces N, areas mm².

@@ -93,14 +93,20 @@ double Second_Sheathing_Share(const Panel_Record& panel, double* rho) {
     return *rho > 0.9 && *rho < 1.1 ? 0.75 : 0.5;
 }
 
-// gamma_M the fastener design of sheathing s took: that of the member
-// design with the smallest F_v,Rd.
-double Design_Gamma(const Panel_Record& panel, int s) {
+// The member design of sheathing s with the smallest F_v,Rd (the first of
+// equal ones).
+int Least_Member(const Panel_Record& panel, int s) {
     const Vm_Result* r = panel.results.connection_results[s];
     int least = 0;
     for (int k = 1; k < 4; ++k)
         if (r[k].f_v_rd < r[least].f_v_rd) least = k;
-    return r[least].gamma_m_pin;
+    return least;
+}
+
+// gamma_M the fastener design of sheathing s took: that of the member
+// design with the smallest F_v,Rd.
+double Design_Gamma(const Panel_Record& panel, int s) {
+    return panel.results.connection_results[s][Least_Member(panel, s)].gamma_m_pin;
 }
 
 double Combined(double r0, double r1, bool alike, double beta) {
@@ -124,6 +130,7 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
     Set_Group_Kmod(run, g);
     const int last = h.sheathing2_on ? 1 : 0;
     out->seismic = c.seismic ? 1 : 0;
+    out->rib_bay = a_r;
     out->gamma_m_accidental = Vm_Annex_EC5 ? Vm_Annex_EC5->gamma_m_accidental : 0.0;
     for (int s = 0; s <= last; ++s) {
         double v = 9.99e52;
@@ -153,6 +160,19 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
                                                         &out->mode_v[s], &out->v_fastener[s],
                                                         &out->v_shear[s], &out->v_buckling[s]);
         Racking_Sheathing& rs = out->sheathing[s];
+        const int least = Least_Member(run.panel(), s);
+        const Vm_Result& least_design = a.connection_results[s][least];
+        rs.fastener_member = least;
+        rs.fastener_method = run.panel().sheathing_ints.verification_method[s];
+        rs.fastener_rk = least_design.f_v_rk;
+        rs.fastener_kmod[0] = least_design.k_mod_1;
+        rs.fastener_kmod[1] = least_design.k_mod_2;
+        rs.fastener_gamma = least_design.gamma_m_pin;
+        rs.f_t_k = k.f_t_k;
+        rs.f_t_d = f_t_d;
+        rs.k_mod = k_s;
+        rs.gamma_m = gamma;
+        rs.c_i = Vm_Racking_Width_Factor(W, H);
         rs.fastener_rd = v;
         rs.f_v_d = f_v_d;
         rs.f_c_d = f_c_d;

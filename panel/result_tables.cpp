@@ -546,7 +546,7 @@ int Write_Method_Line(const Panel_Record& panel, FILE* file, int s) {
                        : "Vereinfachter Nachweis nach DIN 1052:2008, 12.2(2)";
         break;
     case 1:
-        method = annex ? "Genauer Nachweis nach DIN EN 1995, 8.2.2"
+        method = annex ? "Genauer Nachweis nach DIN EN 1995-1-1, 8.2.2"
                        : "Genauer Nachweis nach DIN 1052:2008, Anhang G.2";
         break;
     case 2: method = "Bemessungswerte-Verfahren"; break;
@@ -757,7 +757,9 @@ int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int s) 
         st += Oli_Heading(file, 2, "Beplankung Seite %d", s + 1);
     else
         st += Oli_Heading(file, 2, "%s", "Einseitige Beplankung");
-    st += Oli_Paragraph(file, "%s", "Die Berechnung erfolgt entsprechend DIN EN 1995-1-1, 9.2.4╬r"_cp);
+    st += Oli_Paragraph(file, "%s",
+                        Vm_Annex_EC5 ? "Die Berechnung erfolgt entsprechend DIN EN 1995-1-1, 9.2.4╬r"_cp
+                                     : "Die Berechnung erfolgt entsprechend DIN 1052:2008, 8.7╬r"_cp);
     st += Oli_Paragraph(
         file, "%s", "Stöße sind entsprechend DIN EN 1995-1-1, 10.8.1 und 10.8.2 auszuführen╬r"_cp);
 
@@ -774,9 +776,9 @@ int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int s) 
     st += Write_Method_Line(panel, file, s);
     if (si.raise_capacity_a[s]) {
         if (h.annex_mode)
-            st += Oli_Paragraph(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, %s erhöht"_cp, "8.2.2(2)");
+            st += Oli_Paragraph(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995-1-1, %s erhöht"_cp, "8.2.2(2)");
         else
-            st += Oli_Paragraph(file, "R╬\\k╬r wird gemäß DIN 1052, %s erhöht"_cp, "12.5.3 (9)");
+            st += Oli_Paragraph(file, "R╬\\k╬r wird gemäß DIN 1052:2008, %s erhöht"_cp, "12.5.3 (9)");
     }
     st += Write_Joint_Lines(panel, file, s);
     st += Oli_Paragraph(file, "%s",
@@ -817,6 +819,78 @@ int Write_Characteristic_Capacity(FILE* file, const Vm_Result& r, const char* x,
     const char* per = kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp;
     return Oli_Paragraph(file, "╬b%sk╬r╬b = %.1lf N╬r ╬bje %s╬r, γ╬\\M╬r = %.2lf, %sd╬r ohne Lastkombination nicht bestimmt"_cp,
                          x, r.f_v_rk / rows, per, r.gamma_m_pin, x);
+}
+
+// The rule of the characteristic yield moment the design took, for the
+// kinds whose rule is fixed: staples 150 d³ (whatever f_u,k), round nails
+// 0.3 f_u,k d^2.6 (DIN EN 1995-1-1, 8.3.1.1, eq. (8.14)); "" otherwise.
+const char* Yield_Moment_Rule(int kind) {
+    if (kind == VMKAT_STAPLE)
+        return Vm_Annex_EC5 ? " = 150 d╬/3╬r (Klammer, DIN EN 1995-1-1/NA, NCI zu 8.4; f╬\\uk╬r geht nicht ein)"_cp
+                            : " = 150 d╬/3╬r (Klammer; f╬\\uk╬r geht nicht ein)"_cp;
+    if (kind == VMKAT_NAIL)
+        return Vm_Annex_EC5 ? " = 0.3 f╬\\uk╬r d╬/2.6╬r (DIN EN 1995-1-1, 8.3.1.1, Gl. (8.14))"_cp
+                            : " = 0.3 f╬\\uk╬r d╬/2.6╬r"_cp;
+    return "";
+}
+
+// The exact method's way from the governing failure mode to F_v,Rk of one
+// fastener: the value of one leg (one shear plane), times the legs of a
+// staple, the factor of a crown at less than 30° to the grain and the
+// increase of shear-stiff panel edges, plus the rope share; the factors as
+// the design took them.
+int Write_Leg_Lines(const Panel_Record& panel, FILE* file, const Vm_Result& r, int s, const char* x,
+                    const char* per, double rk) {
+    if (!(r.legs > 0.0) || !(r.f_v_rk_leg > 0.0)) return 0;
+    Status st;
+    const bool staple = r.legs > 1.0;
+    st += Oli_Paragraph(file, "%s nach %s: %sk,1╬r = %.1lf N"_cp, staple ? "Je Schenkel" : "Je Scherfläche"_cp,
+                        Vm_Get_Equation_Reference(r.equation), x, r.f_v_rk_leg);
+    std::string factors, rules;
+    char part[200];
+    if (staple) {
+        std::snprintf(part, sizeof part, "%.0f ∙ "_cp, r.legs);
+        factors += part;
+        std::snprintf(part, sizeof part, "%.0f Schenkel%s", r.legs, Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 8.4 (5))" : "");
+        rules += part;
+    }
+    if (r.crown_factor != 1.0) {
+        std::snprintf(part, sizeof part, "%.1f ∙ "_cp, r.crown_factor);
+        factors += part;
+        std::snprintf(part, sizeof part, "%s%.1f für Klammerrücken-Faserwinkel %.0f° < 30°%s"_cp, rules.empty() ? "" : ", ",
+                      r.crown_factor, panel.sheathing_values.staple_crown_angle[s],
+                      Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 8.4 (5))" : "");
+        rules += part;
+    }
+    if (r.edge_increase != 1.0) {
+        std::snprintf(part, sizeof part, "%.1f ∙ "_cp, r.edge_increase);
+        factors += part;
+        std::snprintf(part, sizeof part, "%s%.1f für allseitig schubsteif verbundene Plattenränder (%s)"_cp,
+                      rules.empty() ? "" : ", ", r.edge_increase,
+                      Vm_Annex_EC5 ? "DIN EN 1995-1-1, 9.2.4.2 (5)"_cp : "DIN 1052:2008, 10.6 (4)");
+        rules += part;
+    }
+    const double delta = r.rope_effect;
+    char rope[96] = "";
+    if (!Near_Zero(delta)) std::snprintf(rope, sizeof rope, " + %s%sk╬r %.1lf N"_cp, "Δ"_cp, x, delta);
+    if (!factors.empty() || rope[0])
+        st += Oli_Paragraph(file, "%sk╬r = %s%.1lf N%s = %.1lf N je %s%s%s"_cp, x, factors.c_str(), r.f_v_rk_leg, rope,
+                            rk, per, rules.empty() ? "" : ": ", rules.c_str());
+    return st.result;
+}
+
+// k_mod of the connection from those of the sheathing and the frame member
+// by the root rule, and how F_v,Rd follows from it.
+int Write_Kmod_Line(FILE* file, const Vm_Result& r, const char* x, int method) {
+    const double root = std::sqrt(std::max(r.k_mod_1 * r.k_mod_2, 0.0));
+    const char* clause = Vm_Annex_EC5 ? "; DIN EN 1995-1-1, 2.3.2.1 (2), Gl. (2.6)"_cp : "";
+    if (method == 2)
+        return Oli_Paragraph(
+            file, "k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s), %sd╬r aus Bemessungswerten f╬\\h,d╬r, M╬\\y,d╬r"_cp,
+            "√"_cp, "√"_cp, r.k_mod_1, r.k_mod_2, root, clause, x);
+    return Oli_Paragraph(
+        file, "k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s), %sd╬r = k╬\\mod╬r %sk╬r / %s╬\\M╬r"_cp,
+        "√"_cp, "√"_cp, r.k_mod_1, r.k_mod_2, root, clause, x, x, "γ"_cp);
 }
 
 // The line of a fastening in more than one row: the racking check takes n
@@ -882,10 +956,10 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
         if (Vm_Annex_EC5)
             st += Oli_Paragraph(
                 file, "%s",
-                "F╬\\v,Rk╬r wird gemäß DIN EN 1995, 9.2.4.2 (5) erhöht (Plattenränder allseitig schubsteif verbunden)"_cp);
+                "F╬\\v,Rk╬r wird gemäß DIN EN 1995-1-1, 9.2.4.2 (5) erhöht (Plattenränder allseitig schubsteif verbunden)"_cp);
         else
             st += Oli_Paragraph(file, "%s",
-                                "Erhöhung von R╬\\k╬r gemäß DIN 1052, 10.6 (4) um 20%, s.a. 8.7.5 (8)"_cp);
+                                "Erhöhung von R╬\\k╬r gemäß DIN 1052:2008, 10.6 (4) um 20%, s.a. 8.7.5 (8)"_cp);
     }
     const char* x = Symbol_F_V_R();
     if (si.raise_capacity_a[s] == 1 &&
@@ -914,14 +988,17 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
     if (Vm_Is_SPAX_Screw(kind) || Vm_Is_ASSY_Screw(kind)) {
         st += Oli_Paragraph(file, "M╬\\y%s╬r = %.0lf Nmm, %s"_cp, k_or_d, design ? r.m_y_d : r.m_y_rk, embedding);
     } else {
-        st += Oli_Paragraph(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\y%s╬r = %.0lf Nmm, %s"_cp, r.f_u, k_or_d,
-                            design ? r.m_y_d : r.m_y_rk, embedding);
+        st += Oli_Paragraph(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\y%s╬r = %.0lf Nmm%s, %s"_cp, r.f_u, k_or_d,
+                            design ? r.m_y_d : r.m_y_rk, design ? "" : Yield_Moment_Rule(kind), embedding);
     }
 
     // The results hold one position of n fasteners side by side; the
     // chapter gives the capacity of one fastener.
     const int rows = static_cast<int>(fc.fastener_rows[s]) + 1;
     if (!with_design_value) {
+        if (method == 1)
+            st += Write_Leg_Lines(panel, file, r, s, x, kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp,
+                                  r.f_v_rk / rows);
         st += Write_Characteristic_Capacity(file, r, x, kind, rows);
         st += Write_Rows_Line(file, rows);
         return st.result;
@@ -933,8 +1010,10 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
     const double before = rk - delta;
     const char* per = kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp;
     const double gamma = r.gamma_m_pin;
+    if (method == 1) st += Write_Leg_Lines(panel, file, r, s, x, per, rk);
+    st += Write_Kmod_Line(file, r, x, method);
     if (method == 1 || method == 2) {
-        const char* label = Vm_Get_Equation_Label(method == 2 ? r.equation_d : r.equation);
+        const char* label = Vm_Get_Equation_Reference(method == 2 ? r.equation_d : r.equation);
         if (!with_delta) {
             st += Oli_Paragraph(
                 file,

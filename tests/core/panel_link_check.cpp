@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     //   M_y,Rk  = 150 d^3              (staples, NA)         = 919.3 Nmm
     //   leg, (8.6 f): 1.15 sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d)
     //                                                        = 386.2 N
-    //   staple: 2 legs, 0.7 for a crown along the grain (8.4 (3)), 1.2 for
+    //   staple: 2 legs, 0.7 for a crown along the grain (8.4 (5)), 1.2 for
     //   shear-stiff edges (9.2.4.2 (5)): 2 * 0.7 * 1.2 * 386.2 = 648.8 N
     //   F_v,Rd = 1.0 * 648.8 / 1.3 = 499.1 N, f_v,0,d = F_v,Rd / a_v
     //   F_v,Ed = 1.5 * 9.5 kN (wind), U = F_v,Ed / (f_v,0,d * 2500 mm) = 0.857

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <thread>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -159,7 +160,7 @@ TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
                                       "Beplankung Seite 1", "Beplankung Seite 2",
                                       "Charakteristische Schnittgrößen",
                                       "Schnittgrößenkombinationen für Gebrauchstauglichkeitsnachweise",
-                                      "Nachweise nach DIN 1052", "Verbindungsmittel Beplankung 1",
+                                      "Nachweise nach DIN 1052:2008", "Verbindungsmittel Beplankung 1",
                                       "Verbindungsmittel Beplankung 2"};
     for (const char* title : Check_Titles) order.push_back(title);
     order.push_back("Zusammenfassung");
@@ -173,7 +174,8 @@ TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
     // One governing line and one load line in each of the first six chapters.
     EXPECT_EQ(Count(text, "Maßgebend: "), 6);
     EXPECT_EQ(Count(text, "F╬\\v,d╬r = 6.000 kN, E╬\\d,l╬r = 2.000 kN/m"), 6);
-    EXPECT_EQ(Count(text, "k╬\\mod╬r = "), 4);
+    // k_mod beside the governing combination of the four member chapters.
+    EXPECT_EQ(Count(text, "⇒ k╬\\mod╬r = "), 4);
     // The checks of vertical forces (sill, edge and inner studs, deformation
     // at the ultimate limit state) say how they took the load cases' parts.
     EXPECT_EQ(Count(text, "Vertikale Anteile veränderlicher Lastfälle jeder für sich nur, wo sie drücken (abhebende = "
@@ -296,8 +298,8 @@ TEST_F(Output_Document, RemarksDesignCodeAndRackingModes) {
     EXPECT_EQ(Count(text, "Vorbemerkungen"), 1);
     EXPECT_NE(text.find("Wand Achse B"), std::string::npos);
     EXPECT_EQ(text.find("Nachweise nach DIN 1052"), std::string::npos);
-    EXPECT_NE(text.find("Nachweise nach DIN EN 1995, "), std::string::npos);
-    EXPECT_NE(text.find("(Schubbeanspruchung), f╬\\v90d╬r"), std::string::npos);
+    EXPECT_NE(text.find("Nachweise nach DIN EN 1995-1-1, "), std::string::npos);
+    EXPECT_NE(text.find("N/mm (Schubbeanspruchung)\n"), std::string::npos);
     EXPECT_NE(text.find("(Beulen)"), std::string::npos);
     EXPECT_NE(text.find("╬bU = 0.40/0.7 = 0.57  Nachweis erfüllt"), std::string::npos);
     EXPECT_NE(text.find("vertikaler und horizontaler Scheibenbeanspruchung"), std::string::npos);
@@ -399,6 +401,37 @@ TEST_F(Output_Document, ListTextsAreCodePage437AndNoArrowDangles) {
         start = end + 1;
     }
     EXPECT_GT(lines, 0);
+}
+
+// Under DIN 1052 (no annex) the racking chapter names the code with its
+// edition and gives the fastener value by the same root rule: k_mod,1 0.8
+// (sheathing), k_mod,2 0.9 (timber), R_k = 1000 N, gamma_M 1.3:
+//   k_mod = sqrt(0.8 * 0.9) = 0.849, R_d = 0.849 * 1000 / 1.3 = 652.7 N
+// No Eurocode clause, no c_i (a rule of the annex).
+TEST_F(Output_Document, DinRackingNamesItsCodeAndTheRootRule) {
+    Racking_Result& r = Panel_Data.results.racking[2][4];
+    Panel_Data.sheathing_ints.verification_method[0] = 1;
+    r.sheathing[0].k_mod = 0.8;
+    r.sheathing[0].gamma_m = 1.3;
+    r.sheathing[0].fastener_method = 1;
+    r.sheathing[0].fastener_kmod[0] = 0.8;
+    r.sheathing[0].fastener_kmod[1] = 0.9;
+    r.sheathing[0].fastener_rk = 1000.0;
+    r.sheathing[0].fastener_gamma = 1.3;
+    r.racking_ratio = 0.4;
+    r.utilisation = 0.4;
+    const std::string text = U(Write());
+    EXPECT_NE(text.find("Bemessung nach DIN 1052:2008-12"), std::string::npos);
+    EXPECT_NE(text.find("Nachweise nach DIN 1052:2008"), std::string::npos);
+    EXPECT_NE(text.find("k╬\\mod╬r = 0.800 ("), std::string::npos);
+    EXPECT_NE(text.find("√(0.800 ∙ 0.900) = 0.849"), std::string::npos);
+    EXPECT_NE(text.find("R╬\\d╬r = k╬\\mod╬r R╬\\k╬r / γ╬\\M╬r = 0.849 ∙ 1000.0 N / 1.30 = 652.7 N"), std::string::npos)
+        << text.substr(text.find("Beplankung 1"), 600);
+    EXPECT_NE(text.find("DIN 1052:2008, 8.7"), std::string::npos);
+    for (const char* clause : {"DIN EN 1995-1-1, 9.2.4", "2.3.2.1", "NCI", "DIN EN 1995-1-1, 2.4.1"})
+        EXPECT_EQ(text.find(clause), std::string::npos) << clause << ": " << text.substr(text.rfind('\n', text.find(clause)), 200);
+    EXPECT_EQ(text.find("c╬\\i╬r"), std::string::npos);
+    EXPECT_EQ(text.find("γ = "), std::string::npos);
 }
 
 TEST_F(Output_Document, SummaryAndChecksShareTheLimit) {
@@ -964,7 +997,7 @@ TEST_F(Output_List, FastenerChapterGivesOneFastenerAndTheRackingLineTheRows) {
     Read_Sample();
     ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     const std::string one_row = U(Kit_Read_File("W1_03.oli"));
-    const std::string single = Line_With(one_row, "je Klammer");
+    const std::string single = Line_With(one_row, "Maßgebend ist");
     ASSERT_FALSE(single.empty());
     const std::size_t rk_at = single.find("F╬\\v,Rk╬r╬b = ");
     const std::size_t rd_at = single.find("F╬\\v,Rd╬r╬b = ");
@@ -1018,7 +1051,7 @@ TEST_F(Output_List, FastenerChapterPrintsTheBetaTheCapacityWasFormedWith) {
     EXPECT_NE(values.find("f╬\\h,1,k╬r = 13.19 N/mm╬/2╬r, f╬\\h,2,k╬r = 21.80 N/mm╬/2╬r, β = f╬\\h,2╬r / f╬\\h,1╬r = 1.653"),
               std::string::npos)
         << values;
-    EXPECT_NE(Line_With(text, "Maßgebend ist", chapter).find("Gl.(d), γ╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = 366.6 N"),
+    EXPECT_NE(Line_With(text, "Maßgebend ist", chapter).find("Gl. (8.6 d), γ╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = 366.6 N"),
               std::string::npos)
         << Line_With(text, "Maßgebend ist", chapter);
 }
@@ -1054,7 +1087,8 @@ TEST_F(Output_List, JointTextSaysWhatTheRackingCheckComputed) {
         const Governing_Pair g = Panel_Data.results.governing[CHECK_RACKING];
         const Racking_Result& r = Panel_Data.results.racking[g.group][g.record];
         EXPECT_EQ(r.joint_reduction[0], k.reduced ? 1 : 0);
-        EXPECT_EQ(text.find(", durch 1.2 geteilt)") != std::string::npos, k.reduced);
+        EXPECT_EQ(text.find(" / 1.2 = ") != std::string::npos, k.reduced);
+        EXPECT_EQ(text.find("N/mm (horizontaler Stoß, B ≤ H/2, NA.20)") != std::string::npos, k.reduced);
     }
 }
 
@@ -1079,7 +1113,7 @@ TEST_F(Output_List, TwoSheathingsNameTheirCombinationRules) {
     ASSERT_EQ(r.combination_factor, 0.5);
     char expected[200];
     // Each sheathing's gamma_M under its own label.
-    std::snprintf(expected, sizeof expected, "γ╬\\M,1╬r = %.2f, γ╬\\M,2╬r = %.2f, f╬\\vk1╬r", p.gamma_m[0], p.gamma_m[1]);
+    std::snprintf(expected, sizeof expected, "γ╬\\M,1╬r = %.2f, γ╬\\M,2╬r = %.2f, f╬\\tk1╬r", p.gamma_m[0], p.gamma_m[1]);
     EXPECT_NE(text.find(expected), std::string::npos) << Line_With(text, "vk1");
     std::snprintf(expected, sizeof expected, "max(f╬\\1╬r, f╬\\2╬r) + β min(f╬\\1╬r, f╬\\2╬r) mit β = 0.50 (ρ = ");
     EXPECT_NE(text.find(expected), std::string::npos) << Line_With(text, "Gesamtbeanspruchbarkeit");
@@ -1350,3 +1384,169 @@ TEST_F(Output_List, APreviewClosedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJ
 }
 
 }  // namespace
+
+namespace {
+
+// The number printed after `label` in `line`; NAN when the label is missing.
+double Number_After(const std::string& line, const std::string& label, std::size_t from = 0) {
+    const std::size_t at = line.find(label, from);
+    if (at == std::string::npos) return NAN;
+    return std::strtod(line.c_str() + at + label.size(), nullptr);
+}
+
+// The three candidates and the minimum of "min(a; b; c) = m" after `label`.
+bool Candidates(const std::string& line, const std::string& label, double out[4]) {
+    const std::size_t at = line.find(label);
+    if (at == std::string::npos) return false;
+    const std::size_t values = line.find("= min(", line.find(") = ", at));
+    if (values == std::string::npos) return false;
+    return std::sscanf(line.c_str() + values, "= min(%lf; %lf; %lf) = %lf", &out[0], &out[1], &out[2], &out[3]) == 4;
+}
+
+}  // namespace
+
+// Gypsum board GKF 12.5 mm as the only sheathing in service class 2, nails
+// 2.5 x 50 mm at 75 mm into C24, the sample's wind. The page has to carry
+// every figure the racking capacity comes from. By hand (German annex):
+//   k_mod of GKF in service class 2, class short/very short: the mean
+//     (0.60 + 0.80) / 2 = 0.70 (Table NA.4); of C24: (0.9 + 1.1) / 2 = 1.00
+//   f_t,k = 0.70, f_v,k = 1.00 N/mm² (GKF in the plane), gamma_M = 1.3
+//   f_v,d = 0.70 * 1.00 / 1.3 = 0.538, f_t,d = 0.70 * 0.70 / 1.3 = 0.377 N/mm²
+//   nail: F_v,Rk = 1.2 * 305.5 = 366.6 N (eq. (8.6 d), see the test of the
+//     beta above), k_mod = sqrt(0.70 * 1.00) = 0.837 (2.3.2.1 (2)),
+//     F_v,Rd = 0.837 * 366.6 / 1.3 = 235.9 N
+//   f_v,0,d = min(k_v1 c_i F_v,Rd / a_v; k_v1 k_v2 t min(f_v,d, f_t,d);
+//                 k_v1 k_v2 35 t² f_v,d / a_r)
+//           = min(1 * 1 * 235.9 / 75; 0.33 * 12.5 * 0.377; 0.33 * 35 * 156.25 * 0.538 / 625)
+//           = min(3.15; 1.55; 1.55) = 1.55 N/mm, sheathing shear (the tie
+//             goes to shear: buckling only when strictly smaller)
+//   U = 14.25 kN / (2.5 m * 1.555 kN/m) = 3.67
+// The frame's k_mod 1.0 with f_v,k would give f_v,d = 0.77 and t f_v,d
+// k_v2 = 3.17: without the board's k_mod and f_t,k nothing follows.
+TEST_F(Output_List, GypsumRackingIsRebuiltFromThePrintedFactors) {
+    Read_Sample();
+    Panel_Record& p = Panel_Data;
+    p.sheathing_ints.sheathing_material[0] = MAT_GIPSKARTON;
+    p.sheathing_ints.sheathing_grade[0] = 1;  // GKF
+    p.sheathing_values.sheathing_thickness[0] = 12.5;
+    p.fastener_codes.fastener_kind[0] = 0;
+    p.header.free_fastener_params[0] = 1;
+    p.sheathing_values.fastener_diameter[0] = 2.5;
+    p.sheathing_values.fastener_length[0] = 50;
+    p.sheathing_values.fastener_effective_length[0] = 50;
+    p.sheathing_values.fastener_head_diameter[0] = 6;
+    p.sheathing_values.fastener_spacing[0] = 75;
+    p.sheathing_ints.verification_method[0] = 1;
+    p.fastener_codes.sheathing_service_class[0] = 2;
+    p.fastener_codes.rib_service_class = 2;
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    const std::size_t chapter = text.find("Nachweis der Scheibenbeanspruchung");
+    ASSERT_NE(chapter, std::string::npos);
+    const std::string head = Line_With(text, "f╬\\tk╬r = ", chapter);
+    const double f_t_k = Number_After(head, "f╬\\tk╬r = "), f_v_k = Number_After(head, "f╬\\vk╬r = ");
+    const double gamma = Number_After(head, "γ╬\\M╬r = ");
+    EXPECT_NEAR(f_t_k, 0.70, 1e-9) << head;
+    EXPECT_NEAR(f_v_k, 1.00, 1e-9) << head;
+    EXPECT_NEAR(gamma, 1.30, 1e-9) << head;
+    EXPECT_NE(Line_With(text, "k╬\\v1╬r = ", chapter).find("NCI zu 9.2.4.2"), std::string::npos);
+    // The board's own k_mod and the design strengths from it.
+    const std::string kmod = Line_With(text, "(Nutzungsklasse 2, KLED kurz/sehr kurz)", chapter);
+    const double k_board = Number_After(kmod, "k╬\\mod╬r = ");
+    EXPECT_NEAR(k_board, 0.70, 1e-9) << kmod;
+    const std::string design = Line_With(text, "f╬\\td╬r = ", chapter);
+    const double f_t_d = Number_After(design, "f╬\\td╬r = "), f_v_d = Number_After(design, "f╬\\vd╬r = ");
+    EXPECT_NEAR(f_t_d, k_board * f_t_k / gamma, 0.0005) << design;
+    EXPECT_NEAR(f_v_d, k_board * f_v_k / gamma, 0.0005) << design;
+    // The connection's k_mod by the root rule and F_v,Rd from it.
+    const std::string root = Line_With(text, "Verbindungsmittel (Anschluss an", chapter);
+    EXPECT_NE(root.find("√(0.700 ∙ 1.000) = 0.837"), std::string::npos) << root;
+    EXPECT_NE(root.find("2.3.2.1 (2)"), std::string::npos) << root;
+    const std::string rd_line = Line_With(text, "F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / γ╬\\M╬r = ", chapter);
+    double k = 0, rk = 0, g = 0, rd = 0;
+    ASSERT_EQ(std::sscanf(rd_line.c_str() + rd_line.find("= 0."), "= %lf ∙ %lf N / %lf = %lf N", &k, &rk, &g, &rd), 4)
+        << rd_line;
+    EXPECT_NEAR(rk, 366.6, 0.05);
+    EXPECT_NEAR(rd, std::sqrt(0.70 * 1.00) * 366.6 / 1.3, 0.1);
+    EXPECT_NEAR(rd, k * rk / g, 0.1);
+    // Every candidate of the minimum, the one that governs, and each from
+    // the printed figures: k_v1 = 1, c_i = 1, k_v2 = 0.33, t = 12.5 mm,
+    // a_v = 75 mm, a_r = 625 mm.
+    EXPECT_NE(Line_With(text, "t = 12.5 mm, a╬\\r╬r = 625 mm", chapter).find("c╬\\i╬r = 1.00"), std::string::npos);
+    const std::string h_line = Line_With(text, "f╬\\v0d╬r = min(", chapter);
+    double c[4];
+    ASSERT_TRUE(Candidates(h_line, "f╬\\v0d╬r", c)) << h_line;
+    EXPECT_NEAR(c[0], 1.0 * 1.0 * rd / 75.0, 0.01);
+    EXPECT_NEAR(c[1], 1.0 * 0.33 * 12.5 * std::min(f_v_k, f_t_k) * k_board / gamma, 0.005);
+    EXPECT_NEAR(c[2], 1.0 * 0.33 * 35.0 * 12.5 * 12.5 * f_v_k * k_board / gamma / 625.0, 0.005);
+    EXPECT_NEAR(c[3], 1.55, 0.005);
+    EXPECT_NE(h_line.find("= 1.55 N/mm (Schubbeanspruchung)"), std::string::npos) << h_line;
+    EXPECT_NE(Line_With(text, "U╬\\0d╬r = |F╬\\v,d╬r|", chapter).find("= 14.250 kN / (2.500 m ∙ 1.55 kN/m) = 3.67"),
+              std::string::npos)
+        << Line_With(text, "U╬\\0d╬r = |F╬\\v,d╬r|", chapter);
+}
+
+// The sample's staple (characteristic loads): every factor between the
+// failure mode of one leg and F_v,Rd is on the page. By hand:
+//   f_h,1,k = 65 d^-0.7 t^0.1 = 55.82, f_h,2,k = 0.082 * 350 * d^-0.3 = 23.95 N/mm²
+//   M_y,Rk = 150 d³ = 150 * 1.83³ = 919 Nmm (f_u,k does not enter; 240 d^2.6
+//     with f_u,k 800 would give 1154 Nmm)
+//   one leg, eq. (8.6 f): 1.15 sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d) = 386.1 N
+//   F_v,Rk = 2 legs * 0.7 (crown at 0° < 30° to the grain) * 1.2 (shear-stiff
+//     edges) * 386.1 = 648.7 N
+//   k_mod = sqrt(1.0 * 1.0) = 1.0, F_v,Rd = 1.0 * 648.7 / 1.3 = 499.0 N
+TEST_F(Output_List, StapleCapacityIsRebuiltFromThePrintedFactors) {
+    Read_Sample();
+    ASSERT_EQ(Panel_Data.input_mode, 1);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    const std::size_t chapter = text.find("Verbindungsmittel Beplankung 1");
+    ASSERT_NE(chapter, std::string::npos);
+    const double d = 1.83;
+    const double f_h1 = 65.0 * std::pow(d, -0.7) * std::pow(15.0, 0.1), f_h2 = 0.082 * 350.0 * std::pow(d, -0.3);
+    const double m_y = 150.0 * d * d * d, beta = f_h2 / f_h1;
+    const double leg = 1.15 * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * m_y * f_h1 * d);
+    EXPECT_NE(Line_With(text, "M╬\\yk╬r = ", chapter).find("M╬\\yk╬r = 919 Nmm = 150 d╬/3╬r"), std::string::npos)
+        << Line_With(text, "M╬\\yk╬r = ", chapter);
+    const std::string leg_line = Line_With(text, "Je Schenkel", chapter);
+    EXPECT_NE(leg_line.find("Gl. (8.6 f)"), std::string::npos) << leg_line;
+    const double printed_leg = Number_After(leg_line, "F╬\\v,Rk,1╬r = ");
+    EXPECT_NEAR(printed_leg, leg, 0.1) << leg_line;
+    const std::string factors = Line_With(text, "F╬\\v,Rk╬r = 2 ∙ 0.7 ∙ 1.2 ∙ ", chapter);
+    ASSERT_FALSE(factors.empty()) << Line_With(text, "je Klammer", chapter);
+    const double rk = Number_After(factors, " N = ");
+    EXPECT_NEAR(rk, 2.0 * 0.7 * 1.2 * printed_leg, 0.1) << factors;
+    EXPECT_NEAR(rk, 2.0 * 0.7 * 1.2 * leg, 0.1) << factors;
+    for (const char* why : {"2 Schenkel", "0.7 für Klammerrücken-Faserwinkel 0° < 30°", "8.4 (5)", "1.2 für allseitig",
+                            "9.2.4.2 (5)"})
+        EXPECT_NE(factors.find(why), std::string::npos) << why << "\n" << factors;
+    // k_mod printed in characteristic mode too, and F_v,Rd from it.
+    const std::string kmod = Line_With(text, "k╬\\mod╬r = √", chapter);
+    EXPECT_NE(kmod.find("√(1.000 ∙ 1.000) = 1.000"), std::string::npos) << kmod;
+    const std::string result = Line_With(text, "Maßgebend ist", chapter);
+    const double gamma = Number_After(result, "γ╬\\M╬r = ");
+    const double rd = Number_After(result, "F╬\\v,Rd╬r╬b = ");
+    EXPECT_NEAR(Number_After(result, "F╬\\v,Rk╬r╬b = "), rk, 1e-9);
+    EXPECT_NEAR(rd, 1.0 * rk / gamma, 0.05) << result;
+    EXPECT_NEAR(rd, 2.0 * 0.7 * 1.2 * leg / 1.3, 0.1) << result;
+}
+
+// The codes with their editions, the equations with their numbers and
+// gamma_M under its name: the sample (German annex) cites DIN EN 1995-1-1
+// and DIN EN 1990 with their annexes, never "DIN EN 1995" alone, "Gl.(f)"
+// or a bare "γ ="; the frame's gamma_M stands in the list whether or not
+// the annex table is printed.
+TEST_F(Output_List, CodesAreCitedWithTheirEditionsAndClauses) {
+    Read_Sample();
+    Panel_Data.print_settings.print_options &= ~(1 << PRINT_ANNEX_PARAMETERS);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    EXPECT_NE(text.find("Bemessung nach DIN EN 1995-1-1:2010-12 mit DIN EN 1995-1-1/NA:2013-08"), std::string::npos);
+    EXPECT_NE(text.find("ψ der Einwirkungen nach DIN EN 1990:2010-12 mit DIN EN 1990/NA:2010-12"), std::string::npos);
+    EXPECT_EQ(text.find("DIN EN 1995,"), std::string::npos) << Line_With(text, "DIN EN 1995,");
+    EXPECT_EQ(text.find("Gl.("), std::string::npos) << Line_With(text, "Gl.(");
+    EXPECT_EQ(text.find("γ = "), std::string::npos) << Line_With(text, "γ = ");
+    EXPECT_NE(text.find("Teilsicherheitsbeiwerte γ╬\\M╬r (DIN EN 1995-1-1, 2.4.1, Tab. 2.3 mit NA): Rippen und Gurte 1.30, "
+                        "Beplankung 1.30, Verbindungen 1.30"),
+              std::string::npos);
+}

@@ -767,7 +767,7 @@ TEST_F(Result_Tables, SheathingDescriptionIsSpelledCorrectly) {
                               "sind entsprechend sind"})
         EXPECT_EQ(text.find(wrong), std::string::npos) << wrong;
     for (const char* right :
-         {"Einseitige Beplankung", "Die Berechnung erfolgt entsprechend DIN EN 1995-1-1, 9.2.4",
+         {"Einseitige Beplankung", "Die Berechnung erfolgt entsprechend DIN 1052:2008, 8.7",
           "Stöße sind entsprechend DIN EN 1995-1-1, 10.8.1 und 10.8.2 auszuführen",
           ", Bauholz mit Fasersättigung", "Benutzerdefinierte Parameter  Platte X",
           "Nutzungsklasse", "Scheibenbeanspruchung", "Zug f╬\\t,k╬r"})

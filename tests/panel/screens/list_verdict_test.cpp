@@ -137,9 +137,9 @@ TEST_F(Program_List, PageOneNamesVersionDateAndTheAnnexFileInForce) {
     // Both before the first chapter.
     EXPECT_LT(list.find(head), list.find("Eingabedaten"));
     EXPECT_LT(list.find(annex), list.find("Eingabedaten"));
-    EXPECT_TRUE(Has(list, "Nachweise nach DIN EN 1995, Deutschland"));
+    EXPECT_TRUE(Has(list, "Nachweise nach DIN EN 1995-1-1, Deutschland"));
     EXPECT_TRUE(Has(list, "Ausgewählte Nachweisparameter des nationalen Anhangs\n Deutschland\n"_cp));
-    EXPECT_TRUE(Has(list, "γ = 1.30, f"_cp));
+    EXPECT_TRUE(Has(list, "γ╬\\M╬r = 1.30, f"_cp));
     EXPECT_FALSE(Has(list, "nicht in Kraft"));
     EXPECT_FALSE(Has(list, "Empfehlungswerte"));
 
@@ -168,15 +168,15 @@ TEST_F(Program_List, WithoutTheAnnexFilesTheListNamesTheRecommendedValues) {
     ASSERT_TRUE(Has(list, reason)) << reason;
     EXPECT_LT(list.find(reason), list.find("Eingabedaten"));
     EXPECT_TRUE(Has(list, "Es gelten die Empfehlungswerte der Eurocodes (EC-Standard)"));
-    EXPECT_TRUE(Has(list, "Nachweise nach DIN EN 1995, Empfehlungswerte der Eurocodes (EC-Standard)"));
+    EXPECT_TRUE(Has(list, "Nachweise nach DIN EN 1995-1-1, Empfehlungswerte der Eurocodes (EC-Standard)"));
     EXPECT_TRUE(Has(list,
                     "Ausgewählte Nachweisparameter des nationalen Anhangs\n Empfehlungswerte der Eurocodes (EC-Standard)\n"_cp));
-    EXPECT_FALSE(Has(list, "Nachweise nach DIN EN 1995, Deutschland"));
+    EXPECT_FALSE(Has(list, "Nachweise nach DIN EN 1995-1-1, Deutschland"));
     EXPECT_FALSE(Has(list, "Nationaler Anhang: Deutschland"));
     EXPECT_FALSE(Has(list, " Deutschland\n"));
     // "Deutschland" only in the line that says why it is not in force.
     EXPECT_EQ(Count(list, "Deutschland"), 2) << "the name and its file in the reason line";
-    EXPECT_TRUE(Has(list, "γ = 1.20, f"_cp));
+    EXPECT_TRUE(Has(list, "γ╬\\M╬r = 1.20, f"_cp));
 
     const std::string pdf = Pdf_Page_One();
     if (pdf.empty()) GTEST_SKIP() << "pdftotext is not installed: the PDF's page 1 is not read";
