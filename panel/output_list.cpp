@@ -522,12 +522,14 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
     auto one = [&](int g, int r) {
         const Combination_Group& group = table.groups[g];
         const Combination_Record& rec = group.records[r];
-        if (!group.used || !rec.used || Is_Empty_Combination(&rec)) return;
+        if (!group.used || !rec.used || Combination_Is_Empty(rec)) return;
         if (headings) {
+            // The number of the row in the combination table printed above.
+            const int number = Listed_Combination_Number(table, g, r);
             if (Bit(run.panel(), PRINT_GOVERNING_ONLY))
-                st += Oli_Heading(file, 3, "Maßgebende Lastkombination %d"_cp, rec.position);
+                st += Oli_Heading(file, 3, "Maßgebende Lastkombination %d"_cp, number);
             else
-                st += Oli_Heading(file, 3, "Lastkombination %d", rec.position);
+                st += Oli_Heading(file, 3, "Lastkombination %d", number);
         }
         Chapter_Lines(run, file, st, chapter, g, r);
     };

@@ -22,6 +22,7 @@
 #include "output/oliheads.h"
 #include "output/olipara.h"
 #include "output/olitable.h"
+#include "panel/analysis.h"
 #include "panel/combinations.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
@@ -81,12 +82,23 @@ std::vector<Listed> Listed_Combinations(const Combination_Table& table) {
         if (!group.used) continue;
         for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
             const Combination_Record& record = group.records[r];
-            if (!record.used || Is_Empty_Combination(&record)) continue;
+            if (!record.used || Combination_Is_Empty(record)) continue;
             rows.push_back({g, r});
         }
     }
     return rows;
 }
+
+}  // namespace
+
+int Listed_Combination_Number(const Combination_Table& table, int group, int record) {
+    const std::vector<Listed> rows = Listed_Combinations(table);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].group == group && rows[i].record == record) return static_cast<int>(i + 1);
+    return 0;
+}
+
+namespace {
 
 const char* Symbol_F_V_R() { return Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp; }
 const char* Symbol_F_Ax_R() { return Vm_Annex_EC5 ? "F╬\\ax,R"_cp : "R╬\\ax,"_cp; }
@@ -679,12 +691,6 @@ int Write_Free_Material(const Panel_Record& panel, FILE* file, int s) {
 
 }  // namespace
 
-int Is_Empty_Combination(const Combination_Record* r) {
-    if (!r) return 1;
-    return Near_Zero(r->e_left) && Near_Zero(r->values_a[0]) && Near_Zero(r->values_a[1]) &&
-           Near_Zero(r->f_v);
-}
-
 void Clear_Eccentricity_Flag(Panel_Run_State& run) { run.analysis.eccentricity_flag = 0; }
 int Get_Eccentricity_Flag(const Panel_Run_State& run) { return run.analysis.eccentricity_flag; }
 
@@ -806,8 +812,14 @@ int Write_Fastener_Source_Line(const Panel_Record& panel, FILE* file) {
     const Governing_Pair& p = panel.results.fastener_pair;
     const Combination_Group& g = panel.design_table.groups[p.group];
     const int duration = g.duration_class;
+    // Combinations built from the load cases are not printed as a table:
+    // their formula names them (it ends in the load-duration class). An
+    // entered one is named by its row in the printed table.
+    if (panel.input_mode == 1)
+        return Oli_Paragraph(file, "Werte der für die Scheibenbeanspruchung maßgebenden Lastkombination %s"_cp,
+                             Format_Combination_Formula(panel, p.group, p.record, 255));
     return Oli_Paragraph(file, "Werte der für die Scheibenbeanspruchung maßgebenden Lastkombination %d (Lasteinwirkungsdauer %s)"_cp,
-                         g.records[p.record].position,
+                         Listed_Combination_Number(panel.design_table, p.group, p.record),
                          Duration_Class_Name(static_cast<unsigned int>(duration < 0 ? 0 : duration)));
 }
 

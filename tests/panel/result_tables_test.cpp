@@ -12,6 +12,7 @@
 #include "catalogues/vm_annex.h"
 #include "output/olireader.h"
 #include "output/oliwrite.h"
+#include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/result_tables.h"
 #include "panel/run_reset.h"
@@ -116,9 +117,10 @@ TEST_F(Result_Tables, DesignTableHasTheSecondSheathingsKmodOnlyWithTwoSheathings
 }
 
 TEST_F(Result_Tables, EmptyTablesAndCombinationsLoadedOnlyAtTheRightEdge) {
-    // Only e_right: the combination counts as empty everywhere.
-    Design(0, 0).e_right = 4.0;
-    Service(0, 0).e_right = 4.0;
+    // Used records without any load: the design table writes its heading
+    // and no rows, the other tables nothing.
+    Design(0, 0);
+    Service(0, 0);
     {
         Oli_Capture list;
         ASSERT_EQ(Write_ULS_Combination_Table(Test_Run(), list.File()), 0);
@@ -134,11 +136,34 @@ TEST_F(Result_Tables, EmptyTablesAndCombinationsLoadedOnlyAtTheRightEdge) {
         EXPECT_EQ(writer(Panel_Data, list.File()), 0);
         EXPECT_EQ(list.Text(), "");
     }
-    // A tiny value is still empty, one just above the limit is not.
-    Design(0, 1).f_v = 0.0000099;
-    EXPECT_TRUE(Is_Empty_Combination(&Panel_Data.design_table.groups[0].records[1]));
-    Design(0, 1).f_v = -0.00002;
-    EXPECT_FALSE(Is_Empty_Combination(&Panel_Data.design_table.groups[0].records[1]));
+    // A load only at the right end (E_r = 4 kN/m) is a load: the row is
+    // listed in the design and the serviceability table with its 4.000.
+    Design(0, 0).e_right = 4.0;
+    Service(0, 0).e_right = 4.0;
+    for (int design = 0; design <= 1; ++design) {
+        Oli_Capture list;
+        ASSERT_EQ(design ? Write_ULS_Combination_Table(Test_Run(), list.File())
+                         : Write_SLS_Combination_Table(Test_Run(), list.File()), 0);
+        const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+        ASSERT_EQ(tables.size(), 1u) << design;
+        ASSERT_EQ(tables[0].body.size(), 1u) << design;
+        // Nr, F_v, E_l, E_r, F_1, F_2 (then the k_mod of the group).
+        const std::vector<double> row = Numbers(tables[0].body[0]);
+        ASSERT_GE(row.size(), 6u);
+        EXPECT_EQ(std::vector<double>(row.begin(), row.begin() + 6), (std::vector<double>{1, 0, 0, 4, 0, 0})) << design;
+    }
+    // A tiny value is still empty, one just above the limit is not, for
+    // each of the five loads.
+    Design(0, 1);
+    Combination_Record& r = Panel_Data.design_table.groups[0].records[1];
+    double* const values[5] = {&r.e_left, &r.e_right, &r.values_a[0], &r.values_a[1], &r.f_v};
+    for (double* v : values) {
+        *v = 0.0000099;
+        EXPECT_TRUE(Combination_Is_Empty(r));
+        *v = -0.00002;
+        EXPECT_FALSE(Combination_Is_Empty(r));
+        *v = 0.0;
+    }
 }
 
 TEST_F(Result_Tables, ServiceTableHasSixColumnsAndRowsInTableOrder) {
@@ -841,6 +866,7 @@ TEST_F(Result_Tables, FastenerCapacityLineNamesTheEquationOnce) {
     Panel_Data.design_table.groups[0].duration_class = 3;
     Panel_Data.design_table.groups[0].records[0].used = 1;
     Panel_Data.design_table.groups[0].records[0].position = 1;
+    Panel_Data.design_table.groups[0].records[0].f_v = 5.0;  // a combination with a load
     Panel_Data.results.fastener_pair = {0, 0};
     Panel_Data.results.connection_results[0][0].f_v_rd = 111.1;
     Vm_Result& r = Panel_Data.results.fastener_results[0][0];
