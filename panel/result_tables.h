@@ -23,6 +23,11 @@ struct Combination_Table;
 // 0 when it is not listed. The chapters name a combination by this number.
 int Listed_Combination_Number(const Combination_Table& table, int group, int record);
 
+// The line that says how an entered combination (design-load and
+// serviceability tables) is taken with the horizontal load from the right:
+// its vertical loads as entered, not mirrored.
+const char* Entered_Combinations_From_The_Right();
+
 // The eccentricity flag: set by the combination tables under DIN 1052 when
 // the resultant of a line load lies more than a sixth of the panel width or
 // height from the middle.

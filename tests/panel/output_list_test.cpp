@@ -228,6 +228,15 @@ TEST_F(Output_Document, DesignModePrintsEveryLoadedCombinationWithItsPosition) {
     EXPECT_EQ(Count(text, "⇒ Ausnutzung:"), 6 * 3 + 2);
     // The fastener chapters name the governing one by its row.
     EXPECT_EQ(Count(text, "maßgebenden Lastkombination 3 (Lasteinwirkungsdauer"), 2);
+    // Entered combinations with a horizontal load (row 3, F_v 6 kN; the
+    // serviceability row 1, 2 kN): the chapters of vertical forces (sill,
+    // outer and inner studs, both deformations) say once each that from
+    // the right the vertical loads stay as entered.
+    const std::string as_entered = "die vertikalen Lasten dabei wie eingegeben (nicht gespiegelt)";
+    EXPECT_EQ(Count(text, as_entered), 5);
+    Panel_Data.input_mode = 1;
+    EXPECT_EQ(Count(U(Write()), as_entered), 1) << "built combinations are mirrored: only the entered serviceability ones";
+    Panel_Data.input_mode = 0;
 
     // Governing only: one combination per chapter, named so; the governing
     // one of the serviceability chapter is record (1, 1), its row 2.
