@@ -88,14 +88,12 @@ int Store(Panel_Record& panel, bool equilibrium, const Combination_Record& c) {
 }
 
 // Partial factor and coefficient of load case j as accompanying action, or
-// false when it does not accompany. psi_0: the coefficients of the
-// equilibrium combinations (EN 1990, (6.10) with the factors of static
-// equilibrium), NULL for the strength combinations.
-bool Accompanying(Panel_Record& panel, const double* psi_0, int j, int leading, double& a, double& b) {
+// false when it does not accompany.
+bool Accompanying(Panel_Record& panel, bool equilibrium, int j, int leading, double& a, double& b) {
     if (j == leading || !Is_Active_Of_Kind(panel, j, 2)) return false;
     const Load_Case_Record& lc = Lf(panel, j);
     a = lc.gamma_sup;
-    b = psi_0 ? psi_0[j] : lc.psi_acc;
+    b = equilibrium ? 1.0 : lc.psi_acc;
     return a * b > FACTOR_EPS;
 }
 
@@ -106,16 +104,6 @@ bool Accompanying(Panel_Record& panel, const double* psi_0, int j, int leading, 
 // vertical checks); they come after the single ones so that those keep
 // their places in the table.
 int Build_Persistent(Panel_Record& panel, bool equilibrium) {
-    // The equilibrium combinations take the accompanying actions with the
-    // psi_0 of the persistent situation, read before the fixed factors.
-    double psi_0[PANEL_LOAD_CASES] = {};
-    if (equilibrium) {
-        Set_Design_Situations(panel, FAKT_SITUATION_PERSISTENT, 1,
-                              static_cast<int>(panel.fastener_codes.imposed_duration_auto),
-                              static_cast<int>(panel.fastener_codes.imposed_duration_class));
-        for (int k = 0; k < PANEL_LOAD_CASES; ++k) psi_0[k] = Lf(panel, k).psi_acc;
-    }
-    const double* coefficients = equilibrium ? psi_0 : nullptr;
     Set_Design_Situations(panel, FAKT_SITUATION_PERSISTENT, equilibrium ? 2 : 1,
                           static_cast<int>(panel.fastener_codes.imposed_duration_auto),
                           static_cast<int>(panel.fastener_codes.imposed_duration_class));
@@ -138,7 +126,7 @@ int Build_Persistent(Panel_Record& panel, bool equilibrium) {
                         for (int j = 0; j < PANEL_LOAD_CASES; ++j) {
                             Combination_Record with = lead;
                             double a = 0, b = 0;
-                            if (Accompanying(panel, coefficients, j, i, a, b)) Add_Case(panel, with, j, a, b);
+                            if (Accompanying(panel, equilibrium, j, i, a, b)) Add_Case(panel, with, j, a, b);
                             stored += Store(panel, equilibrium, with);
                         }
                         continue;
@@ -147,7 +135,7 @@ int Build_Persistent(Panel_Record& panel, bool equilibrium) {
                     int count = 0;
                     for (int j = 0; j < PANEL_LOAD_CASES; ++j) {
                         double a = 0, b = 0;
-                        if (Accompanying(panel, coefficients, j, i, a, b)) candidates[count++] = j;
+                        if (Accompanying(panel, equilibrium, j, i, a, b)) candidates[count++] = j;
                     }
                     for (unsigned mask = 1; mask < (1u << count); ++mask) {
                         if (__builtin_popcount(mask) < 2) continue;
@@ -155,7 +143,7 @@ int Build_Persistent(Panel_Record& panel, bool equilibrium) {
                         for (int n = 0; n < count; ++n) {
                             if (!(mask & (1u << n))) continue;
                             double a = 0, b = 0;
-                            Accompanying(panel, coefficients, candidates[n], i, a, b);
+                            Accompanying(panel, equilibrium, candidates[n], i, a, b);
                             Add_Case(panel, with, candidates[n], a, b);
                         }
                         stored += Store(panel, equilibrium, with);
