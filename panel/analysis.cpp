@@ -209,7 +209,7 @@ bool Panel_Check_Applies(const Panel_Record& panel, int check) {
 
 bool Combination_Is_Empty(const Combination_Record& c) {
     auto zero = [](double v) { return v > -0.00001 && v < 0.00001; };
-    return zero(c.e_left) && zero(c.values_a[0]) && zero(c.values_a[1]) && zero(c.f_v);
+    return zero(c.e_left) && zero(c.e_right) && zero(c.values_a[0]) && zero(c.values_a[1]) && zero(c.f_v);
 }
 
 bool Horizontal_Joints_Limited(const Panel_Record& panel) {
@@ -363,6 +363,12 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
         for (int r = records.first; r <= records.last; ++r) {
             Combination_Record& c = cg.records[r];
             if (!c.used) continue;
+            // A combination without any load is neither checked nor listed;
+            // the others are numbered as the list's tables number them.
+            if (Combination_Is_Empty(c)) {
+                if (numbering) c.position = 0;
+                continue;
+            }
             if (numbering) c.position = ++counter;
             examined = true;
             Get_Panel_Material_Factors(run.panel(), c.seismic);
@@ -417,10 +423,14 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
         for (int r = service_records.first; r <= service_records.last; ++r) {
             Combination_Record& c = cg.records[r];
             if (!c.used) continue;
-            if (service_numbering) c.position = ++counter;
             // A combination without loads has nothing to check (the output
-            // list leaves it out): it neither runs nor lists the check.
-            if (!sls_deformation || Combination_Is_Empty(c)) continue;
+            // list leaves it out): it is not numbered, not run, not listed.
+            if (Combination_Is_Empty(c)) {
+                if (service_numbering) c.position = 0;
+                continue;
+            }
+            if (service_numbering) c.position = ++counter;
+            if (!sls_deformation) continue;
             a.sls_deformation_done = 1;
             Track(run.panel(), CHECK_SLS_DEFORMATION, Compute_SLS_Deformation(run, g, r, &a.sls_deformation[g][r]), sls_deformation,
                   maximum, g, r);

@@ -44,8 +44,10 @@ void Clamp_Staple_Tensile_Strength(double* strength);
 // ribs has no inner studs; every other check applies.
 bool Panel_Check_Applies(const Panel_Record& panel, int check);
 
-// A combination whose loads (e_left, both point loads, f_v) are all zero:
-// it is not checked and not listed.
+// The one rule of an empty combination: all five of its loads (e_left,
+// e_right, both point loads, f_v) lie strictly between -0.00001 and
+// 0.00001. An empty combination is not numbered, not checked and not
+// listed; every other one is all three (analysis, output list, verdict).
 bool Combination_Is_Empty(const Combination_Record& c);
 
 // 1 when the sheathings may have one horizontal joint at most: shear-stiff

@@ -173,13 +173,15 @@ void Add_Earthquake(Panel_Record& panel, Combination_Record& c) {
     Append_Slot(c, LF_EARTHQUAKE);
 }
 
-// Every active variable action with its accompanying coefficient.
-void Add_All_Accompanying(Panel_Record& panel, Combination_Record& c) {
+// Every active variable action with its accompanying coefficient: psi[k]
+// when given, else the load case's psi_acc.
+void Add_All_Accompanying(Panel_Record& panel, Combination_Record& c, const double* psi = nullptr) {
     for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
-        if (!Is_Active_Of_Kind(panel, k, 2) || !(Lf(panel, k).psi_acc > FACTOR_EPS)) continue;
-        Add_Values(panel, c, k, Lf(panel, k).psi_acc);
+        const double coefficient = psi ? psi[k] : Lf(panel, k).psi_acc;
+        if (!Is_Active_Of_Kind(panel, k, 2) || !(coefficient > FACTOR_EPS)) continue;
+        Add_Values(panel, c, k, coefficient);
         c.factor_a[k] = 1.0;
-        c.factor_b[k] = Lf(panel, k).psi_acc;
+        c.factor_b[k] = coefficient;
         Append_Slot(c, k);
     }
 }
@@ -344,15 +346,22 @@ int Build_Seismic_Combinations(Panel_Record& panel) {
 }
 
 int Build_Equilibrium_Seismic_Combinations(Panel_Record& panel) {
-    Set_Design_Situations(panel, FAKT_SITUATION_SEISMIC, 2, static_cast<int>(panel.fastener_codes.imposed_duration_auto),
-                          static_cast<int>(panel.fastener_codes.imposed_duration_class));
+    // The variable actions accompany the earthquake with their psi_2 of
+    // the seismic situation (EN 1990, 6.4.3.4), as in the strength
+    // combinations; only the permanent factors are the fixed ones.
+    const int imposed_auto = static_cast<int>(panel.fastener_codes.imposed_duration_auto);
+    const int imposed_class = static_cast<int>(panel.fastener_codes.imposed_duration_class);
+    Set_Design_Situations(panel, FAKT_SITUATION_SEISMIC, 1, imposed_auto, imposed_class);
+    double psi_2[PANEL_LOAD_CASES];
+    for (int k = 0; k < PANEL_LOAD_CASES; ++k) psi_2[k] = Lf(panel, k).psi_acc;
+    Set_Design_Situations(panel, FAKT_SITUATION_SEISMIC, 2, imposed_auto, imposed_class);
     int stored = 0;
     const double g_levels[2] = {Lf(panel, 1).gamma_sup, Lf(panel, 1).gamma_inf};
     for (double g : g_levels) {
         Combination_Record row = Permanent_Base(panel, g, CLASS_EQU_SEISMIC);
         Add_Earthquake(panel, row);
         stored += Store_Equilibrium_Combination(panel, &row);
-        Add_All_Accompanying(panel, row);
+        Add_All_Accompanying(panel, row, psi_2);
         stored += Store_Equilibrium_Combination(panel, &row);
     }
     return stored;
@@ -425,8 +434,10 @@ const char* Format_Equilibrium_Formula(const Panel_Record& panel, int group, int
         const int k = r->slots[n];
         if (k < 0 || k >= PANEL_LOAD_CASES) break;
         if (std::strlen(Formula_Buffer) >= 2) Append_Text(" + ");
+        // The factor the load case's values were taken with: the partial
+        // factor times the combination coefficient (psi_2 of a seismic row).
         char term[20];
-        std::snprintf(term, sizeof term, "%.2lf*LF%d", r->factor_a[k], k + 1);
+        std::snprintf(term, sizeof term, "%.2lf*LF%d", r->factor_a[k] * r->factor_b[k], k + 1);
         Append_Text(term);
     }
     Cut_To(size);

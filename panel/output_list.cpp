@@ -583,6 +583,16 @@ bool Valid_Pair(const Governing_Pair& p) {
            p.record < PANEL_GROUP_RECORDS;
 }
 
+// Whether a listed combination of the table has a horizontal load.
+bool Has_Listed_Horizontal_Load(const Combination_Table& table) {
+    for (const Combination_Group& g : table.groups) {
+        if (!g.used) continue;
+        for (const Combination_Record& r : g.records)
+            if (r.used && !Combination_Is_Empty(r) && (r.f_v > 0.00001 || r.f_v < -0.00001)) return true;
+    }
+    return false;
+}
+
 // One check chapter (0 racking .. 6 deformation at serviceability).
 void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapter) {
     const bool characteristic = Characteristic_Mode(run.panel());
@@ -611,6 +621,11 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
                 file, "%s",
                 "Vertikale Anteile veränderlicher Lastfälle jeder für sich nur, wo sie drücken (abhebende = 0); Lastfälle mit Horizontalkraft auch von rechts, an der Tafelmitte gespiegelt; maßgebend die größere Kraft"_cp);
     }
+    // Entered combinations with a horizontal load: the checks of vertical
+    // forces take it from both sides with the vertical loads as entered.
+    if ((!characteristic || chapter == 6) && chapter != 0 && chapter != 2 &&
+        Has_Listed_Horizontal_Load(table))
+        st += Oli_Paragraph(file, "%s", Entered_Combinations_From_The_Right());
     if (governing_only)
         Chapter_Header(run.panel(), file, st, chapter, gov.group, gov.record);
     else
@@ -620,12 +635,14 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
     auto one = [&](int g, int r) {
         const Combination_Group& group = table.groups[g];
         const Combination_Record& rec = group.records[r];
-        if (!group.used || !rec.used || Is_Empty_Combination(&rec)) return;
+        if (!group.used || !rec.used || Combination_Is_Empty(rec)) return;
         if (headings) {
+            // The number of the row in the combination table printed above.
+            const int number = Listed_Combination_Number(table, g, r);
             if (Bit(run.panel(), PRINT_GOVERNING_ONLY))
-                st += Oli_Heading(file, 3, "Maßgebende Lastkombination %d"_cp, rec.position);
+                st += Oli_Heading(file, 3, "Maßgebende Lastkombination %d"_cp, number);
             else
-                st += Oli_Heading(file, 3, "Lastkombination %d", rec.position);
+                st += Oli_Heading(file, 3, "Lastkombination %d", number);
         }
         Chapter_Lines(run, file, st, chapter, g, r);
     };

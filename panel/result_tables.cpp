@@ -20,8 +20,10 @@
 #include "connections/vm_penetration.h"
 #include "connections/vm_predicates.h"
 #include "output/oliheads.h"
+#include "output/olicells.h"
 #include "output/olipara.h"
 #include "output/olitable.h"
+#include "panel/analysis.h"
 #include "panel/combinations.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
@@ -81,12 +83,27 @@ std::vector<Listed> Listed_Combinations(const Combination_Table& table) {
         if (!group.used) continue;
         for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
             const Combination_Record& record = group.records[r];
-            if (!record.used || Is_Empty_Combination(&record)) continue;
+            if (!record.used || Combination_Is_Empty(record)) continue;
             rows.push_back({g, r});
         }
     }
     return rows;
 }
+
+}  // namespace
+
+const char* Entered_Combinations_From_The_Right() {
+    return "Eingegebene Kombinationen: Horizontalkraft auch von rechts, die vertikalen Lasten dabei wie eingegeben (nicht gespiegelt); ein Wind von rechts mit anderen vertikalen Lasten ist als eigene Kombination einzugeben"_cp;
+}
+
+int Listed_Combination_Number(const Combination_Table& table, int group, int record) {
+    const std::vector<Listed> rows = Listed_Combinations(table);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].group == group && rows[i].record == record) return static_cast<int>(i + 1);
+    return 0;
+}
+
+namespace {
 
 const char* Symbol_F_V_R() { return Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp; }
 const char* Symbol_F_Ax_R() { return Vm_Annex_EC5 ? "F╬\\ax,R"_cp : "R╬\\ax,"_cp; }
@@ -296,6 +313,14 @@ void Compression_From_Strength_Combinations(const Panel_Record& panel, bool edge
     }
 }
 
+// A force as the anchor tables print it (two decimals, rounded as the
+// table's cells are): the text beside a table quotes the table's figure.
+std::string Figure(double force) {
+    std::string text;
+    formatNumber(force, OLI_NUMBER_FIXED, 0, 0, 2, &text);
+    return text;
+}
+
 // "Horizontalkraft von links" of a row, "" without horizontal load.
 std::string Direction_Words(int direction) {
     if (direction < 0) return std::string();
@@ -318,23 +343,23 @@ int Write_Anchor_Governing(const Panel_Record& panel, FILE* file, const char* si
     };
     char tension[320], compression[320];
     if (kind == ANCHOR_EQU && least.force < 0.0)
-        std::snprintf(tension, sizeof tension, "größter Zug F = %.2f kN (Tabelle EQU, %s)"_cp, least.force,
+        std::snprintf(tension, sizeof tension, "größter Zug F = %s kN (Tabelle EQU, %s)"_cp, Figure(least.force).c_str(),
                       origin(least).c_str());
     else if (kind == ANCHOR_EQU)
-        std::snprintf(tension, sizeof tension, "kein Zug, kleinste Kraft F = %.2f kN (Tabelle EQU, %s)", least.force,
+        std::snprintf(tension, sizeof tension, "kein Zug, kleinste Kraft F = %s kN (Tabelle EQU, %s)", Figure(least.force).c_str(),
                       origin(least).c_str());
     else if (least.force < 0.0 && kind == ANCHOR_ULS)
         std::snprintf(tension, sizeof tension,
-                      "größter Zug F = %.2f kN (%s) aus den eingegebenen Kombinationen; der größte Zug nur mit einer Kombination mit günstig wirkender ständiger Last (γ╬\\G╬r = 0.9 bzw. 1.0) nachgewiesen"_cp,
-                      least.force, origin(least).c_str());
+                      "größter Zug F = %s kN (%s) aus den eingegebenen Kombinationen; der größte Zug nur mit einer Kombination mit günstig wirkender ständiger Last (γ╬\\G╬r = 0.9 bzw. 1.0) nachgewiesen"_cp,
+                      Figure(least.force).c_str(), origin(least).c_str());
     else if (least.force < 0.0)
-        std::snprintf(tension, sizeof tension, "größter Zug F = %.2f kN (%s)"_cp, least.force, origin(least).c_str());
+        std::snprintf(tension, sizeof tension, "größter Zug F = %s kN (%s)"_cp, Figure(least.force).c_str(), origin(least).c_str());
     else if (kind == ANCHOR_ULS)
         std::snprintf(tension, sizeof tension,
-                      "kleinste Kraft F = %.2f kN (%s) aus den eingegebenen Kombinationen; Zugfreiheit nur mit einer Kombination mit günstig wirkender ständiger Last (γ╬\\G╬r = 0.9 bzw. 1.0) nachgewiesen"_cp,
-                      least.force, origin(least).c_str());
+                      "kleinste Kraft F = %s kN (%s) aus den eingegebenen Kombinationen; Zugfreiheit nur mit einer Kombination mit günstig wirkender ständiger Last (γ╬\\G╬r = 0.9 bzw. 1.0) nachgewiesen"_cp,
+                      Figure(least.force).c_str(), origin(least).c_str());
     else
-        std::snprintf(tension, sizeof tension, "kein Zug, kleinste Kraft F = %.2f kN (%s)", least.force,
+        std::snprintf(tension, sizeof tension, "kein Zug, kleinste Kraft F = %s kN (%s)", Figure(least.force).c_str(),
                       origin(least).c_str());
     if (kind == ANCHOR_EQU) {
         if (most.row == 0)
@@ -342,11 +367,11 @@ int Write_Anchor_Governing(const Panel_Record& panel, FILE* file, const char* si
                           "kein Druck aus Kombinationen der Tragfähigkeit"_cp);
         else
             std::snprintf(compression, sizeof compression,
-                          "größter Druck F = %.2f kN (Kombination der Tragfähigkeit %s%s)"_cp, most.force,
+                          "größter Druck F = %s kN (Kombination der Tragfähigkeit %s%s)"_cp, Figure(most.force).c_str(),
                           Format_Combination_Formula(panel, most.group, most.record, 160),
                           Direction_Words(most.direction).c_str());
     } else if (most.force > 0.0) {
-        std::snprintf(compression, sizeof compression, "größter Druck F = %.2f kN (%s)"_cp, most.force,
+        std::snprintf(compression, sizeof compression, "größter Druck F = %s kN (%s)"_cp, Figure(most.force).c_str(),
                       origin(most).c_str());
     } else {
         std::snprintf(compression, sizeof compression, "%s", "kein Druck");
@@ -367,10 +392,11 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
     if (rows.empty()) return 0;
     const bool edge_only = panel.print_settings.edge_field_line_load_only != 0;
     // The equilibrium combinations are built from the load cases: a
-    // variable load case counts its vertical parts for the anchors' tension
-    // only where they lift. The other tables are entered.
+    // variable load case counts its vertical parts on an anchor only where
+    // they are unfavourable for it: where they lift when the anchor is
+    // pulled (its force with the lifting parts alone below zero), else
+    // where they press. The other tables are entered and count all.
     const bool by_load_cases = kind == ANCHOR_EQU;
-    const Vertical_Rule rule = by_load_cases ? VERTICAL_FOR_TENSION : VERTICAL_ALL;
     // One row per combination and direction; a combination without
     // horizontal load has one.
     std::vector<double> number, left, right;
@@ -379,14 +405,42 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
     std::vector<char> directions, formulas;
     Anchor_Extreme least[2], most[2];  // left, right anchor
     bool any_horizontal = false;
+    // The printed figures of each combination's rows: a combination whose
+    // rows repeat an earlier one's says so ("wie Nr 3").
+    std::vector<std::string> printed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Combination_Record& r = table.groups[rows[i].group].records[rows[i].record];
         const bool horizontal = !Near_Zero(r.f_v);
         any_horizontal = any_horizontal || horizontal;
-        const std::string formula =
+        const int count = horizontal ? ANCHOR_DIRECTIONS : 1;
+        Anchor_Pair pair[ANCHOR_DIRECTIONS];
+        std::string figures;
+        for (int d = 0; d < count; ++d) {
+            Anchor_Pair& a = pair[d];
+            a = Anchor_Forces(panel, r, edge_only, d, by_load_cases, by_load_cases ? VERTICAL_FOR_TENSION : VERTICAL_ALL);
+            if (by_load_cases) {
+                const Anchor_Pair pressed = Anchor_Forces(panel, r, edge_only, d, true, VERTICAL_FOR_COMPRESSION);
+                if (!(a.left < 0.0)) a.left = pressed.left;
+                if (!(a.right < 0.0)) a.right = pressed.right;
+            }
+            figures += Figure(a.left) + " " + Figure(a.right) + ";";
+        }
+        std::string formula =
             kind == ANCHOR_EQU ? Format_Equilibrium_Formula(panel, rows[i].group, rows[i].record, FORMULA_SLOT) : "";
-        for (int d = 0; d < (horizontal ? ANCHOR_DIRECTIONS : 1); ++d) {
-            const Anchor_Pair a = Anchor_Forces(panel, r, edge_only, d, by_load_cases, rule);
+        if (kind == ANCHOR_EQU) {
+            for (std::size_t j = 0; j < i; ++j)
+                if (printed[j] == figures) {
+                    const std::string same = " (wie Nr " + std::to_string(j + 1) + ")";
+                    // The remark stands whole: the formula gives way to it.
+                    if (formula.size() + same.size() > static_cast<std::size_t>(FORMULA_SLOT - 1))
+                        formula.resize(static_cast<std::size_t>(FORMULA_SLOT - 1) - same.size());
+                    formula += same;
+                    break;
+                }
+        }
+        printed.push_back(figures);
+        for (int d = 0; d < count; ++d) {
+            const Anchor_Pair& a = pair[d];
             const int row = static_cast<int>(number.size());
             number.push_back(static_cast<double>(i + 1));
             left.push_back(a.left);
@@ -423,7 +477,11 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
     if (kind == ANCHOR_EQU)
         st += Oli_Paragraph(
             file, "%s",
-            "Veränderliche Lastfälle: ihre vertikalen Anteile zählen jeder für sich für den Zug nur abhebend, für den Druck nur drückend (günstige Anteile veränderlicher Einwirkungen = 0); Druck aus den Kombinationen der Tragfähigkeit"_cp);
+            "Veränderliche Lastfälle: ihre vertikalen Anteile zählen jeder für sich für den Zug nur abhebend, für den Druck nur drückend (günstige Anteile veränderlicher Einwirkungen = 0)"_cp);
+    if (kind == ANCHOR_EQU)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Je Anker: unter Zug sein Zug, sonst sein Druck; der größte Druck aus den Kombinationen der Tragfähigkeit"_cp);
     if (kind == ANCHOR_EQU)
         st += Oli_Paragraph(
             file, "%s",
@@ -439,6 +497,8 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
         st += Oli_Paragraph(
             file, "%s",
             "Horizontalkraft von rechts: Lastfälle mit Horizontalkraft an der Tafelmitte gespiegelt (Linienlast links und rechts, Lasten der Rand- und Innenrippen getauscht)"_cp);
+    else if (any_horizontal)
+        st += Oli_Paragraph(file, "%s", Entered_Combinations_From_The_Right());
     Oli_Column* cols = nullptr;
     Oli_Alloc_Table_Columns(5, &cols);
     int c = 0;
@@ -679,12 +739,6 @@ int Write_Free_Material(const Panel_Record& panel, FILE* file, int s) {
 
 }  // namespace
 
-int Is_Empty_Combination(const Combination_Record* r) {
-    if (!r) return 1;
-    return Near_Zero(r->e_left) && Near_Zero(r->values_a[0]) && Near_Zero(r->values_a[1]) &&
-           Near_Zero(r->f_v);
-}
-
 void Clear_Eccentricity_Flag(Panel_Run_State& run) { run.analysis.eccentricity_flag = 0; }
 int Get_Eccentricity_Flag(const Panel_Run_State& run) { return run.analysis.eccentricity_flag; }
 
@@ -808,8 +862,14 @@ int Write_Fastener_Source_Line(const Panel_Record& panel, FILE* file) {
     const Governing_Pair& p = panel.results.fastener_pair;
     const Combination_Group& g = panel.design_table.groups[p.group];
     const int duration = g.duration_class;
+    // Combinations built from the load cases are not printed as a table:
+    // their formula names them (it ends in the load-duration class). An
+    // entered one is named by its row in the printed table.
+    if (panel.input_mode == 1)
+        return Oli_Paragraph(file, "Werte der für die Scheibenbeanspruchung maßgebenden Lastkombination %s"_cp,
+                             Format_Combination_Formula(panel, p.group, p.record, 255));
     return Oli_Paragraph(file, "Werte der für die Scheibenbeanspruchung maßgebenden Lastkombination %d (Lasteinwirkungsdauer %s)"_cp,
-                         g.records[p.record].position,
+                         Listed_Combination_Number(panel.design_table, p.group, p.record),
                          Duration_Class_Name(static_cast<unsigned int>(duration < 0 ? 0 : duration)));
 }
 

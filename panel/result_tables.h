@@ -5,9 +5,8 @@
 // description of one sheathing with its fasteners (and the values of a
 // user-defined material), and the fastener capacities of one sheathing.
 //
-// A combination counts as empty when e_left, both values_a entries and f_v
-// all lie strictly between -0.00001 and 0.00001 (e_right is not looked at);
-// every table skips empty combinations and unused groups and records.
+// Every table skips empty combinations (Combination_Is_Empty, the
+// analysis's one rule: all five loads zero) and unused groups and records.
 // Each writer returns 0, or -1 when a write failed.
 #pragma once
 
@@ -16,10 +15,18 @@ struct Panel_Record;
 
 struct Panel_Run_State;
 
-struct Combination_Record;
 
-// 1 when the combination carries no load in the sense above.
-int Is_Empty_Combination(const Combination_Record* record);
+struct Combination_Table;
+
+// The number of record (group, record) in the list's table of `table`: its
+// row among the listed (used, not empty) combinations in table order, 1 ..;
+// 0 when it is not listed. The chapters name a combination by this number.
+int Listed_Combination_Number(const Combination_Table& table, int group, int record);
+
+// The line that says how an entered combination (design-load and
+// serviceability tables) is taken with the horizontal load from the right:
+// its vertical loads as entered, not mirrored.
+const char* Entered_Combinations_From_The_Right();
 
 // The eccentricity flag: set by the combination tables under DIN 1052 when
 // the resultant of a line load lies more than a sixth of the panel width or

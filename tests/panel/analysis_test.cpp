@@ -368,4 +368,42 @@ TEST_F(Panel_Analysis, RunWorksOnThePanelItIsHandedAndLeavesTheOtherAlone) {
     EXPECT_EQ(std::memcmp(before.data(), &Panel_Data, sizeof Panel_Data), 0) << "the program's record was touched";
 }
 
+
+// A combination is empty only when all five of its loads are zero: one load
+// alone (each of the five in turn, E_r among them) makes it a combination
+// that is numbered and checked, for the design and the serviceability
+// table alike. An empty one is neither numbered nor checked.
+TEST_F(Panel_Analysis, ACombinationWithAnyOneLoadIsCheckedAndNumbered) {
+    struct Case {
+        const char* what;
+        int field;  // 0 E_l, 1 E_r, 2 F_edge, 3 F_inner, 4 F_v, -1 none
+    } const cases[] = {{"E_l", 0}, {"E_r", 1}, {"F_Rand", 2}, {"F_innen", 3}, {"F_v", 4}, {"nothing", -1}};
+    for (const Case& k : cases) {
+        SetUp();
+        Combination_Record& d = Add_Record(0, 1, 0.0, 0.0);
+        Combination_Record& s = Add_Service_Record(0, 0, 0.0);
+        for (Combination_Record* c : {&d, &s}) {
+            double* values[5] = {&c->e_left, &c->e_right, &c->values_a[0], &c->values_a[1], &c->f_v};
+            if (k.field >= 0) *values[k.field] = 150.0;
+        }
+        const bool loaded = k.field >= 0;
+        EXPECT_EQ(Combination_Is_Empty(d), !loaded) << k.what;
+        ASSERT_EQ(Run_All(), 0) << k.what;
+        // Record 0 (F_v 10 kN, 5 kN/m) is number 1, the other one follows.
+        EXPECT_EQ(Panel_Data.design_table.groups[0].records[0].position, 1) << k.what;
+        EXPECT_EQ(d.position, loaded ? 2 : 0) << k.what;
+        EXPECT_EQ(Seen.size(), loaded ? 8u : 4u) << k.what << ": four designs per checked design combination";
+        EXPECT_EQ(s.position, loaded ? 1 : 0) << k.what;
+        EXPECT_EQ(Panel_Data.results.sls_deformation_done, loaded ? 1 : 0) << k.what;
+        EXPECT_EQ(Panel_Data.check_list.count, loaded ? 7 : 6) << k.what;
+    }
+    // 150 kN/m on the right end only outweighs 5 kN/m for the sill: the
+    // combination loaded there governs the sill check.
+    SetUp();
+    Add_Record(0, 1, 0.0, 0.0).e_right = 150.0;
+    ASSERT_EQ(Run_All(), 0);
+    EXPECT_EQ(Panel_Data.results.governing[CHECK_SILL].record, 1);
+    EXPECT_GT(Panel_Data.results.sill[0][1].utilisation, Panel_Data.results.sill[0][0].utilisation);
+}
+
 }  // namespace analysis_test

@@ -373,15 +373,26 @@ TEST_F(Combinations, EquilibriumRowsTakeFixedFactors) {
     EXPECT_DOUBLE_EQ(r.f_v, 15.0);
     EXPECT_DOUBLE_EQ(r.factor_b[4], 1.0);
 
-    Empty_Combination_Table(&Panel_Data.equilibrium_table);
+}
+
+// The seismic equilibrium rows: G with the fixed 1.00 / 0.95, the
+// earthquake 1.00, and every variable action with its psi_2 of the seismic
+// situation (EN 1990, 6.4.3.4, (6.12b): G + A_Ed + sum psi_2,i Q_k,i): the
+// imposed load 0.30 (category A), the wind 0 (it drops out, its F_v
+// with it). The formula prints the factor each load case was taken with.
+TEST_F(Combinations, SeismicEquilibriumRowsTakeTheVariableActionsWithPsi2) {
+    Activate({{2, 5.0, 0.0}, {3, 3.0, 0.0}, {5, 0.0, 10.0}, {6, 0.0, 4.0}});
     EXPECT_EQ(Build_Equilibrium_Seismic_If_Earthquake(Panel_Data), 4);
     const Combination_Group& g = Panel_Data.equilibrium_table.groups[0];
     EXPECT_EQ(g.duration_class, 7);
     EXPECT_STREQ(Format_Equilibrium_Formula(Panel_Data, 0, 0, 255), "1.00*LF2 + 1.00*LF6");
-    EXPECT_STREQ(Format_Equilibrium_Formula(Panel_Data, 0, 1, 255), "1.00*LF2 + 1.00*LF6 + 1.00*LF3 + 1.00*LF5");
+    EXPECT_STREQ(Format_Equilibrium_Formula(Panel_Data, 0, 1, 255), "1.00*LF2 + 1.00*LF6 + 0.30*LF3");
     EXPECT_STREQ(Format_Equilibrium_Formula(Panel_Data, 0, 2, 255), "0.95*LF2 + 1.00*LF6");
+    EXPECT_STREQ(Format_Equilibrium_Formula(Panel_Data, 0, 3, 255), "0.95*LF2 + 1.00*LF6 + 0.30*LF3");
+    EXPECT_DOUBLE_EQ(g.records[1].e_left, 1.0 * 5 + 0.3 * 3);  // 5.90 kN/m
     EXPECT_DOUBLE_EQ(g.records[2].e_left, 0.95 * 5);
-    EXPECT_DOUBLE_EQ(g.records[3].f_v, 4.0 + 10.0);
+    EXPECT_DOUBLE_EQ(g.records[3].e_left, 0.95 * 5 + 0.3 * 3);  // 5.65 kN/m
+    EXPECT_DOUBLE_EQ(g.records[3].f_v, 4.0);                    // the earthquake's alone
 }
 
 TEST_F(Combinations, SnowAboveThousandMetresTakesItsOwnFactor) {

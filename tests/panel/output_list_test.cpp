@@ -184,7 +184,10 @@ TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
     // No combination headings but those of the serviceability chapter; the
     // two fastener chapters name the racking check's governing combination.
     EXPECT_EQ(Count(text, "Lastkombination"), 2 + 2);
-    EXPECT_EQ(Count(text, "maßgebenden Lastkombination 7 (Lasteinwirkungsdauer"), 2);
+    // The design table is not printed in this mode: the fastener chapters
+    // name the combination by its formula, never by a number.
+    EXPECT_EQ(Count(text, "maßgebenden Lastkombination " + U(Format_Combination_Formula(Panel_Data, 2, 4, 255))), 2);
+    EXPECT_EQ(Count(text, "maßgebenden Lastkombination 7"), 0);
     const int sls = Index_Of(headings, Check_Titles[6]);
     ASSERT_GE(sls, 0);
     EXPECT_EQ(headings[static_cast<std::size_t>(sls) + 1], "Lastkombination 1");
@@ -192,6 +195,11 @@ TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
     EXPECT_EQ(Count(text, "Vorbemerkungen"), 0);
 }
 
+// Design-load mode: every combination with a load is printed in the table
+// and in every chapter, the one loaded only at its right end (E_r = 3 kN/m)
+// among them; the chapters number the combinations as the table's rows
+// (1, 2, 3 for records (0,0), (0,1), (2,4)), whatever `position` an
+// earlier run left (here 1, 2, 7).
 TEST_F(Output_Document, DesignModePrintsEveryLoadedCombinationWithItsPosition) {
     Panel_Data.input_mode = 0;
     const std::string list = Write();
@@ -200,23 +208,55 @@ TEST_F(Output_Document, DesignModePrintsEveryLoadedCombinationWithItsPosition) {
     EXPECT_EQ(Count(text, "Maßgebend:"), 0);
     EXPECT_EQ(Count(text, "Maßgebende"), 0);
     EXPECT_GE(Index_Of(headings, "Schnittgrößenkombinationen für Tragfähigkeitsnachweise"), 0);
-    // Six design chapters with positions 1 and 7 (2 is empty), the serviceability one with 1 and 2.
+    // The design table's rows: 1 (4 kN/m), 2 (E_r 3 kN/m only), 3 (2 kN/m).
+    Oli_Document document;
+    Oli_Read_Error error;
+    ASSERT_EQ(Oli_Read_Document_Text(list.data(), list.size(), &document, &error), OLI_READ_OK);
+    int design_rows = -1;
+    for (const Oli_Block& block : document.blocks)
+        if (block.type == OLI_BLOCK_SHOWTABLE && design_rows < 0) design_rows = static_cast<int>(block.table.body.size());
+    EXPECT_EQ(design_rows, 3);
+    // Six design chapters with 1, 2, 3, the serviceability one with 1 and 2.
     int combination_headings = 0;
     for (const std::string& h : headings)
         if (h.rfind("Lastkombination ", 0) == 0) ++combination_headings;
-    EXPECT_EQ(combination_headings, 6 * 2 + 2);
-    const int racking = Index_Of(headings, Check_Titles[0]);
-    ASSERT_GE(racking, 0);
-    EXPECT_EQ(headings[static_cast<std::size_t>(racking) + 1], "Lastkombination 1");
-    EXPECT_EQ(headings[static_cast<std::size_t>(racking) + 2], "Lastkombination 7");
-    EXPECT_EQ(Count(text, "⇒ Ausnutzung:"), 6 * 2 + 2);
+    EXPECT_EQ(combination_headings, 6 * 3 + 2);
+    for (int c = 0; c < 6; ++c) {
+        const int at = Index_Of(headings, Check_Titles[c]);
+        ASSERT_GE(at, 0) << Check_Titles[c];
+        EXPECT_EQ(headings[static_cast<std::size_t>(at) + 1], "Lastkombination 1") << Check_Titles[c];
+        EXPECT_EQ(headings[static_cast<std::size_t>(at) + 2], "Lastkombination 2") << Check_Titles[c];
+        EXPECT_EQ(headings[static_cast<std::size_t>(at) + 3], "Lastkombination 3") << Check_Titles[c];
+    }
+    EXPECT_EQ(Count(text, "Lastkombination 7"), 0);
+    EXPECT_EQ(Count(text, "⇒ Ausnutzung:"), 6 * 3 + 2);
+    // The fastener chapters name the governing one by its row.
+    EXPECT_EQ(Count(text, "maßgebenden Lastkombination 3 (Lasteinwirkungsdauer"), 2);
+    // Entered combinations with a horizontal load (row 3, F_v 6 kN; the
+    // serviceability row 1, 2 kN): the chapters of vertical forces (sill,
+    // outer and inner studs, both deformations) say once each that from
+    // the right the vertical loads stay as entered.
+    const std::string as_entered = "die vertikalen Lasten dabei wie eingegeben (nicht gespiegelt)";
+    EXPECT_EQ(Count(text, as_entered), 5);
+    Panel_Data.input_mode = 1;
+    EXPECT_EQ(Count(U(Write()), as_entered), 1) << "built combinations are mirrored: only the entered serviceability ones";
+    Panel_Data.input_mode = 0;
 
-    // Governing only: one combination per chapter, named so.
+    // Governing only: one combination per chapter, named so; the governing
+    // one of the serviceability chapter is record (1, 1), its row 2.
     Panel_Data.print_settings.print_options = 1 << PRINT_GOVERNING_ONLY;
     const std::string governing = U(Write());
-    EXPECT_EQ(Count(governing, "Maßgebende Lastkombination 7"), 6);
+    EXPECT_EQ(Count(governing, "Maßgebende Lastkombination 3"), 6);
     EXPECT_EQ(Count(governing, "Maßgebende Lastkombination 2"), 1);
     EXPECT_EQ(Count(governing, "⇒ Ausnutzung:"), 7);
+
+    // The combination loaded only at its right end governs: it is named
+    // by its row 2 and printed in every chapter.
+    for (int c = 0; c < 6; ++c) Panel_Data.results.governing[c] = {0, 1};
+    Panel_Data.results.fastener_pair = {0, 1};
+    const std::string right_end = U(Write());
+    EXPECT_EQ(Count(right_end, "Maßgebende Lastkombination 2"), 6 + 1);
+    EXPECT_EQ(Count(right_end, "maßgebenden Lastkombination 2 (Lasteinwirkungsdauer"), 2);
 }
 
 TEST_F(Output_Document, ChaptersLeftOutWithTwoRibsAndWithoutServiceabilityCheck) {

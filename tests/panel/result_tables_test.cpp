@@ -12,6 +12,7 @@
 #include "catalogues/vm_annex.h"
 #include "output/olireader.h"
 #include "output/oliwrite.h"
+#include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/result_tables.h"
 #include "panel/run_reset.h"
@@ -116,9 +117,10 @@ TEST_F(Result_Tables, DesignTableHasTheSecondSheathingsKmodOnlyWithTwoSheathings
 }
 
 TEST_F(Result_Tables, EmptyTablesAndCombinationsLoadedOnlyAtTheRightEdge) {
-    // Only e_right: the combination counts as empty everywhere.
-    Design(0, 0).e_right = 4.0;
-    Service(0, 0).e_right = 4.0;
+    // Used records without any load: the design table writes its heading
+    // and no rows, the other tables nothing.
+    Design(0, 0);
+    Service(0, 0);
     {
         Oli_Capture list;
         ASSERT_EQ(Write_ULS_Combination_Table(Test_Run(), list.File()), 0);
@@ -134,11 +136,34 @@ TEST_F(Result_Tables, EmptyTablesAndCombinationsLoadedOnlyAtTheRightEdge) {
         EXPECT_EQ(writer(Panel_Data, list.File()), 0);
         EXPECT_EQ(list.Text(), "");
     }
-    // A tiny value is still empty, one just above the limit is not.
-    Design(0, 1).f_v = 0.0000099;
-    EXPECT_TRUE(Is_Empty_Combination(&Panel_Data.design_table.groups[0].records[1]));
-    Design(0, 1).f_v = -0.00002;
-    EXPECT_FALSE(Is_Empty_Combination(&Panel_Data.design_table.groups[0].records[1]));
+    // A load only at the right end (E_r = 4 kN/m) is a load: the row is
+    // listed in the design and the serviceability table with its 4.000.
+    Design(0, 0).e_right = 4.0;
+    Service(0, 0).e_right = 4.0;
+    for (int design = 0; design <= 1; ++design) {
+        Oli_Capture list;
+        ASSERT_EQ(design ? Write_ULS_Combination_Table(Test_Run(), list.File())
+                         : Write_SLS_Combination_Table(Test_Run(), list.File()), 0);
+        const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+        ASSERT_EQ(tables.size(), 1u) << design;
+        ASSERT_EQ(tables[0].body.size(), 1u) << design;
+        // Nr, F_v, E_l, E_r, F_1, F_2 (then the k_mod of the group).
+        const std::vector<double> row = Numbers(tables[0].body[0]);
+        ASSERT_GE(row.size(), 6u);
+        EXPECT_EQ(std::vector<double>(row.begin(), row.begin() + 6), (std::vector<double>{1, 0, 0, 4, 0, 0})) << design;
+    }
+    // A tiny value is still empty, one just above the limit is not, for
+    // each of the five loads.
+    Design(0, 1);
+    Combination_Record& r = Panel_Data.design_table.groups[0].records[1];
+    double* const values[5] = {&r.e_left, &r.e_right, &r.values_a[0], &r.values_a[1], &r.f_v};
+    for (double* v : values) {
+        *v = 0.0000099;
+        EXPECT_TRUE(Combination_Is_Empty(r));
+        *v = -0.00002;
+        EXPECT_FALSE(Combination_Is_Empty(r));
+        *v = 0.0;
+    }
 }
 
 TEST_F(Result_Tables, ServiceTableHasSixColumnsAndRowsInTableOrder) {
@@ -290,6 +315,7 @@ TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
         r.slots[1] = 4;
         r.factor_a[0] = 0.9;
         r.factor_a[4] = 1.5;
+        r.factor_b[0] = r.factor_b[4] = 1.0;
         Oli_Capture list;
         ASSERT_EQ(c.writer(Panel_Data, list.File()), 0);
         const Oli_Document document = Parse_Back(list.Text());
@@ -640,10 +666,11 @@ TEST_F(Result_Tables, AnchorsTakeEachVerticalPartOnItsOwnAndTheWindFromTheRightM
 // 125 and 212.5 cm; EQU 1.5 LF5 with F_c,i = -2 kN (lifting, -3 kN per
 // inner rib) and F_v 4 kN (H 212.5: racking 6 kN). From the left the
 // right anchor takes -3 (62.5 + 125) / 212.5 = -2.647 kN and is pressed
-// by 6 kN: 3.353; the left anchor -3 (150 + 87.5) / 212.5 - 6 = -9.353.
-// From the right, mirrored, the ribs' loads stand at 150 and 87.5 cm: the
-// right anchor takes -3 (150 + 87.5) / 212.5 - 6 = -9.353 (as entered only
-// -8.647), the left one 6 - 2.647 = 3.353.
+// by 6 kN: 3.353 stays a compression, for which the lifting loads are
+// favourable and count 0 (EN 1990, gamma_Q,inf = 0): 6.000; the left anchor
+// -3 (150 + 87.5) / 212.5 - 6 = -9.353. From the right, mirrored, the ribs'
+// loads stand at 150 and 87.5 cm: the right anchor takes -3 (150 + 87.5) /
+// 212.5 - 6 = -9.353 (as entered only -8.647), the left one 6.000.
 TEST_F(Result_Tables, InnerRibLoadsOfTheWindFromTheRightStandMirrored) {
     Set_Panel_Defaults(Panel_Data);
     Panel_Data.input_mode = 1;
@@ -671,9 +698,149 @@ TEST_F(Result_Tables, InnerRibLoadsOfTheWindFromTheRightStandMirrored) {
     ASSERT_GE(from_left.size(), 3u);
     ASSERT_GE(from_right.size(), 3u);
     EXPECT_NEAR(from_left[1], -9.353, 0.006);
-    EXPECT_NEAR(from_left[2], 3.353, 0.006);
-    EXPECT_NEAR(from_right[1], 3.353, 0.006);
+    EXPECT_NEAR(from_left[2], 6.0, 0.006);
+    EXPECT_NEAR(from_right[1], 6.0, 0.006);
     EXPECT_NEAR(from_right[2], -9.353, 0.006);
+}
+
+// The equilibrium table counts each variable part for what its anchor is:
+// the lifting parts for a pulled anchor, the pressing ones for a pressed
+// one. W = 250 cm, H = 260 cm; LF2 4 kN/m, LF3 3.2 kN/m (pressing), LF4
+// active without loads, LF5 F_v 10 kN. Shares on each anchor: G 1.1 x 4 x
+// 2.5 / 2 = 5.50 (0.9: 4.50), Q 1.5 x 3.2 x 1.25 = 6.00, racking 1.5 x 10 x
+// 2.6 / 2.5 = 15.60.
+//  Nr 1, 1.10*LF2 + 1.50*LF3 + 1.50*LF5 from the left: left anchor 5.50 -
+//     15.60 = -10.10 (Q favourable, 0); right anchor 5.50 + 15.60 + 6.00 =
+//     27.10 (Q unfavourable; the lifting rule would give 21.10).
+//  Nr 2, the same with 1.50*LF4: LF4 has no load, the figures are those of
+//     Nr 1, and the row says so.
+//  Nr 3, 0.90*LF2 + 1.50*LF3: both anchors 4.50 + 6.00 = 10.50.
+TEST_F(Result_Tables, EquilibriumAnchorsCountEachVariablePartForTheirOwnSign) {
+    Set_Panel_Defaults(Panel_Data);
+    Panel_Data.input_mode = 1;
+    Panel_Data.header.panel_width = 250.0;
+    Panel_Data.header.panel_height = 260.0;
+    Panel_Data.header.rib_spacing = 62.5;
+    const double e[PANEL_LOAD_CASES] = {0.0, 4.0, 3.2, 0.0, 0.0, 0.0};
+    for (int k : {1, 2, 3, 4}) {
+        Load_Case_Record& lc = Panel_Data.load_cases[k];
+        lc.active = 1;
+        lc.e_left = lc.e_right = e[k];
+    }
+    Panel_Data.load_cases[4].f_v = 10.0;
+    struct Row {
+        double g;
+        std::vector<int> variable;  // load cases with 1.5
+    } const rows[] = {{1.1, {2, 4}}, {1.1, {2, 3, 4}}, {0.9, {2}}};
+    for (int i = 0; i < 3; ++i) {
+        Combination_Record& r = Used(Panel_Data.equilibrium_table, 0, i);
+        for (int& slot : r.slots) slot = -1;
+        r.slots[0] = 1;
+        r.factor_a[1] = rows[i].g;
+        r.factor_b[1] = 1.0;
+        r.e_left = rows[i].g * 4.0;
+        int n = 1;
+        for (int k : rows[i].variable) {
+            r.slots[n++] = k;
+            r.factor_a[k] = 1.5;
+            r.factor_b[k] = 1.0;
+            r.e_left += 1.5 * e[k];
+            r.f_v += 1.5 * Panel_Data.load_cases[k].f_v;
+        }
+        r.e_right = r.e_left;
+    }
+    Oli_Capture list;
+    ASSERT_EQ(Write_Anchor_Forces_EQU(Panel_Data, list.File()), 0);
+    const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].body.size(), 5u);
+    struct Expected {
+        double number, left, right;
+        const char* formula;
+    } const expected[] = {
+        {1, -10.10, 27.10, "1.10*LF2 + 1.50*LF3 + 1.50*LF5"},
+        {1, 27.10, -10.10, "1.10*LF2 + 1.50*LF3 + 1.50*LF5"},
+        {2, -10.10, 27.10, "1.10*LF2 + 1.50*LF3 + 1.50*LF4 + 1.50*LF5 (wie Nr 1)"},
+        {2, 27.10, -10.10, "1.10*LF2 + 1.50*LF3 + 1.50*LF4 + 1.50*LF5 (wie Nr 1)"},
+        {3, 10.50, 10.50, "0.90*LF2 + 1.50*LF3"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const std::vector<double> row = Numbers(tables[0].body[i]);
+        ASSERT_GE(row.size(), 3u) << i;
+        EXPECT_EQ(row[0], expected[i].number) << i;
+        EXPECT_NEAR(row[1], expected[i].left, 0.004) << i;
+        EXPECT_NEAR(row[2], expected[i].right, 0.004) << i;
+        EXPECT_NE(tables[0].body[i].find(expected[i].formula), std::string::npos) << tables[0].body[i];
+    }
+    EXPECT_EQ(tables[0].body[0].find("wie Nr"), std::string::npos);
+    EXPECT_EQ(tables[0].body[4].find("wie Nr"), std::string::npos);
+    const std::string text = U(list.Text());
+    EXPECT_NE(text.find("für den Zug nur abhebend, für den Druck nur drückend"), std::string::npos);
+    EXPECT_NE(text.find("Anker links: größter Zug F = -10.10 kN (Tabelle EQU, Nr 1, Horizontalkraft von links);"),
+              std::string::npos);
+}
+
+// Entered combinations keep their vertical loads from the right, and the
+// list says so. W = H = 250 cm; F_v,d 15, E_d -2.0 -> +1.0, F_d,Rand -1.0:
+// line load shares by lever arm, left (2 E_l + E_r) W / 6 = -3 x 2.5 / 6 =
+// -1.25, right (2 E_r + E_l) W / 6 = 0; racking 15 x 2.5 / 2.5 = 15.
+//  from the left:  left -15 - 1.25 - 1 = -17.25, right 15 + 0 - 1 = 14.00;
+//  from the right as entered: left 15 - 1.25 - 1 = 12.75, right -15 - 1 =
+//  -16.00 (the mirrored entry, E 1.0 -> -2.0, would give -17.25 there).
+// The text beside the table quotes the table's figure: F_v 8.625 alone
+// gives -8.625 on the pulled anchor, printed -8.63 (half away from zero)
+// in the table and in the text.
+TEST_F(Result_Tables, EnteredCombinationsTakeTheirVerticalLoadsAsEnteredFromTheRightAndSaySo) {
+    struct Case {
+        const char* what;
+        double f_v, e_left, e_right, f_edge;
+        double left_from_left, right_from_left, left_from_right, right_from_right;
+        const char* tension_left;
+        const char* tension_right;
+    } const cases[] = {
+        {"the row of the note", 15.0, -2.0, 1.0, -1.0, -17.25, 14.00, 12.75, -16.00, "-17.25", "-16.00"},
+        {"a figure on the half", 8.625, 0.0, 0.0, 0.0, -8.625, 8.625, 8.625, -8.625, "-8.63", "-8.63"},
+    };
+    for (const Case& k : cases) {
+        for (int service = 0; service <= 1; ++service) {
+            SCOPED_TRACE(std::string(k.what) + (service ? " SLS" : " ULS"));
+            Set_Panel_Defaults(Panel_Data);
+            Panel_Data.input_mode = 0;
+            Panel_Data.header.panel_width = 250.0;
+            Panel_Data.header.panel_height = 250.0;
+            Combination_Record& r = service ? Service(0, 0) : Design(0, 0);
+            r.f_v = k.f_v;
+            r.e_left = k.e_left;
+            r.e_right = k.e_right;
+            r.values_a[0] = k.f_edge;
+            Oli_Capture list;
+            ASSERT_EQ((service ? Write_Anchor_Forces_SLS : Write_Anchor_Forces_ULS)(Panel_Data, list.File()), 0);
+            const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+            ASSERT_EQ(tables.size(), 1u);
+            ASSERT_EQ(tables[0].body.size(), 2u);
+            const std::vector<double> from_left = Numbers(tables[0].body[0]);
+            const std::vector<double> from_right = Numbers(tables[0].body[1]);
+            ASSERT_GE(from_left.size(), 3u);
+            ASSERT_GE(from_right.size(), 3u);
+            EXPECT_NEAR(from_left[1], k.left_from_left, 0.0051);
+            EXPECT_NEAR(from_left[2], k.right_from_left, 0.0051);
+            EXPECT_NEAR(from_right[1], k.left_from_right, 0.0051);
+            EXPECT_NEAR(from_right[2], k.right_from_right, 0.0051);
+            const std::string text = U(list.Text());
+            EXPECT_NE(text.find("Horizontalkraft auch von rechts, die vertikalen Lasten dabei wie eingegeben (nicht "
+                                "gespiegelt); ein Wind von rechts mit anderen vertikalen Lasten ist als eigene "
+                                "Kombination einzugeben"),
+                      std::string::npos);
+            EXPECT_NE(text.find("Anker links: größter Zug F = " + std::string(k.tension_left) + " kN (Nr 1, "
+                                "Horizontalkraft von links)"),
+                      std::string::npos);
+            EXPECT_NE(text.find("Anker rechts: größter Zug F = " + std::string(k.tension_right) + " kN (Nr 1, "
+                                "Horizontalkraft von rechts)"),
+                      std::string::npos);
+            // The table's cell holds the same text as the line beside it.
+            EXPECT_NE(tables[0].body[0].find(k.tension_left), std::string::npos);
+        }
+    }
 }
 
 // Entered design combinations (design-load mode) are taken as one block;
@@ -841,6 +1008,7 @@ TEST_F(Result_Tables, FastenerCapacityLineNamesTheEquationOnce) {
     Panel_Data.design_table.groups[0].duration_class = 3;
     Panel_Data.design_table.groups[0].records[0].used = 1;
     Panel_Data.design_table.groups[0].records[0].position = 1;
+    Panel_Data.design_table.groups[0].records[0].f_v = 5.0;  // a combination with a load
     Panel_Data.results.fastener_pair = {0, 0};
     Panel_Data.results.connection_results[0][0].f_v_rd = 111.1;
     Vm_Result& r = Panel_Data.results.fastener_results[0][0];
