@@ -24,16 +24,15 @@ const std::vector<std::string> NAMES = {"W101.SPF", "W102.SPF", "W1_01.pdf", "W1
 class Output_Set_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/output_set_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        // The set's directory inside a scratch directory of the test's own:
+        // what a marker names outside the set ("../x") is the test's too,
+        // whatever else lies in the system's temporary directory.
+        ASSERT_FALSE(scratch_.path().empty());
+        dir_ = scratch_.Dir("satz");
         for (const std::string& n : NAMES) targets_.push_back(dir_ + "/" + n);
         marker_ = Output_Set_Marker_Path(dir_ + "/W1_01.oli");
     }
-    void TearDown() override {
-        Wt_Set_Fault_Hook(nullptr);
-        Kit_Remove_Tree(dir_);
-    }
+    void TearDown() override { Wt_Set_Fault_Hook(nullptr); }
     // The old set in place, the new one complete under its staging names.
     std::vector<Output_Set_File> Stage() {
         std::vector<Output_Set_File> files;
@@ -70,6 +69,7 @@ class Output_Set_Test : public ::testing::Test {
         return result;
     }
     static inline int Refused_Rename = 0, Renames = 0;
+    Kit_Scratch scratch_{"output_set_test"};
     std::string dir_, marker_;
     std::vector<std::string> targets_;
 };
