@@ -194,6 +194,14 @@ const Sequence Sequences[] = {
     // delete mark, the check box A): 4.5 on line 13.
     {"tab4_keys_after_click", "click 386 33; click 200 28; key Return; key Tab; key Tab; key Tab; key Tab; type 4.5; "
                               "key Return; key ctrl+s; check 12 3 1; check 13 5 4.500000; finish"},
+    // Tab 1 by the keyboard alone, past the check boxes of the rib and
+    // chord columns: from the page's first control sixteen Tabs reach
+    // "innen/außen gleich", the seventeenth "oben/unten gleich", then
+    // Breite and Höhe. Each Tab the page uses, and the digits typed right
+    // after it, stay for the page: 270 lands in Höhe (line 4, field 9).
+    {"tab1_past_stop_16_typed", "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; type 270; key Return; key ctrl+s; check 4 9 270.000; finish"},
     // Every stop shows the focus mark: each tab's page from its first
     // control round the sheet's stops, and the dialogs from OK on.
     {"tab1_every_stop_framed", "framed 30; finish"},
