@@ -943,6 +943,9 @@ void Show_Failure(const std::string& file, int error, bool unfinished) {
 struct Staged_Set {
     std::string list, staged_list, pdf, staged_pdf;
     std::vector<Staged_Plot> plots;
+    // The component's plot files this set leaves as they are (drawings the
+    // list was written without): its marker names them too.
+    std::vector<std::string> absent;
     // The bytes of the list and the plots as written, by their staged names.
     std::vector<Oli_Written> written;
 };
@@ -1011,6 +1014,11 @@ std::string Stage_Output_Set(Panel_Run_State& run, double total, Staged_Set* set
     }
     set->plots = Plots_Staged(run);
     Plots_Forget_Set(run);
+    for (const Output_Set_File& f : Set_Files(run)) {
+        bool staged = f.always;
+        for (const Staged_Plot& p : set->plots) staged = staged || p.target == f.target;
+        if (!staged) set->absent.push_back(f.target);
+    }
     return std::string();
 }
 
@@ -1049,7 +1057,7 @@ bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render
     files.push_back({set.list, set.staged_list});
     std::string failed;
     int error = 0;
-    const int result = Output_Set_Commit(files, Output_Set_Marker_Path(set.list), &failed, &error);
+    const int result = Output_Set_Commit(files, Output_Set_Marker_Path(set.list), &failed, &error, set.absent);
     if (result == OUTPUT_SET_IN_PLACE) return true;
     Show_Failure(failed, error, result == OUTPUT_SET_UNFINISHED);
     return false;

@@ -21,10 +21,15 @@ namespace {
 // written (size and time of its last change), so that a start tells a
 // file put in place from one lost or replaced by another program; the
 // third ends with the number of its files ("Ende 5"), so that a line
-// missing is seen.
+// missing is seen; the fourth names as well each file of the component's
+// sets that this set leaves as it is ("W103.SPF TAB -"), so that every
+// file of a set has its line and a line lost is never taken for a file
+// the set did not hold.
 constexpr const char* MARKER_HEAD_1 = "Wandtafel-Ausgabesatz 1";
 constexpr const char* MARKER_HEAD_2 = "Wandtafel-Ausgabesatz 2";
-constexpr const char* MARKER_HEAD = "Wandtafel-Ausgabesatz 3";
+constexpr const char* MARKER_HEAD_3 = "Wandtafel-Ausgabesatz 3";
+constexpr const char* MARKER_HEAD = "Wandtafel-Ausgabesatz 4";
+constexpr const char* MARKER_ABSENT = "-";
 constexpr const char* MARKER_END = "Ende";
 constexpr std::size_t MARKER_MAX_LINES = 64;
 
@@ -61,7 +66,8 @@ bool Is(const std::string& path, const Identity& id) {
 struct Marked_File {
     std::string target, staged;
     Identity id;
-    bool known = false;  // second generation: the identity was recorded
+    bool known = false;   // second generation: the identity was recorded
+    bool absent = false;  // fourth generation: not in this set, the old file stays
 };
 
 // Reads a marker: false when it is missing (*missing) or damaged. Targets
@@ -86,7 +92,8 @@ bool Read_Marker(const std::string& marker, std::vector<Marked_File>* files, boo
         lines.emplace_back(buffer, n - 1);
     }
     std::fclose(m);
-    const bool third = lines.size() >= 2 && lines.front() == MARKER_HEAD;
+    const bool fourth = lines.size() >= 2 && lines.front() == MARKER_HEAD;
+    const bool third = lines.size() >= 2 && (fourth || lines.front() == MARKER_HEAD_3);
     const std::string end_counted = std::string(MARKER_END) + " " + std::to_string(lines.size() - 2);
     bool counted_wrong = false;
     if (sound && third && lines.back() != end_counted) {
@@ -110,6 +117,14 @@ bool Read_Marker(const std::string& marker, std::vector<Marked_File>* files, boo
             // target TAB staged TAB size TAB seconds.nanoseconds
             const std::string& line = lines[i];
             const std::size_t a = line.find('\t');
+            // target TAB - : a file the set leaves as it is.
+            if (fourth && a != std::string::npos && line.compare(a + 1, std::string::npos, MARKER_ABSENT) == 0) {
+                f.target = line.substr(0, a);
+                f.absent = true;
+                if (f.target.empty() || f.target.find('\0') != std::string::npos) sound = false;
+                files->push_back(f);
+                continue;
+            }
             const std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
             if (b == std::string::npos) {
                 sound = false;
@@ -152,7 +167,7 @@ std::string Output_Set_Shared_Staged_Path(const std::string& list_path, const st
 }
 
 int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::string& marker, std::string* failed,
-                      int* error) {
+                      int* error, const std::vector<std::string>& absent) {
     *error = 0;
     failed->clear();
     // Each staged file as it is now; one gone since it was written fails
@@ -173,7 +188,9 @@ int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::stri
         for (std::size_t i = 0; i < files.size(); ++i)
             ok = ok && std::fprintf(m, "%s\t%s\t%lld\t%lld.%09ld\n", files[i].target.c_str(),
                                     files[i].staged.c_str(), ids[i].size, ids[i].seconds, ids[i].nanoseconds) > 0;
-        ok = ok && std::fprintf(m, "%s %zu\n", MARKER_END, files.size()) > 0;
+        for (const std::string& target : absent)
+            ok = ok && std::fprintf(m, "%s\t%s\n", target.c_str(), MARKER_ABSENT) > 0;
+        ok = ok && std::fprintf(m, "%s %zu\n", MARKER_END, files.size() + absent.size()) > 0;
     }
     const int marked = m ? Atomic_Commit(m, marker, ok) : ATOMIC_FAILED;
     if (marked != ATOMIC_DONE) {
@@ -219,17 +236,22 @@ int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_F
         bool allowed_here = false;
         for (const Output_Set_File& a : allowed)
             allowed_here = allowed_here ||
-                           (a.target == f.target && (f.known ? a.staged == f.staged : true));
+                           (a.target == f.target &&
+                            (f.absent ? !a.always : f.known ? a.staged == f.staged : true));
         sound = sound && allowed_here;
     }
-    // A marker read as written still has to name every file of its set:
-    // each one every set holds, and each one staged for it (a line lost
-    // would leave that file's old version beside the new set).
+    // A marker read as written still has to name every file allowed, in
+    // the set or left as it is: a line lost would leave that file's old
+    // version beside the new set, also when its staged file is gone (a
+    // start removed it as a leftover, the marker no longer naming it). A
+    // marker older than the lines of the files left as they are cannot
+    // tell a file the set did not hold from a line lost: it puts nothing
+    // in place either, and the preview is made anew.
     std::vector<std::string> unnamed;
     for (const Output_Set_File& a : allowed) {
         bool named = false;
         for (const Marked_File& f : files) named = named || f.target == a.target;
-        if (sound && !named && (a.always || Exists(a.staged))) unnamed.push_back(a.target);
+        if (sound && !named) unnamed.push_back(a.target);
     }
     if (!sound || miscounted || !unnamed.empty()) {
         if (lost) *lost = unnamed;
@@ -243,6 +265,7 @@ int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_F
     std::vector<std::string> gone;
     bool any_in_place = false;
     for (const Marked_File& f : files) {
+        if (f.absent) continue;
         if (!f.known) {
             if (!Exists(f.staged)) gone.push_back(f.target);
             continue;
@@ -259,12 +282,13 @@ int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_F
         // A set with a file lost is never put in place, nor the rest of it:
         // what is in place stays, the staged rest of the new set goes.
         for (const Marked_File& f : files)
-            if (f.known ? Is(f.staged, f.id) : Exists(f.staged)) std::remove(f.staged.c_str());
+            if (!f.absent && (f.known ? Is(f.staged, f.id) : Exists(f.staged))) std::remove(f.staged.c_str());
         std::remove(marker.c_str());
         return any_in_place ? OUTPUT_SET_INCOMPLETE : OUTPUT_SET_ROLLED_BACK;
     }
     bool all = true;
     for (const Marked_File& f : files) {
+        if (f.absent) continue;
         const bool staged_here = f.known ? Is(f.staged, f.id) : Exists(f.staged);
         if (staged_here && Wt_Replace(f.staged, f.target) != 0) all = false;
     }
@@ -289,7 +313,8 @@ std::vector<std::string> Output_Set_Staged_Named(const std::string& directory) {
         bool missing = false;
         Read_Marker(base + name, &files, &missing);
         // A damaged marker's names are kept as well: keeping a file is safe.
-        for (const Marked_File& f : files) named.push_back(f.staged.substr(Directory_Of(f.staged).size()));
+        for (const Marked_File& f : files)
+            if (!f.absent) named.push_back(f.staged.substr(Directory_Of(f.staged).size()));
     }
     closedir(dir);
     return named;

@@ -4,12 +4,13 @@
 // and ".wt~"; a file that several lists share, a plot file of the
 // component, under a name of the list's own). Then a marker file naming
 // the set's files, each with its staged name and what that file is (size
-// and time of its last change), and their number, is written and synced:
+// and time of its last change), and each file of the component's sets that
+// this one leaves as it is, and their number, is written and synced:
 // from that moment the set counts as written. The staged files are renamed
 // over their targets in the order given, the directory is synced and the
 // marker removed. A start that finds a marker completes the set (it
-// renames what is still staged). A marker that does not name every file of
-// the set, or names one neither staged nor in place (lost, or replaced by
+// renames what is still staged). A marker that does not name every file
+// allowed, or names one neither staged nor in place (lost, or replaced by
 // another program's), puts nothing in place: the old set stays (as far as
 // nothing had moved yet) and the files missing are named. Without a marker
 // the staged files are leftovers and are removed, so the old set stays
@@ -44,9 +45,11 @@ inline constexpr int OUTPUT_SET_UNFINISHED = 2;  // a rename failed after the ma
 // Puts the staged files in place (see above). On a failure *failed names
 // the file that failed (the marker or a target) and *error the system's
 // error number (0 unknown). A failure of the directory's sync at the end is
-// no failure: every file is in place.
+// no failure: every file is in place. The marker names the absent targets
+// as files the set leaves as they are (a plot the list was written
+// without), so that a recovery tells them from a line lost.
 int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::string& marker, std::string* failed,
-                      int* error);
+                      int* error, const std::vector<std::string>& absent = {});
 
 // Results of Output_Set_Recover.
 inline constexpr int OUTPUT_SET_NO_MARKER = 0;
@@ -62,8 +65,9 @@ inline constexpr int OUTPUT_SET_INCOMPLETE = 4;   // a file was lost after other
 // still there over its target, and removes the marker. Only the files
 // allowed are taken (targets with their staged names, in the marker's
 // directory); a marker with any other line is damaged, and so is one that
-// leaves out a file allowed that is always in a set or whose staged file
-// is there (*lost names those). A file of the set that is neither staged
+// leaves out a file allowed, in its set or left as it is, whether or not
+// its staged file is there (*lost names every one); a file always in a set
+// (its list, its PDF) is never left as it is. A file of the set that is neither staged
 // nor in place is lost (*lost names it): nothing of the set is put in
 // place, its staged files are removed, and the old set stays whole when
 // none had moved yet (OUTPUT_SET_ROLLED_BACK), else what had moved stays

@@ -19,6 +19,7 @@
 #include "forms/psc_sheet.h"
 #include "panel/screens/input_ranges.h"
 #include "panel/input_rules.h"
+#include "panel/screens/main_sheet.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
@@ -37,6 +38,8 @@ constexpr int CODE_PAGE = 1;
 constexpr int CODE_OK = 8;
 constexpr int CODE_CANCEL = 9;
 constexpr int CODE_STORE = 98;
+constexpr int CODE_CLOSING = 96;  // the frame is to close
+constexpr const char* TITLE = "Freies Material";
 
 constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
 constexpr int FONT_BOLD_SMALL = FONT_SMALL | FONT_FLAG_BOLD;
@@ -221,10 +224,15 @@ void Find_Outside(const Input_Slot& slot, void* context) {
     first.found = true;
 }
 
+// The first value of the working copy outside its range (first->found).
+void Find_First_Outside(int sheathing, First_Outside* first) {
+    const std::string prefix = "Freies Material (Beplankung " + std::to_string(sheathing + 1) + "): ";
+    Input_Walk_Free_Material(State.work, prefix.c_str(), 0, State.service_class, Find_Outside, first);
+}
+
 bool Work_Values_Allowed(int sheathing) {
     First_Outside first;
-    const std::string prefix = "Freies Material (Beplankung " + std::to_string(sheathing + 1) + "): ";
-    Input_Walk_Free_Material(State.work, prefix.c_str(), 0, State.service_class, Find_Outside, &first);
+    Find_First_Outside(sheathing, &first);
     if (!first.found) return true;
     Init_Message();
     Set_Message_Title("Ungültige Eingabe"_cp);
@@ -234,6 +242,26 @@ bool Work_Values_Allowed(int sheathing) {
     Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
     Draw_Message();
     return false;
+}
+
+// The frame is to close with the sheet open: its values are taken as OK
+// takes them when they pass (CODE_OK). Otherwise the close question is
+// asked now, over the sheet, saying that its entries are incomplete and
+// dropped: on its back the user stays in the sheet with every value as
+// typed (CODE_PAGE, the close given up); on Ja or Nein the sheet ends as a
+// cancel does (CODE_CANCEL) and the close goes on as answered.
+int Closing_Choice(int sheathing) {
+    First_Outside first;
+    Find_First_Outside(sheathing, &first);
+    if (!first.found) return CODE_OK;
+    Main_Note_Close_Drops(TITLE, first.reason);
+    // The sheet holds the close no longer while its question is asked.
+    Wt_Defer_Close(-1);
+    Wt_Close_Frame();
+    // Closed, the sheets were taken down with their holds.
+    if (!Wt_Frame_Closed()) Wt_Defer_Close(1);
+    Main_Note_Close_Drops(nullptr, nullptr);
+    return Wt_Frame_Closed() ? CODE_CANCEL : CODE_PAGE;
 }
 
 }  // namespace
@@ -434,9 +462,13 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     State.centre_x = left + HALF_WIDTH;
     State.centre_y = top + HALF_HEIGHT;
 
-    Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Freies Material", 50, 1);
+    Define_Prop_Sheet(left, top, right, bottom, 1, 1, TITLE, 50, 1);
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
+    // The values typed are taken as by OK when the frame is to close (the
+    // close asks after it); values OK would refuse are named in the close
+    // question (Closing_Choice).
+    Set_Close_Takes_Code_to_PS(CODE_CLOSING);
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(left + 221, bottom - 29, 1, CODE_STORE, "", SYMBOLIC_COPY_RASTER, 0);
     Add_Help_to_PS(right - 251, bottom - 29, 1, 0, 0, "matfrei");
@@ -464,12 +496,17 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     for (;;) {
         Draw_Page(area);
         int code = Edit_Prop_Sheet();
+        const bool closing = code == CODE_CLOSING;
+        if (closing) {
+            code = Closing_Choice(sheathing);
+            if (code == CODE_PAGE) continue;
+        }
         // A closed frame leaves the sheet as a cancel does.
         if (Wt_Frame_Closed() && code != CODE_OK) code = CODE_CANCEL;
         // OK takes the record only with every value inside its range, also
         // when nothing was typed (a new material's zeros are no material):
         // the message names the first value outside, the sheet stays.
-        if (code == CODE_OK && !Wt_Frame_Closed() && !Work_Values_Allowed(sheathing)) continue;
+        if (code == CODE_OK && !closing && !Wt_Frame_Closed() && !Work_Values_Allowed(sheathing)) continue;
         if (code == CODE_OK || code == CODE_CANCEL) {
             State.centre_x += dx;
             State.centre_y += dy;

@@ -54,6 +54,13 @@ namespace {
 std::string Saved_Text;
 bool Saved_Text_Set = false;
 
+// The dialog whose entries a close drops (Main_Note_Close_Drops).
+struct Close_Drops_Note {
+    bool noted = false;
+    std::string title, reason;
+};
+Close_Drops_Note Close_Drops;
+
 // The frame title's mark of unsaved changes, and the status line's where
 // the title cannot be seen (its place: the first row's right end).
 constexpr const char* UNSAVED_MARK = "*";
@@ -455,11 +462,28 @@ int Main_Unsaved_Changes() {
     return !Saved_Text_Set || Project_File_Text(Panel_Data) != Saved_Text;
 }
 
+void Main_Note_Close_Drops(const char* dialog_title, const char* reason) {
+    Close_Drops.noted = dialog_title != nullptr;
+    Close_Drops.title = dialog_title ? dialog_title : "";
+    Close_Drops.reason = reason && dialog_title ? reason : "";
+}
+
+int Main_Close_Drops() { return Close_Drops.noted ? 1 : 0; }
+
 int Main_Ask_Save() {
     Init_Message();
     Set_Message_Title("BEARBEITUNG BEENDEN");
+    if (Close_Drops.noted) {
+        const std::string dropped =
+            "Die Eingaben in \"" + Close_Drops.title + "\" sind unvollständig und werden verworfen."_cp;
+        Fill_Message(dropped.c_str());
+        if (!Close_Drops.reason.empty()) Fill_Message(Close_Drops.reason.c_str());
+    }
     Fill_Message("Bearbeitungszustand speichern?");
-    Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
+    if (Close_Drops.noted)
+        Fill_Message(("(Schließfeld oder Esc: zurück zu \""_cp + Close_Drops.title + "\")").c_str());
+    else
+        Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
     const int answer = Answer_Yes_No_Back(1);
     return answer < 0 ? -1 : (answer != 0 ? 1 : 0);
 }

@@ -83,6 +83,14 @@ void Main_Unsaved_Mark_Rect(int width, int height, int* x1, int* y1, int* x2, in
 const char* Main_Status_Unsaved_Mark();
 int Main_Status_Shows_Unsaved();
 int Main_Ask_Save();
+// A dialog open when the frame is to close whose entries OK would refuse
+// (a value outside its range, a new material not filled in) notes its
+// title and the reason while the close question is asked: the question
+// says that the dialog's entries are incomplete and dropped, and its back
+// (close box, Esc) returns to the dialog. NULL takes the note away.
+// Main_Close_Drops is 1 while a note stands.
+void Main_Note_Close_Drops(const char* dialog_title, const char* reason);
+int Main_Close_Drops();
 // The frame title: the position's text, marked while the project holds
 // unsaved changes ("*" before it); called after every event of the sheet.
 void Main_Show_Unsaved_Mark();

@@ -351,7 +351,9 @@ int On_Frame_Close() {
     // box of the question (and Esc) goes back to the program, as does a
     // save that failed; only "Nein" discards. A run nobody can answer any
     // more (a used-up event script) cannot go back: it saves.
-    if (Main_Unsaved_Changes()) {
+    // A dialog whose entries are dropped asks as well, and its back
+    // returns to the dialog.
+    if (Main_Unsaved_Changes() || Main_Close_Drops()) {
         const bool may_stay = !Presenter_Close_Is_Final();
         const int answer = Main_Ask_Save();
         if (answer < 0 && may_stay) return RWB_CLOSE_REFUSE;

@@ -24,16 +24,15 @@ const std::vector<std::string> NAMES = {"W101.SPF", "W102.SPF", "W1_01.pdf", "W1
 class Output_Set_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/output_set_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        // The set's directory inside a scratch directory of the test's own:
+        // what a marker names outside the set ("../x") is the test's too,
+        // whatever else lies in the system's temporary directory.
+        ASSERT_FALSE(scratch_.path().empty());
+        dir_ = scratch_.Dir("satz");
         for (const std::string& n : NAMES) targets_.push_back(dir_ + "/" + n);
         marker_ = Output_Set_Marker_Path(dir_ + "/W1_01.oli");
     }
-    void TearDown() override {
-        Wt_Set_Fault_Hook(nullptr);
-        Kit_Remove_Tree(dir_);
-    }
+    void TearDown() override { Wt_Set_Fault_Hook(nullptr); }
     // The old set in place, the new one complete under its staging names.
     std::vector<Output_Set_File> Stage() {
         std::vector<Output_Set_File> files;
@@ -70,6 +69,7 @@ class Output_Set_Test : public ::testing::Test {
         return result;
     }
     static inline int Refused_Rename = 0, Renames = 0;
+    Kit_Scratch scratch_{"output_set_test"};
     std::string dir_, marker_;
     std::vector<std::string> targets_;
 };
@@ -270,16 +270,21 @@ TEST_F(Output_Set_Test, ADamagedMarkerRenamesNothing) {
         EXPECT_EQ(State(), "alt") << bytes;
         EXPECT_FALSE(Kit_Exists(marker_));
     }
-    // The sound marker completes its two files only (the other two were not
-    // staged for it).
+    // The sound marker naming two of the four files, the other two not
+    // staged: a marker of this generation cannot tell a file its set did
+    // not hold from a line lost, so it puts nothing in place either.
     Stage();
     std::remove(Atomic_Temp_Path(targets_[1]).c_str());
     std::remove(Atomic_Temp_Path(targets_[2]).c_str());
     Kit_Write_File(marker_, sound);
+    EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_DAMAGED);
+    EXPECT_EQ(State(), "alt");
+    // Naming all four it completes the set.
+    Stage();
+    Kit_Write_File(marker_, "Wandtafel-Ausgabesatz 1\n" + targets_[0] + "\n" + targets_[1] + "\n" + targets_[2] + "\n" +
+                                targets_[3] + "\nEnde\n");
     EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_COMPLETED);
-    EXPECT_EQ(Kit_Read_File(targets_[0]), "neu " + targets_[0]);
-    EXPECT_EQ(Kit_Read_File(targets_[3]), "neu " + targets_[3]);
-    EXPECT_EQ(Kit_Read_File(targets_[2]), "alt " + targets_[2]);
+    EXPECT_EQ(State(), "neu");
     // No marker: nothing to do.
     EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_NO_MARKER);
 }
@@ -287,8 +292,10 @@ TEST_F(Output_Set_Test, ADamagedMarkerRenamesNothing) {
 
 // A marker that does not name every file of its set, or names one whose
 // staged file is missing, puts nothing in place: the old set stays and
-// what is missing is named. The set's list and PDF are in every set; a
-// file staged for the set and not named was in it.
+// every file missing is named. The set's list and PDF are in every set; a
+// plot the set leaves as it is has a line of its own ("W102.SPF TAB -"),
+// so that a plot not named may have been in the set, also when its staged
+// file is gone (a start removed it as a leftover once no marker named it).
 TEST_F(Output_Set_Test, AMarkerNotNamingEveryFilePutsNothingInPlace) {
     std::vector<Output_Set_File> allowed;
     for (const std::string& t : targets_) allowed.push_back({t, Atomic_Temp_Path(t), t.find("W1_01.") != std::string::npos});
@@ -298,6 +305,22 @@ TEST_F(Output_Set_Test, AMarkerNotNamingEveryFilePutsNothingInPlace) {
         EXPECT_EQ(Commit_Refusing_Rename(files, 2), OUTPUT_SET_UNFINISHED);
         return Kit_Read_File(marker_);
     };
+    // The marker of a set that leaves the plot as it is (its staged file
+    // gone), killed before the first file moved.
+    auto without_plot = [&] {
+        std::vector<Output_Set_File> files;
+        for (const Output_Set_File& f : Stage())
+            if (f.target != targets_[1]) files.push_back(f);
+        std::remove(Atomic_Temp_Path(targets_[1]).c_str());
+        Refused_Rename = 2;
+        Renames = 0;
+        Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "rename") == 0 && ++Renames == Refused_Rename ? EIO : 0; });
+        std::string failed;
+        int error = 0;
+        EXPECT_EQ(Output_Set_Commit(files, marker_, &failed, &error, {targets_[1]}), OUTPUT_SET_UNFINISHED);
+        Wt_Set_Fault_Hook(nullptr);
+        return Kit_Read_File(marker_);
+    };
     // The marker's text without the line of a target.
     auto without = [&](std::string text, const std::string& target) {
         const std::size_t at = text.find(target + "\t");
@@ -305,6 +328,8 @@ TEST_F(Output_Set_Test, AMarkerNotNamingEveryFilePutsNothingInPlace) {
         text.erase(at, text.find('\n', at) + 1 - at);
         return text;
     };
+    // The marker's text under another head (an older generation).
+    auto with_head = [](const std::string& text, const std::string& head) { return head + text.substr(text.find('\n')); };
     auto replace = [](std::string text, const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
@@ -335,10 +360,55 @@ TEST_F(Output_Set_Test, AMarkerNotNamingEveryFilePutsNothingInPlace) {
         // The second generation, without a count.
         {"zweite Generation, eine Zeile fehlt",
          [&] {
-             Kit_Write_File(marker_, replace(replace(without(written(), plot), "Ausgabesatz 3", "Ausgabesatz 2"),
-                                             "Ende 4", "Ende"));
+             Kit_Write_File(marker_, replace(with_head(without(written(), plot), "Wandtafel-Ausgabesatz 2"), "Ende 4", "Ende"));
          },
          OUTPUT_SET_DAMAGED, {plot}},
+        // The plot's line lost, the count mended and its staged file gone:
+        // the old plot would stay beside the new list.
+        {"Plotzeile fehlt, Zahl passend, bereite Datei fort",
+         [&] {
+             Kit_Write_File(marker_, replace(without(written(), plot), "Ende 4", "Ende 3"));
+             std::remove(Atomic_Temp_Path(plot).c_str());
+         },
+         OUTPUT_SET_DAMAGED, {plot}},
+        // Three lines lost (both plots and the PDF), none of them staged
+        // any more: each is named, in the order of the set's files.
+        {"drei Zeilen fehlen, bereite Dateien fort",
+         [&] {
+             std::string text = without(without(without(written(), targets_[0]), plot), pdf);
+             Kit_Write_File(marker_, replace(text, "Ende 4", "Ende 1"));
+             for (const std::string& t : {targets_[0], plot, pdf}) std::remove(Atomic_Temp_Path(t).c_str());
+         },
+         OUTPUT_SET_DAMAGED, {targets_[0], plot, pdf}},
+        // The second and the first generation (no count), a plot's line
+        // lost and its staged file gone.
+        {"zweite Generation, Plotzeile fehlt, bereite Datei fort",
+         [&] {
+             Kit_Write_File(marker_, replace(with_head(without(written(), plot), "Wandtafel-Ausgabesatz 2"), "Ende 4", "Ende"));
+             std::remove(Atomic_Temp_Path(plot).c_str());
+         },
+         OUTPUT_SET_DAMAGED, {plot}},
+        {"erste Generation, Plotzeile fehlt, bereite Datei fort",
+         [&] {
+             Stage();
+             std::string text = "Wandtafel-Ausgabesatz 1\n";
+             for (const std::string& t : targets_)
+                 if (t != plot) text += t + "\n";
+             Kit_Write_File(marker_, text + "Ende\n");
+             std::remove(Atomic_Temp_Path(plot).c_str());
+         },
+         OUTPUT_SET_DAMAGED, {plot}},
+        // A set without the plot: its line "left as it is" lost, the count
+        // mended.
+        {"Zeile der gelassenen Datei fehlt",
+         [&] {
+             Kit_Write_File(marker_, replace(without(without_plot(), plot), "Ende 4", "Ende 3"));
+         },
+         OUTPUT_SET_DAMAGED, {plot}},
+        // The list can never be left as it is.
+        {"Liste als gelassen genannt",
+         [&] { Kit_Write_File(marker_, replace(written(), "Ende 4", targets_[3] + "\t-\nEnde 5")); },
+         OUTPUT_SET_DAMAGED, {}},
         // The first generation: a staged file missing may be lost.
         {"erste Generation, bereite Datei fehlt",
          [&] {
@@ -364,6 +434,13 @@ TEST_F(Output_Set_Test, AMarkerNotNamingEveryFilePutsNothingInPlace) {
     std::vector<std::string> lost;
     EXPECT_EQ(Output_Set_Recover(marker_, allowed, &lost), OUTPUT_SET_COMPLETED);
     EXPECT_EQ(State(), "neu");
+    // A set without the plot: the rest is put in place, the plot keeps its
+    // old file, nothing is called lost.
+    without_plot();
+    EXPECT_EQ(Output_Set_Recover(marker_, allowed, &lost), OUTPUT_SET_COMPLETED);
+    EXPECT_TRUE(lost.empty());
+    for (std::size_t i = 0; i < targets_.size(); ++i)
+        EXPECT_EQ(Kit_Read_File(targets_[i]), (targets_[i] == plot ? "alt " : "neu ") + targets_[i]) << i;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 //                                         and the program's end
 //   close                                 the close box alone
 //   alive                                 the program still runs
+//   ended                                 the program ends as after "Ja"
 //   fill N TEXT                           N times: TEXT typed, then Tab
 //   framed N                              N times: Tab, and the focus mark
 //                                         shows (no stop without it)
@@ -132,6 +133,34 @@ const Sequence Sequences[] = {
     // The close box with remarks typed: the editor and the print settings
     // end as confirmed, the close asks, "Ja" stores the remarks.
     {"remarks_close_box_asks", "click 740 28; click 440 186; type Hallo; finish; remarks + Hallo"},
+    // The print settings with a plot width typed (the edit open): taken as
+    // by Enter and OK, "Ja" stores it (line 985, the elevation's width).
+    {"print_settings_close_box_takes_value", "click 740 28; settle; click 447 227; type 15; finish; "
+                                             "check 985 1 15.000000"},
+    // The free material of sheathing 1 (its sheet at 157, 89 .. 865, 677:
+    // the name field 253 157). Every value filled as in
+    // free_material_tab_to_ok, then Ctrl+A in the name and "GKB Test"
+    // typed, the edit open: the close box takes the name and the values as
+    // OK does, "Ja" stores them (line 1000: type 8, density 650; line 1001
+    // the name, its blank as the byte 0xFE).
+    {"free_material_close_box_takes_name",
+     "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+     "fill 19 1; key Tab; fill 22 1; type 650; click 253 157; key ctrl+a; type GKB; key space; type Test; finish; "
+     "check 1000 1 8; check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test"},
+    // The sample's free material is empty (type 0, density 0, no name): a
+    // name alone is no material, OK would refuse it. The close box asks,
+    // naming the entries dropped; Esc goes back to the sheet, the name
+    // still typed there: two Tabs from it lead to the first k_mod, the
+    // values filled, OK stores name and values.
+    {"free_material_incomplete_close_back",
+     "click 88 28; click 60 306; click 77 338; settle; click 253 157; key ctrl+a; type GKB; key space; type Test; "
+     "close; alive; key Escape; alive; click 253 157; key Tab; key Tab; fill 19 1; key Tab; fill 22 1; type 650; "
+     "key Tab; key space; settle; alive; key ctrl+s; check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test; finish"},
+    // The same close answered "Ja": the program ends, the project saved
+    // without the dropped entries (the sample's zeros and empty name).
+    {"free_material_incomplete_close_ja",
+     "click 88 28; click 60 306; click 77 338; settle; click 253 157; key ctrl+a; type GKB; key space; type Test; "
+     "close; alive; key Return; ended; check 1000 1 0; check 1000 2 0.000000; check 1001 1 \xFE"},
 
     // ---- The keyboard reaches every control that acts ----
     // Tab 3 by the keyboard alone: Ctrl+PgDn twice leaves the focus on
@@ -165,6 +194,14 @@ const Sequence Sequences[] = {
     // delete mark, the check box A): 4.5 on line 13.
     {"tab4_keys_after_click", "click 386 33; click 200 28; key Return; key Tab; key Tab; key Tab; key Tab; type 4.5; "
                               "key Return; key ctrl+s; check 12 3 1; check 13 5 4.500000; finish"},
+    // Tab 1 by the keyboard alone, past the check boxes of the rib and
+    // chord columns: from the page's first control sixteen Tabs reach
+    // "innen/außen gleich", the seventeenth "oben/unten gleich", then
+    // Breite and Höhe. Each Tab the page uses, and the digits typed right
+    // after it, stay for the page: 270 lands in Höhe (line 4, field 9).
+    {"tab1_past_stop_16_typed", "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; type 270; key Return; key ctrl+s; check 4 9 270.000; finish"},
     // Every stop shows the focus mark: each tab's page from its first
     // control round the sheet's stops, and the dialogs from OK on.
     {"tab1_every_stop_framed", "framed 30; finish"},
@@ -305,6 +342,8 @@ void Run_Steps(const std::string& steps) {
         } else if (verb == "alive") {
             ASSERT_TRUE(Xs_Settle()) << Xs_Error();
             ASSERT_TRUE(Xs_Program_Running()) << "Das Programm endet\n" << Xs_Program_Stderr();
+        } else if (verb == "ended") {
+            EXPECT_EQ(Xs_Wait_Program_End(), 1) << "Das Programm endet nicht wie nach \"Ja\"\n" << Xs_Program_Stderr();
         } else if (verb == "fill") {
             int n = 0;
             std::string text;

@@ -19,6 +19,7 @@
 #include "kit/files.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
+#include "panel/screens/main_sheet.h"
 #include "dialog_screen.h"
 #include "tests/panel/panel_fixture.h"
 #include "platform/bitmap.h"
@@ -462,5 +463,55 @@ TEST_F(Free_Material_Dialog_Test, PaddedNameIsEditedWithoutItsBlanks) {
     Panel_Data.fastener_codes.sheathing_service_class[0] = 1;
     Run(Click(Px(76) + 10, Py(30) - 4) + "wait 50\nkey End\ntype  neu\nkey Enter\nwait 20\n" + Ok(), 0);
     EXPECT_STREQ(r.name, "OSB 3 neu") << said;
+}
+}  // namespace
+
+namespace {
+// The close handler's part that matters here: the program's close question,
+// its back keeping the frame open, Ja and Nein letting it close.
+int Ask_As_On_Close() { return Main_Ask_Save() < 0 ? RWB_CLOSE_REFUSE : RWB_CLOSE_ACCEPT; }
+
+// The frame closed with the sheet open and " Test" typed behind the name
+// "GKB" (the edit still open): values OK would take are taken as by OK
+// without a question of the sheet's own; values OK would refuse (E_mean 0)
+// are named in the close question, which says they are dropped; its back
+// returns to the sheet with every value as typed, where the user mends the
+// value and confirms.
+TEST_F(Free_Material_Dialog_Test, AClosedFrameTakesTheValuesOrNamesThemAsDropped) {
+    const std::string dropped = "Die Eingaben in \"Freies Material\" sind unvollständig und werden verworfen.";
+    const std::string back = "(Schließfeld oder Esc: zurück zu \"Freies Material\")";
+    const std::string why = "Emean Plattenbeanspruchung parallel: 0 N/mm² ist zu klein";
+    struct Case {
+        const char* label;
+        double e_mean;       // E_mean parallel of the record before
+        std::string script;  // after " Test" was typed
+        const char* name;    // the record's name afterwards
+        double e_after;      // its E_mean parallel afterwards
+        int questions;       // close questions naming the dropped entries
+    };
+    const Case cases[] = {
+        {"vollständig", 4000, "close\n", "GKB Test", 4000, 0},
+        {"unvollständig, Ja", 0, "answer yes\nclose\n", "GKB", 0, 1},
+        {"unvollständig, Nein", 0, "answer no\nclose\n", "GKB", 0, 1},
+        {"unvollständig, zurück", 0, "answer back\nclose\nwait 50\n" + Field(500, 95, "4930") + Ok(), "GKB Test", 4930, 1},
+    };
+    RWBSetCloseFct(Ask_As_On_Close);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Set_Panel_Defaults(Panel_Data);
+        Panel_Data.fastener_codes.sheathing_service_class[0] = 1;
+        Free_Material_Record& r = Panel_Data.free_materials[0];
+        r = Sample_Material("GKB");
+        r.e_mean[0] = c.e_mean;
+        Run(Click(Px(76) + 10, Py(30) - 4) + "wait 50\nkey End\ntype  Test\nwait 20\n" + c.script, 0);
+        EXPECT_STREQ(r.name, c.name) << said;
+        EXPECT_EQ(r.e_mean[0], c.e_after);
+        int n = 0;
+        for (std::size_t at = said.find(dropped); at != std::string::npos; at = said.find(dropped, at + 1)) ++n;
+        EXPECT_EQ(n, c.questions) << said;
+        EXPECT_EQ(said.find(back) != std::string::npos, c.questions > 0) << said;
+        EXPECT_EQ(said.find(why) != std::string::npos, c.questions > 0) << said;
+    }
+    RWBSetCloseFct(nullptr);
 }
 }  // namespace
