@@ -8,9 +8,11 @@
 # saving. With a display it opens the window for the user.
 #
 # The files are kept in WT_RUN_DIR (default /tmp/wandtafel-beispiel). The
-# directory is made anew for each run; one the script did not make itself,
-# or one holding a project file the user saved there, is never removed: the
-# script stops and says so (scripts/run_dir.sh).
+# directory is made anew for each run: the script removes what it made
+# there, each entry by name and only as it made it. A directory it did not
+# make, anything else in it (the user's own or changed), or a program at
+# work in it stops the script before the build with a message naming what
+# was found (scripts/run_dir.sh).
 set -euo pipefail
 # A relative cd goes where it says, never through the user's CDPATH.
 unset CDPATH
@@ -85,18 +87,30 @@ wait 200
 snapshot $run_dir/projekt/W1_01_Vorschau.png
 wait 50
 SCRIPT
+  run_dir_record "$run_dir" beispiel.txt
   export WT_EVENT_SCRIPT="$run_dir/beispiel.txt"
 fi
 
+# What the scripted run writes is the run's: listed in the mark, so that
+# the next run may remove it as long as nobody changed it. What the user
+# writes with the window is the user's.
+outputs=(W1_01.oli W1_01.pdf W101.SPF W102.SPF W103.SPF W1_01_Ausnutzungen.png W1_01_Vorschau.png)
 status=0
 (cd -P -- "$run_dir/projekt" && "$repo/build/panel/wandtafel" W1 0 1 0) || status=$?
+if [ "$WT_PRESENTER" = headless ]; then
+  written=()
+  for f in "${outputs[@]}"; do
+    if [ -f "$run_dir/projekt/$f" ] && [ ! -L "$run_dir/projekt/$f" ]; then written+=("projekt/$f"); fi
+  done
+  run_dir_record "$run_dir" "${written[@]}"
+fi
 # 1 is the program's normal end.
 if [ "$status" -ne 1 ]; then
   echo "wandtafel endete mit Status $status." >&2
   exit 1
 fi
 if [ "$WT_PRESENTER" = headless ]; then
-  for f in W1_01.oli W1_01.pdf W101.SPF W102.SPF W103.SPF W1_01_Ausnutzungen.png W1_01_Vorschau.png; do
+  for f in "${outputs[@]}"; do
     if [ ! -s "$run_dir/projekt/$f" ]; then
       echo "Der Lauf hat $f nicht geschrieben." >&2
       exit 1

@@ -37,8 +37,8 @@ echo "== Tests der Vorschau und des PDF unter ThreadSanitizer"
 # sheet and the program's own start) in a tree of their own built with
 # ThreadSanitizer: only those programs are built. A report ends the test it
 # comes from; they are written to files (the tests catch standard error)
-# and shown when a test failed. Only the system libraries named in the
-# suppressions file are let through.
+# and shown when a test failed. Only races inside the system libraries
+# named in the suppressions file are let through; their locks stay seen.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWT_SANITIZE=thread
 cmake --build build-tsan -j "$jobs" --target wandtafel test_output test_output_screens test_panel_screens
 tsan_reports="$(pwd -P)/build-tsan/tsan-reports"

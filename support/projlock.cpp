@@ -229,9 +229,10 @@ int Take_At(const std::string& file, Held_Lock* taken, Lock_Holder* holder) {
         taken->ino = st.st_ino;
         taken->owner = getpid();
         *holder = recorded;
-        // Another host's record: nothing is written before the caller has
-        // asked whether to take it over.
-        if (recorded.pid > 0 && !recorded.host.empty() && recorded.host != Host_Name()) {
+        // Another host's record, or one naming no host that can be read
+        // (which may be another host's as well): nothing is written before
+        // the caller has asked whether to take it over.
+        if (recorded.pid > 0 && recorded.host != Host_Name()) {
             taken->unconfirmed = true;
             return LOCK_TAKEN_FOREIGN;
         }

@@ -44,8 +44,9 @@ inline constexpr int LOCK_HELD = 2;         // another process holds it (in *hol
 inline constexpr int LOCK_FAILED = 3;       // no lock can be taken here (Lock_Last_Failure says why)
 inline constexpr int LOCK_RETAKEN = 4;      // (Lock_Verify) ours again: the lock file held had gone
 // (Lock_Take) the system's lock is ours, but the lock file names a holder on
-// another host (in *holder) that may still run where the file system keeps
-// no locks across hosts: the file is left as found until Lock_Confirm.
+// another host, or a process without a host that can be read (in *holder,
+// its host empty), that may still run where the file system keeps no locks
+// across hosts: the file is left as found until Lock_Confirm.
 inline constexpr int LOCK_TAKEN_FOREIGN = 5;
 
 // Why a lock could not be taken.

@@ -260,16 +260,23 @@ void Show_Lock_Refused(const Lock_Failure& failure) {
 // A lock left by a program on another computer whose lock the file system
 // no longer holds: that program may have died with its computer, or the
 // file system keeps no locks across computers and it still runs. The user
-// decides, told which computer; true to take the lock over (default no).
+// decides, told which computer, or that the lock file names none it can
+// read; true to take the lock over (default no).
 bool Ask_Take_Over_Foreign_Lock(const Lock_Holder& holder) {
     Init_Message();
     Set_Message_Title("Projekt gesperrt");
     Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
-    std::string line = std::string("Die Projektdatei ") + Panel_Screens_Run().identity.project_file_path + " ist gesperrt vom Rechner " +
-                       holder.host + " (Prozess " + std::to_string(holder.pid) +
-                       (holder.user.empty() ? std::string() : " von " + holder.user) + ").";
+    const std::string process =
+        "Prozess " + std::to_string(holder.pid) + (holder.user.empty() ? std::string() : " von " + holder.user);
+    std::string line = std::string("Die Projektdatei ") + Panel_Screens_Run().identity.project_file_path;
+    if (!holder.host.empty()) {
+        line += " ist gesperrt vom Rechner " + holder.host + " (" + process + ").";
+    } else {
+        line += " ist gesperrt (" + process + "); die Sperrdatei nennt keinen lesbaren Rechner.";
+    }
     Fill_Message(line.c_str());
-    Fill_Message("Von hier aus ist nicht zu sehen, ob das Programm dort noch läuft."_cp);
+    Fill_Message(holder.host.empty() ? "Von hier aus ist nicht zu sehen, ob das Programm auf einem anderen Rechner noch läuft."_cp
+                                     : "Von hier aus ist nicht zu sehen, ob das Programm dort noch läuft."_cp);
     Fill_Message("Läuft es noch, überschriebe ein Sichern hier dessen Arbeit."_cp);
     Fill_Message("Die Sperre übernehmen und das Projekt hier bearbeiten?"_cp);
     // The question alone, in a window of its own size.
@@ -304,8 +311,11 @@ int Take_Project_Lock() {
             return PANEL_START_NO_LOCK;
         }
     } else if (result == LOCK_TAKEN_STALE) {
-        PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld auf %s) wurde übernommen."_cp,
-                     Panel_Screens_Run().identity.project_file_path, holder.pid, holder.host.empty() ? "?" : holder.host.c_str());
+        // Only a record naming this host is taken over unasked; a record
+        // without a host was asked about above.
+        const std::string where = holder.host.empty() ? std::string() : " auf " + holder.host;
+        PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld%s) wurde übernommen."_cp,
+                     Panel_Screens_Run().identity.project_file_path, holder.pid, where.c_str());
     }
     if (!release_registered) {
         std::atexit(Lock_Release);

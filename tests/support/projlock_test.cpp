@@ -309,3 +309,69 @@ TEST(Project_Lock_File, AnotherHostsRecordIsWrittenOnlyWhenConfirmed) {
     Lock_Release();
     EXPECT_FALSE(Kit_Exists(lock));
 }
+
+// A record with a process id but no host that can be read (the host line
+// missing, empty or cut off before its line end) may be another host's: it
+// is asked about as another host's is, the file untouched until then, and
+// the host named nowhere. Only a record naming this host is taken over at
+// once (the system's lock being free, its holder has ended here).
+TEST(Project_Lock_File, ARecordOfNoReadableHostIsAskedAboutAsAnotherHosts) {
+    char here[256] = {};
+    ASSERT_EQ(gethostname(here, sizeof here - 1), 0);
+    const std::string this_host = here;
+    const struct {
+        const char* name;
+        std::string record;
+        int result;        // of Lock_Take, the system's lock being free
+        const char* host;  // the holder's host as read
+    } cases[] = {
+        {"another host, whole", "pid 4242\nuser jemand\nhost anderer\n", LOCK_TAKEN_FOREIGN, "anderer"},
+        {"another host, CR LF", "pid 4242\r\nuser jemand\r\nhost anderer\r\n", LOCK_TAKEN_FOREIGN, "anderer"},
+        {"host line without its end", "pid 4242\nuser jemand\nhost anderer", LOCK_TAKEN_FOREIGN, ""},
+        {"host line without its end, CR LF", "pid 4242\r\nuser jemand\r\nhost anderer", LOCK_TAKEN_FOREIGN, ""},
+        {"host line ends in CR only", "pid 4242\r\nuser jemand\r\nhost anderer\r", LOCK_TAKEN_FOREIGN, ""},
+        {"user line without its end, no host", "pid 4242\nuser jemand", LOCK_TAKEN_FOREIGN, ""},
+        {"no host line", "pid 4242\nuser jemand\n", LOCK_TAKEN_FOREIGN, ""},
+        {"pid alone", "pid 4242\n", LOCK_TAKEN_FOREIGN, ""},
+        {"empty host", "pid 4242\nuser jemand\nhost \n", LOCK_TAKEN_FOREIGN, ""},
+        {"empty host, CR LF", "pid 4242\r\nuser jemand\r\nhost \r\n", LOCK_TAKEN_FOREIGN, ""},
+        // This host's record of a process that ended: taken over at once.
+        {"this host", "pid 4242\nuser jemand\nhost " + this_host + "\n", LOCK_TAKEN_STALE, here},
+        {"this host, CR LF", "pid 4242\r\nuser jemand\r\nhost " + this_host + "\r\n", LOCK_TAKEN_STALE, here},
+        // No process id read: nobody is named, nothing to ask about.
+        {"pid line without its end", "pid 4242", LOCK_TAKEN, ""},
+        {"empty file", "", LOCK_TAKEN, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Kit_Scratch scratch{"projlock_unknown"};
+        const std::string file = scratch.File("W1_01.inp");
+        const std::string lock = Lock_File_Path(file);
+        Kit_Write_File(lock, c.record);
+        Lock_Holder holder;
+        const int result = Lock_Take(file, &holder);
+        EXPECT_EQ(result, c.result);
+        if (result != c.result) {
+            EXPECT_EQ(Kit_Read_File(lock), c.record);  // what a wrong take-over did to the other's record
+            Lock_Release();
+            continue;
+        }
+        if (c.result == LOCK_TAKEN_FOREIGN) {
+            EXPECT_EQ(holder.pid, 4242);
+            EXPECT_EQ(holder.host, c.host);
+            EXPECT_EQ(Kit_Read_File(lock), c.record);  // nothing written before the answer
+            Lock_Release();
+            EXPECT_EQ(Kit_Read_File(lock), c.record);  // given up: byte for byte as found
+        } else {
+            Lock_Holder now;
+            ASSERT_TRUE(Lock_Parse(Kit_Read_File(lock), &now));
+            EXPECT_EQ(now.pid, static_cast<long>(getpid()));
+            if (c.result == LOCK_TAKEN_STALE) {
+                EXPECT_EQ(holder.pid, 4242);
+                EXPECT_EQ(holder.host, c.host);
+            }
+            Lock_Release();
+            EXPECT_FALSE(Kit_Exists(lock));
+        }
+    }
+}

@@ -471,6 +471,46 @@ TEST_F(Durable_Program, AStaleLockOfAnotherComputerIsAskedAboutNamingIt) {
     }
 }
 
+// A lock file with a process id but no host that can be read (its host
+// line cut off, missing or empty) may be another computer's: asked about as
+// such, saying that no computer can be read, never with an empty or "?"
+// name; no, back and no answer leave it byte for byte, yes edits.
+TEST_F(Durable_Program, ALockOfNoReadableHostIsAskedAboutAsAnotherComputers) {
+    const std::string lock = Project("W1_01.inp.lock");
+    Kit_Write_File(Project("W1_01.inp"), Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    struct Case {
+        const char* name;
+        const char* record;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"host_ohne_Zeilenende", "pid 4242\nuser jemand\nhost anderer", "answer no\nwait 50\n"},
+        {"ohne_host", "pid 4242\nuser jemand\n", "answer back\nwait 50\n"},
+        {"host_leer_crlf", "pid 4242\r\nuser jemand\r\nhost \r\n", "wait 50\n"},
+        {"ohne_host_ja", "pid 4242\nuser jemand\n", "answer yes\nwait 50\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kit_Write_File(lock, c.record);
+        const std::string file = std::string("unbekannt_") + c.name + ".txt";
+        const int status = Run(c.script, file);
+        const std::string said = Said(file);
+        EXPECT_NE(said.find("== Projekt gesperrt =="), std::string::npos) << said;
+        EXPECT_NE(said.find("ist gesperrt (Prozess 4242 von jemand); die Sperrdatei nennt keinen lesbaren Rechner."),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("auf ?"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Rechner  "), std::string::npos) << said;
+        if (std::string(c.name) != "ohne_host_ja") {
+            EXPECT_EQ(status, 4);
+            EXPECT_EQ(Kit_Read_File(lock), c.record);
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_FALSE(Kit_Exists(lock));  // taken over, released at the end
+        }
+    }
+}
+
 // A project on a read-only medium: refused (status 5) with the true reason
 // and the commands that copy it to a place of one's own, never with the
 // lock's "a second program could overwrite the work". The medium is a
