@@ -441,7 +441,8 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     c.mean_sill_stress = a_l + a_r_area > 0 ? (s_l * a_l + s_r * a_r_area) / (a_l + a_r_area) : 0.0;
     *out = Sill_Result{s_l,      s_r,          s_i,   n_e,          n_i, phi, 1.0, kc90, c.marker,
                        fc90d,    c.f_v,        c.values_a[0], c.values_a[1], a_l, a_r_area, a_i, k, u,
-                       bearing.fc90k / 1000.0, gamma, raise, edge, h.rib_count > 2 ? inner : Counted_Rib_Load{}};
+                       bearing.fc90k / 1000.0, gamma, raise, edge, h.rib_count > 2 ? inner : Counted_Rib_Load{},
+                       bearing_key.clear_distance};
     return u;
 }
 

@@ -265,28 +265,40 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
 bool Many_Ribs(const Panel_Record& panel) { return panel.header.rib_count > 2; }
 
 // Under DIN 1052 k_c,90 and the overturning factor x_1 follow 8.7.5; under
-// the annex k_c,90 follows EN 1995-1-1, 6.1.5, and x_1 does not apply.
+// the annex k_c,90 follows EN 1995-1-1, 6.1.5, and x_1 does not apply. The
+// clear distance l_1 of k_c,90 and the rule of the contact areas follow.
 void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_Result& r) {
+    char l1[48];
+    std::snprintf(l1, sizeof l1, ", l╬\\1╬r = %.0lf mm"_cp, r.clear_distance);
     if (Vm_Annex_EC5 && Many_Ribs(panel))
         st += Oli_Paragraph(
             file,
-            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5"_cp,
-            r.area_left, r.area_inner, r.area_right, r.kc90);
+            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5%s"_cp,
+            r.area_left, r.area_inner, r.area_right, r.kc90, l1);
     else if (Vm_Annex_EC5)
         st += Oli_Paragraph(
             file,
-            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5"_cp,
-            r.area_left, r.area_right, r.kc90);
+            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5%s"_cp,
+            r.area_left, r.area_right, r.kc90, l1);
     else if (Many_Ribs(panel))
         st += Oli_Paragraph(
             file,
-            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf"_cp,
-            r.area_left, r.area_inner, r.area_right, r.overturning_factor, r.kc90);
+            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf%s"_cp,
+            r.area_left, r.area_inner, r.area_right, r.overturning_factor, r.kc90, l1);
     else
         st += Oli_Paragraph(
             file,
-            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf n. DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf"_cp,
-            r.area_left, r.area_right, r.overturning_factor, r.kc90);
+            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf n. DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf%s"_cp,
+            r.area_left, r.area_right, r.overturning_factor, r.kc90, l1);
+    // Ribs of solid section: the contact length grows by 30 mm on each side,
+    // at an end rib outwards only by the overhang up to 30 mm; catalogue
+    // products take their own bearing areas.
+    const Panel_Header& h = panel.header;
+    const bool products = Vm_Is_I_Joist_Product(h.rib_material) || Vm_Is_I_Joist_Product(h.inner_rib_material);
+    if (!products)
+        st += Oli_Paragraph(
+            file, "%s",
+            "A╬\\ef╬r = h (b + 30 mm + 30 mm), an den Randrippen außen nur der Überstand bis 30 mm"_cp);
 }
 
 // The loads a check of vertical forces counted on one rib, the chord model

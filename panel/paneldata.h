@@ -321,6 +321,7 @@ struct Sill_Result {
     double gamma_m;                    // of the frame
     double raise;                      // factor on f_c,90,d (1.0 or 1.2)
     Counted_Rib_Load counted_edge, counted_inner;
+    double clear_distance;             // l_1 of k_c,90: the smallest clear distance of the ribs, mm
 };
 
 // Compression chord ("Druckgurt"). Lengths mm, stresses N/mm².

@@ -679,6 +679,13 @@ TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
         Oli_Capture list;
         ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
         const std::string text = cp437::To_Utf8(list.Text());
+        // The sill's k_c,90 with the clear distance it was taken for: the
+        // rib spacing less the rib's 60 mm; 565 mm and 1190 mm are both
+        // at least 2 · 60 mm: 1.25 for the sill of softwood.
+        char kc90[96];
+        std::snprintf(kc90, sizeof kc90, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5, l╬\\1╬r = %.0f mm",
+                      k.spacing_cm * 10 - 60);
+        EXPECT_NE(text.find(kc90), std::string::npos) << kc90;
         // The edge studs' chapter: what it counted, and the sum rebuilt.
         const std::size_t chapter = text.find("Nachweis der vertikalen Randrippen");
         ASSERT_NE(chapter, std::string::npos);
@@ -854,6 +861,8 @@ TEST_F(Member_Checks, DeformationChaptersNameTheirValuesAndSources) {
         {&ultimate, "E╬\\d╬r = E╬\\0,mean╬r / γ╬\\M╬r = 11000 / 1.30 = 8461.5 N/mm╬/2╬r"},
         {&ultimate, "f╬\\c90,d╬r = f╬\\c90,k╬r / γ╬\\M╬r = 2.50 / 1.30 = 1.92 N/mm╬/2╬r"},
         {&ultimate, "u╬\\zul╬r = H/100 = 25.0 mm"},
+        // (3 · 7200 · 2500 + (7200 + 7200) · 1250) / (3 · 2500 + 2 · 1250) = 7200.
+        {&ultimate, "= 7200.0 mm╬/2╬r (mittlerer Querschnitt der Rippen und Gurte)"},
         {&ultimate, "(aus dem Nachweis der Schwellenpressung, mit den vertikalen Lasten)"},
         {&ultimate, "∙ 1 mm = "},
         {&service, "a╬\\v╬r = 50 mm, G╬\\mean╬r = 1000.0 N/mm╬/2╬r, t = 12.0 mm"},
