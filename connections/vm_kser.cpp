@@ -67,6 +67,8 @@ double Vm_Get_Washer_Diameter(double d, int washer_kind) {
     return -1.0;
 }
 
+double Vm_Slip_Density_Factor() { return Vm_Annex_EC5 != nullptr ? 1.2 : 1.0; }
+
 double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, int grade_1,
                             double t1, int material_2, int grade_2, double t2,
                             const Free_Material_Record* material_record) {
@@ -83,7 +85,7 @@ double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, 
     if (!(rho_m > 0.0) || !(d > 0.0) || !std::isfinite(rho_m) || !std::isfinite(d)) return 0.0;
 
     const bool en = Vm_Annex_EC5 != nullptr;
-    if (en) rho_m *= 1.2;  // mean density from the characteristic one
+    rho_m *= Vm_Slip_Density_Factor();  // mean density from the characteristic one
     const double dowel = en ? 23.0 : 20.0;
     const double nail = en ? 30.0 : 25.0;
     const double staple = en ? 80.0 : 60.0;

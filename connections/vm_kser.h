@@ -32,6 +32,10 @@ double Vm_Get_Washer_Diameter(double d, int washer_kind);
 // legs, as EN 1995-1-1 Table 7.1 gives it). Doubled with a metal plate. 0
 // for kinds without a rule
 // and for members without a density.
+// The factor from the characteristic to the mean density that the slip
+// modulus takes: 1.2 with an EN 1995 part in force, else 1.0 (rho_k).
+double Vm_Slip_Density_Factor();
+
 double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, int grade_1,
                             double t1, int material_2, int grade_2, double t2,
                             const Free_Material_Record* material_record);

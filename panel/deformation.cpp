@@ -36,6 +36,8 @@ struct Panel_Stiffness {
     double n_h[2], n_v[2];  // joints per sheathing
     double E;          // mean modulus of studs and chords, kN/m²
     double A;          // mean section of studs and chords, mm²
+    double e_rib, e_top;  // kN/m²
+    double rib_area, chord_area_top, chord_area_bottom;  // mm²
     double kc90;
     double fc90_k;     // kN/m²
     double clear_distance;
@@ -101,6 +103,11 @@ Panel_Stiffness Common_Values(Panel_Run_State& run) {
     const double rib_area = h.rib_width * h.member_depth * 100.0;
     // Each chord with its own width and the common member depth.
     const double chord_areas = (h.chord_width + h.bottom_chord_width) * h.member_depth * 100.0;
+    p.e_rib = e_rib;
+    p.e_top = e_top;
+    p.rib_area = rib_area;
+    p.chord_area_top = h.chord_width * h.member_depth * 100.0;
+    p.chord_area_bottom = h.bottom_chord_width * h.member_depth * 100.0;
     if (p.L > 0) {
         p.E = (p.n * e_rib * p.H + 2.0 * e_top * p.W) / p.L;
         p.A = (p.n * rib_area * p.H + chord_areas * p.W) / p.L;
@@ -123,10 +130,54 @@ Panel_Stiffness Common_Values(Panel_Run_State& run) {
 }
 
 // Design or mean values of one sheathing: the stiffness of one fastener
-// position K (N/mm) and the shear modulus G (N/mm²).
+// position K (N/mm) and the shear modulus G (N/mm²), with the partial
+// factor each was divided by; that of E and f_c,90 (1 for mean values).
 struct Sheathing_Stiffness {
     double K[2], G[2];
+    double gamma[2];
+    double gamma_own[2];  // the sheathing's own, of the mean gamma
+    double gamma_frame;
 };
+
+// Where the bearing stress came from: the force (N) and the two end areas.
+struct Bearing_Source {
+    double force, area_left, area_right;
+};
+
+// The values behind the terms into the record: the mean values and
+// factors, the slip moduli and densities of the fastener designs.
+void Record_Sources(const Panel_Record& panel, const Panel_Stiffness& p, const Sheathing_Stiffness& k,
+                    const Bearing_Source& b, Deformation_Result* out) {
+    out->width = p.W;
+    out->height = p.H;
+    out->ribs = p.n;
+    const double rho_factor = Vm_Slip_Density_Factor();
+    for (int s = 0; s < p.sheets; ++s) {
+        out->joints_h[s] = p.n_h[s];
+        out->joints_v[s] = p.n_v[s];
+        out->k_ser[s] = p.K[s];
+        out->gamma_sheathing[s] = k.gamma[s];
+        out->gamma_sheathing_own[s] = k.gamma_own[s];
+        out->g_mean[s] = p.G[s] / 1000.0;
+        for (int m = 0; m < 4; ++m) {
+            const Vm_Result& c = panel.results.connection_results[s][m];
+            out->k_ser_member[s][m] = c.k_ser;
+            out->rho_m_member[s][m][0] = c.rho_k_1 * rho_factor;
+            out->rho_m_member[s][m][1] = c.rho_k_2 * rho_factor;
+        }
+    }
+    out->e_rib = p.e_rib / 1000.0;
+    out->e_chord = p.e_top / 1000.0;
+    out->e_mean = p.E / 1000.0;
+    out->gamma_frame = k.gamma_frame;
+    out->fc90_k = p.fc90_k / 1000.0;
+    out->rib_area = p.rib_area;
+    out->chord_area_top = p.chord_area_top;
+    out->chord_area_bottom = p.chord_area_bottom;
+    out->bearing_force = b.force;
+    out->bearing_area_left = b.area_left;
+    out->bearing_area_right = b.area_right;
+}
 
 // The four terms with the design or mean values E (N/mm²) and those of each
 // sheathing, and the bearing strength f; the utilisation against the
@@ -158,13 +209,33 @@ double Terms(Panel_Run_State& run, const Panel_Stiffness& p, double F, double E,
         utilisation = PANEL_UTILISATION_UNDEFINED;
     }
     const double stiffness = formed && u != 0 ? F / u : 0.0;
-    *out = Deformation_Result{formed ? u1 : 0.0, formed ? u2 : 0.0, formed ? u3 : 0.0, formed ? u4 : 0.0,
-                              utilisation,       F,                 formed ? u : 0.0,  E,
-                              k.G[0],            limit,             k.K[0],            p.A,
-                              1.0,               sigma,             p.clear_distance,  p.kc90,
-                              f,                 std::isfinite(stiffness) ? stiffness : 0.0,
-                              p.sheets,          {k.K[0], k.K[1]},  {k.G[0], k.G[1]},  {p.a_v[0], p.a_v[1]},
-                              {p.t[0], p.t[1]}};
+    Deformation_Result d{};
+    d.u_fastener = formed ? u1 : 0.0;
+    d.u_shear = formed ? u2 : 0.0;
+    d.u_strain = formed ? u3 : 0.0;
+    d.u_bearing = formed ? u4 : 0.0;
+    d.utilisation = utilisation;
+    d.force = F;
+    d.u_total = formed ? u : 0.0;
+    d.e_modulus = E;
+    d.g_modulus = k.G[0];
+    d.limit = limit;
+    d.stiffness = k.K[0];
+    d.area = p.A;
+    d.load_factor = 1.0;
+    d.bearing_stress = sigma;
+    d.clear_distance = p.clear_distance;
+    d.kc90 = p.kc90;
+    d.bearing_strength = f;
+    d.panel_stiffness = std::isfinite(stiffness) ? stiffness : 0.0;
+    d.sheathings = p.sheets;
+    for (int s = 0; s < 2; ++s) {
+        d.sheathing_stiffness[s] = k.K[s];
+        d.sheathing_g_modulus[s] = k.G[s];
+        d.sheathing_spacing[s] = p.a_v[s];
+        d.sheathing_thickness[s] = p.t[s];
+    }
+    *out = d;
     return utilisation;
 }
 
@@ -179,12 +250,19 @@ double Compute_ULS_Deformation(Panel_Run_State& run, int group, int record, Defo
     Sheathing_Stiffness k{};
     for (int s = 0; s < p.sheets; ++s) {
         const double gamma = (gm[s] + gm[2]) / 2.0;
+        k.gamma[s] = gamma;
+        k.gamma_own[s] = gm[s];
         k.G[s] = gamma > 0 ? p.G[s] / (gamma * 1000.0) : 0.0;
         k.K[s] = gamma > 0 ? 2.0 / 3.0 / gamma * p.K[s] : 0.0;
     }
+    k.gamma_frame = gm[2];
     const double E = gm[2] > 0 ? p.E / (gm[2] * 1000.0) : 0.0;
     const double f = gm[2] > 0 ? p.fc90_k / gm[2] / 1000.0 : 0.0;
-    return Terms(run, p, std::fabs(c.f_v) * 1000.0, E, k, f, c.mean_sill_stress, p.H / 100.0, out);
+    const double u = Terms(run, p, std::fabs(c.f_v) * 1000.0, E, k, f, c.mean_sill_stress, p.H / 100.0, out);
+    // The bearing stress is the mean of the sill check's under the end studs.
+    const Sill_Result& sill = run.panel().results.sill[group][record];
+    Record_Sources(run.panel(), p, k, Bearing_Source{sill.force_edge, sill.area_left, sill.area_right}, out);
+    return u;
 }
 
 double Compute_SLS_Deformation(Panel_Run_State& run, int group, int record, Deformation_Result* out) {
@@ -198,9 +276,15 @@ double Compute_SLS_Deformation(Panel_Run_State& run, int group, int record, Defo
                                h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r, nullptr);
     const double sigma = p.W > 0 && a_l + a_r > 0 ? (p.H * F / p.W) / ((a_l + a_r) / 2.0) : 0.0;
     Sheathing_Stiffness k{};
+    k.gamma_frame = 1.0;
     for (int s = 0; s < p.sheets; ++s) {
         k.G[s] = p.G[s] / 1000.0;
         k.K[s] = p.K[s];
+        k.gamma[s] = 1.0;
+        k.gamma_own[s] = 1.0;
     }
-    return Terms(run, p, F, p.E / 1000.0, k, p.fc90_k / 1000.0, sigma, p.H / 150.0, out);
+    const double u = Terms(run, p, F, p.E / 1000.0, k, p.fc90_k / 1000.0, sigma, p.H / 150.0, out);
+    // The bearing stress of the racking force alone: H/W F on the end studs.
+    Record_Sources(run.panel(), p, k, Bearing_Source{p.W > 0 ? p.H * F / p.W : 0.0, a_l, a_r}, out);
+    return u;
 }

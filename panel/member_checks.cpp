@@ -80,13 +80,14 @@ int Rib_Axes(const Panel_Record& panel, double* x) {
 
 // The vertical forces of the last combination asked in a run (the sill
 // and both stud checks ask for the same combination in turn): the run's
-// number (0: none) and the record, the edge force without the racking
-// term, the inner force, and whether they could be formed.
+// number (0: none) and the record, the loads counted on the edge stud
+// (without the racking term) and on the inner stud, and whether they could
+// be formed.
 struct Kept_Stud_Forces {
     unsigned int run_number = 0;
     const Combination_Record* record = nullptr;
     bool formed = false;
-    double edge = 0.0, inner = 0.0;
+    Counted_Rib_Load edge{}, inner{};
 };
 Kept_Stud_Forces Last_Stud_Forces;
 
@@ -102,74 +103,146 @@ bool Mirror_Matters(const Panel_Record& panel, const Combination_Record& c) {
     return false;
 }
 
+// The loads of one side counted on each rib, as Counted_Rib_Load holds them
+// (without the racking term).
+struct Side_Account {
+    double point_edge = 0.0, point_inner = 0.0, dropped_edge = 0.0, dropped_inner = 0.0;
+    double q0[VM_CHORD_SUPPORTS], q1[VM_CHORD_SUPPORTS], q0_dropped[VM_CHORD_SUPPORTS], q1_dropped[VM_CHORD_SUPPORTS];
+    double line[VM_CHORD_SUPPORTS], stretch[VM_CHORD_SUPPORTS];
+};
+
+// The account of rib i of one side as a record.
+Counted_Rib_Load Rib_Account(const Side_Account& a, int i, int n, bool edge, bool mirrored, int sides,
+                             const double* unit_left, const double* unit_right, double span) {
+    Counted_Rib_Load r{};
+    r.formed = 1;
+    r.sides = sides;
+    r.mirrored = mirrored ? 1 : 0;
+    r.rib = i;
+    r.ribs = n;
+    r.point_load = edge ? a.point_edge : a.point_inner;
+    r.point_dropped = edge ? a.dropped_edge : a.dropped_inner;
+    r.q_left = a.q0[i];
+    r.q_right = a.q1[i];
+    r.q_left_dropped = a.q0_dropped[i];
+    r.q_right_dropped = a.q1_dropped[i];
+    r.span = span;
+    r.c_left = span > 0 ? unit_left[i] * 1000.0 / span : 0.0;
+    r.c_right = span > 0 ? unit_right[i] * 1000.0 / span : 0.0;
+    r.line_force = a.line[i];
+    r.stretch_force = a.stretch[i];
+    r.force = r.point_load + r.line_force + r.stretch_force;
+    return r;
+}
+
 // The vertical forces (kN) of combination c on the edge studs (the larger
 // end, without the racking term) and on the inner studs (the largest),
 // from the support forces of the chord under the line load at the real rib
-// positions and the point loads of the studs. In characteristic mode the
-// combination is taken part by part (vertical_parts.h): a part of a
-// variable load case counts on a stud only where it presses, and a load
-// case with a horizontal force also from the other side, as its mirror
-// image; the larger force of the two sides holds. false when they cannot
-// be formed.
-bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double* edge, double* inner) {
+// positions and the point loads of the studs, each with what it counted.
+// In characteristic mode the combination is taken part by part
+// (vertical_parts.h): a part of a variable load case counts on a stud only
+// where it presses, and a load case with a horizontal force also from the
+// other side, as its mirror image; the larger force of the two sides
+// holds. false when they cannot be formed.
+bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Counted_Rib_Load* edge,
+                          Counted_Rib_Load* inner) {
     const Panel_Header& h = run.panel().header;
-    *edge = *inner = 0.0;
+    *edge = Counted_Rib_Load{};
+    *inner = Counted_Rib_Load{};
     double x[VM_CHORD_SUPPORTS];
     const int n = Rib_Axes(run.panel(), x);
     if (n < 2) return false;
+    const double L = h.panel_width * 10.0, span = h.rib_spacing * 10.0;
+    // The support forces of unit line loads at either end: the model's
+    // coefficients, and the forces of every load over the whole width.
+    double unit_left[VM_CHORD_SUPPORTS], unit_right[VM_CHORD_SUPPORTS];
+    if (Vm_Calc_Chord_Support_Forces(L, x, n, 1.0, 0.0, unit_left) != 0 ||
+        Vm_Calc_Chord_Support_Forces(L, x, n, 0.0, 1.0, unit_right) != 0)
+        return false;
     const bool by_load_cases = run.panel().input_mode == 1;
     const int sides = by_load_cases && Mirror_Matters(run.panel(), c) ? 2 : 1;
+    static Side_Account account;
     for (int side = 0; side < sides; ++side) {
         Vertical_Parts parts;
         Combination_Vertical_Parts(run.panel(), c, by_load_cases, side == 1, &parts);
-        // Per rib the forces that count, and the point loads of each kind.
-        double r[VM_CHORD_SUPPORTS];
-        std::fill(r, r + n, 0.0);
-        double edge_load = 0.0, inner_load = 0.0;
+        Side_Account& a = account;
+        a = Side_Account{};
         // The line loads over the whole width that always count, summed
         // and solved once (the run keeps the last answer).
-        double fixed_q0 = 0.0, fixed_q1 = 0.0;
+        double fixed_q0 = 0.0, fixed_q1 = 0.0, shown_q0 = 0.0, shown_q1 = 0.0;
         for (int p = 0; p < parts.count; ++p) {
             const Vertical_Part& part = parts.part[p];
-            if (part.kind == VERTICAL_EDGE_RIBS) {
-                if (Vertical_Part_Counts(part, part.force, VERTICAL_FOR_COMPRESSION)) edge_load += part.force;
-                continue;
-            }
-            if (part.kind == VERTICAL_INNER_RIBS) {
-                if (Vertical_Part_Counts(part, part.force, VERTICAL_FOR_COMPRESSION)) inner_load += part.force;
+            if (part.kind == VERTICAL_EDGE_RIBS || part.kind == VERTICAL_INNER_RIBS) {
+                const bool counts = Vertical_Part_Counts(part, part.force, VERTICAL_FOR_COMPRESSION);
+                double& taken = part.kind == VERTICAL_EDGE_RIBS ? a.point_edge : a.point_inner;
+                double& left_out = part.kind == VERTICAL_EDGE_RIBS ? a.dropped_edge : a.dropped_inner;
+                (counts ? taken : left_out) += part.force;
                 continue;
             }
             const bool whole = part.x0 <= 0.0 && part.x1 >= h.panel_width;
-            if (!part.variable && whole) {
-                fixed_q0 += part.q0;
-                fixed_q1 += part.q1;
-                continue;
+            // A part that always counts adds its ends to the linear load
+            // shown (the two stretches of a load changing sign make it
+            // whole again); over the whole width it is solved with the others.
+            if (!part.variable) {
+                if (part.x0 <= 0.0) shown_q0 += part.q0;
+                if (part.x1 >= h.panel_width) shown_q1 += part.q1;
+                if (whole) {
+                    fixed_q0 += part.q0;
+                    fixed_q1 += part.q1;
+                    continue;
+                }
             }
             double f[VM_CHORD_SUPPORTS];
-            const int solved = whole ? Vm_Calc_Chord_Support_Forces(h.panel_width * 10.0, x, n, part.q0, part.q1, f)
-                                     : Vm_Calc_Chord_Stretch_Support_Forces(h.panel_width * 10.0, x, n, part.x0 * 10.0,
+            const int solved = whole ? Vm_Calc_Chord_Support_Forces(L, x, n, part.q0, part.q1, f)
+                                     : Vm_Calc_Chord_Stretch_Support_Forces(L, x, n, part.x0 * 10.0,
                                                                             part.x1 * 10.0, part.q0, part.q1, f);
             if (solved != 0) return false;
-            for (int i = 0; i < n; ++i)
-                if (Vertical_Part_Counts(part, f[i], VERTICAL_FOR_COMPRESSION)) r[i] += f[i];
+            for (int i = 0; i < n; ++i) {
+                if (!part.variable) {
+                    a.line[i] += f[i];
+                    continue;
+                }
+                const bool counts = Vertical_Part_Counts(part, f[i], VERTICAL_FOR_COMPRESSION);
+                if (!whole) {
+                    if (counts) a.stretch[i] += f[i];
+                } else if (counts) {
+                    a.q0[i] += part.q0;
+                    a.q1[i] += part.q1;
+                    a.line[i] += f[i];
+                } else {
+                    a.q0_dropped[i] += part.q0;
+                    a.q1_dropped[i] += part.q1;
+                }
+            }
         }
         double fixed[VM_CHORD_SUPPORTS];
         if (Panel_Rib_Forces(run, fixed_q0, fixed_q1, fixed, VM_CHORD_SUPPORTS) != n) return false;
-        for (int i = 0; i < n; ++i) r[i] += fixed[i];
-        const double e = edge_load + std::max(r[0], r[n - 1]);
-        double most = 0.0;
-        for (int i = 1; i < n - 1; ++i) most = i == 1 ? r[i] : std::max(most, r[i]);
-        const double in = n > 2 ? inner_load + most : 0.0;
-        *edge = side == 0 ? e : std::max(*edge, e);
-        *inner = side == 0 ? in : std::max(*inner, in);
+        for (int i = 0; i < n; ++i) {
+            a.q0[i] += shown_q0;
+            a.q1[i] += shown_q1;
+            a.line[i] += fixed[i];
+        }
+        const int end = a.line[n - 1] + a.stretch[n - 1] > a.line[0] + a.stretch[0] ? n - 1 : 0;
+        const Counted_Rib_Load e =
+            Rib_Account(a, end, n, true, side == 1, sides, unit_left, unit_right, span);
+        if (side == 0 || e.force > edge->force) *edge = e;
+        if (n > 2) {
+            int most = 1;
+            for (int i = 2; i < n - 1; ++i)
+                if (a.line[i] + a.stretch[i] > a.line[most] + a.stretch[most]) most = i;
+            const Counted_Rib_Load in = Rib_Account(a, most, n, false, side == 1, sides, unit_left, unit_right, span);
+            if (side == 0 || in.force > inner->force) *inner = in;
+        }
     }
-    return std::isfinite(*edge) && std::isfinite(*inner);
+    return std::isfinite(edge->force) && std::isfinite(inner->force);
 }
 
-// Vertical forces (kN) on the edge and the inner studs of combination c:
-// those of Vertical_Stud_Forces, on an edge stud plus k_H · H · |F_v| / W
-// from the racking force. false when they cannot be formed.
-bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, double* edge, double* inner) {
+// Vertical forces on the edge and the inner studs of combination c, each
+// with what it counted: those of Vertical_Stud_Forces, on an edge stud
+// plus k_H · H · |F_v| / W from the racking force. false when they cannot
+// be formed.
+bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, Counted_Rib_Load* edge,
+                 Counted_Rib_Load* inner) {
     const Panel_Header& h = run.panel().header;
     Kept_Stud_Forces& kept = Last_Stud_Forces;
     const unsigned int run_number = Panel_Run(run);
@@ -178,11 +251,15 @@ bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, 
         kept.run_number = run_number;
         kept.record = &c;
     }
-    *edge = *inner = 0.0;
+    *edge = Counted_Rib_Load{};
+    *inner = Counted_Rib_Load{};
     if (!kept.formed) return false;
-    *edge = kept.edge + k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
+    *edge = kept.edge;
     *inner = kept.inner;
-    return std::isfinite(*edge) && std::isfinite(*inner);
+    edge->racking_factor = k_H;
+    edge->racking = k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
+    edge->force += edge->racking;
+    return std::isfinite(edge->force) && std::isfinite(inner->force);
 }
 
 struct Buckling {
@@ -237,9 +314,10 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
     const Stud_Section s =
         inner ? Section_Of(run, material, h.inner_rib_grade, h.inner_rib_width, run.analysis.inner_rib_product_table, TIMBER_INNER_RIBS)
               : Section_Of(run, material, h.rib_grade, h.rib_width, run.analysis.rib_product_table, TIMBER_OUTER_RIBS);
-    double edge = 0, inner_force = 0;
-    const bool formed = Stud_Forces(run, c, 1.0, &edge, &inner_force);
-    const double n = (inner ? inner_force : edge) * 1000.0;
+    Counted_Rib_Load edge{}, inner_load{};
+    const bool formed = Stud_Forces(run, c, 1.0, &edge, &inner_load);
+    const Counted_Rib_Load& counted = inner ? inner_load : edge;
+    const double n = counted.force * 1000.0;
     const double sigma = s.area > 0 ? n / s.area : 0.0;
     const double fc0d = gamma > 0 ? k * s.fc0k / gamma / 1000.0 : 0.0;
     const double length = h.panel_height * 10.0;
@@ -251,7 +329,8 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
     else
         u = Ratio(run, sigma, b.k_c * fc0d);
     *out = Stud_Result{sigma,         n,          c.f_v,       b.k_c,    b.beta_c, s.fc0k, fc0d, b.k_inst,
-                       b.lambda,      b.lambda_rel, s.area,    length,   s.radius, k,      u};
+                       b.lambda,      b.lambda_rel, s.area,    length,   s.radius, k,      u,
+                       gamma,         counted};
     return u;
 }
 
@@ -322,7 +401,8 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
                                                     bearing_key.orientation)};
     if (!kept) run.answers.sill_bearing.Keep(run.kmod_memo.run_number, bearing_key, bearing);
     double fc90d = gamma > 0 ? bearing.fc90k * k / gamma / 1000.0 : 0.0;
-    if (Sill_Bearing_Raise(run.panel()) != SILL_RAISE_NONE) fc90d *= 1.2;
+    const double raise = Sill_Bearing_Raise(run.panel()) != SILL_RAISE_NONE ? 1.2 : 1.0;
+    fc90d *= raise;
     double kc90 = bearing.kc90;
     if (h.bottom_chord_material == MAT_LVL && sc == 1) kc90 *= 1.2;
 
@@ -333,9 +413,9 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     else
         Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                    h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r_area, nullptr);
-    double edge = 0, inner = 0;
+    Counted_Rib_Load edge{}, inner{};
     const bool formed = Stud_Forces(run, c, phi, &edge, &inner);
-    const double n_e = edge * 1000.0;
+    const double n_e = edge.force * 1000.0;
     bool undefined = !formed || !(a_l > 0) || !(a_r_area > 0);
     const double s_l = a_l > 0 ? n_e / a_l : 0.0, s_r = a_r_area > 0 ? n_e / a_r_area : 0.0;
     const double capacity = kc90 * fc90d;
@@ -349,7 +429,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
         else
             Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                        h.inner_rib_width * 10.0, h.member_depth * 10.0, nullptr, nullptr, &a_i);
-        n_i = inner * 1000.0;
+        n_i = inner.force * 1000.0;
         undefined = undefined || !(a_i > 0);
         s_i = a_i > 0 ? n_i / a_i : 0.0;
         u = std::max(u, Ratio(run, s_i, capacity));
@@ -360,7 +440,9 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     }
     c.mean_sill_stress = a_l + a_r_area > 0 ? (s_l * a_l + s_r * a_r_area) / (a_l + a_r_area) : 0.0;
     *out = Sill_Result{s_l,      s_r,          s_i,   n_e,          n_i, phi, 1.0, kc90, c.marker,
-                       fc90d,    c.f_v,        c.values_a[0], c.values_a[1], a_l, a_r_area, a_i, k, u};
+                       fc90d,    c.f_v,        c.values_a[0], c.values_a[1], a_l, a_r_area, a_i, k, u,
+                       bearing.fc90k / 1000.0, gamma, raise, edge, h.rib_count > 2 ? inner : Counted_Rib_Load{},
+                       bearing_key.clear_distance};
     return u;
 }
 
@@ -388,7 +470,7 @@ double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Ch
     else
         u = Ratio(run, sigma, b.k_c * fc0d);
     *out = Chord_Result{sigma,    n,          c.f_v,  b.k_c,  b.beta_c, fc0k,   fc0d, b.k_inst, b.lambda,
-                        b.lambda_rel, area,   h.panel_height * 10.0, length, e005, radius, k,  u};
+                        b.lambda_rel, area,   h.panel_height * 10.0, length, e005, radius, k,  u, gamma};
     return u;
 }
 

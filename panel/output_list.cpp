@@ -363,61 +363,143 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
 bool Many_Ribs(const Panel_Record& panel) { return panel.header.rib_count > 2; }
 
 // Under DIN 1052 k_c,90 and the overturning factor x_1 follow 8.7.5; under
-// the annex k_c,90 follows EN 1995-1-1, 6.1.5, and x_1 does not apply.
+// the annex k_c,90 follows EN 1995-1-1, 6.1.5, and x_1 does not apply. The
+// clear distance l_1 of k_c,90 and the rule of the contact areas follow.
 void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_Result& r) {
+    char l1[48];
+    std::snprintf(l1, sizeof l1, ", l╬\\1╬r = %.0lf mm"_cp, r.clear_distance);
     if (Vm_Annex_EC5 && Many_Ribs(panel))
         st += Oli_Paragraph(
             file,
-            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5"_cp,
-            r.area_left, r.area_inner, r.area_right, r.kc90);
+            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5%s"_cp,
+            r.area_left, r.area_inner, r.area_right, r.kc90, l1);
     else if (Vm_Annex_EC5)
         st += Oli_Paragraph(
             file,
-            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5"_cp,
-            r.area_left, r.area_right, r.kc90);
+            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5%s"_cp,
+            r.area_left, r.area_right, r.kc90, l1);
     else if (Many_Ribs(panel))
         st += Oli_Paragraph(
             file,
-            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf"_cp,
-            r.area_left, r.area_inner, r.area_right, r.overturning_factor, r.kc90);
+            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf%s"_cp,
+            r.area_left, r.area_inner, r.area_right, r.overturning_factor, r.kc90, l1);
     else
         st += Oli_Paragraph(
             file,
-            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf n. DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf"_cp,
-            r.area_left, r.area_right, r.overturning_factor, r.kc90);
+            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf n. DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf%s"_cp,
+            r.area_left, r.area_right, r.overturning_factor, r.kc90, l1);
+    // Ribs of solid section: the contact length grows by 30 mm on each side,
+    // at an end rib outwards only by the overhang up to 30 mm; catalogue
+    // products take their own bearing areas.
+    const Panel_Header& h = panel.header;
+    const bool products = Vm_Is_I_Joist_Product(h.rib_material) || Vm_Is_I_Joist_Product(h.inner_rib_material);
+    if (!products)
+        st += Oli_Paragraph(
+            file, "%s",
+            "A╬\\ef╬r = h (b + 30 mm + 30 mm), an den Randrippen außen nur der Überstand bis 30 mm"_cp);
+}
+
+// The loads a check of vertical forces counted on one rib, the chord model
+// that carried the line load to it and the sum: what the force printed
+// after them is made of. edge: an end rib (with the racking term), else
+// the inner rib of the largest force. symbol: the force's name in the
+// chapter ("∑F╬\c,d Rand╬r" ...).
+void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const Counted_Rib_Load& c, bool edge,
+                        double f_v, const char* symbol) {
+    if (!c.formed) return;
+    const Panel_Header& h = panel.header;
+    char rib[64];
+    if (edge)
+        std::snprintf(rib, sizeof rib, "%s", c.rib == 0 ? "linken Randrippe" : "rechten Randrippe");
+    else
+        std::snprintf(rib, sizeof rib, "Innenrippe %d von links (größte Kraft)"_cp, c.rib + 1);
+    const char* side = c.sides < 2 ? ""
+                       : c.mirrored ? ", Lastfälle mit Horizontalkraft von rechts (gespiegelt) maßgebend"_cp
+                                    : ", Lastfälle mit Horizontalkraft von links (wie eingegeben) maßgebend"_cp;
+    const char* point = edge ? "F╬\\Rand╬r"_cp : "F╬\\innen╬r"_cp;
+    st += Oli_Paragraph(file, "Gezählt auf der %s%s: %s = %.3lf kN, q╬\\l╬r = %.3lf kN/m, q╬\\r╬r = %.3lf kN/m"_cp, rib,
+                        side, point, c.point_load, c.q_left, c.q_right);
+    const bool dropped = std::fabs(c.point_dropped) >= 0.0005 || std::fabs(c.q_left_dropped) >= 0.0005 ||
+                         std::fabs(c.q_right_dropped) >= 0.0005;
+    if (dropped)
+        st += Oli_Paragraph(
+            file, "Nicht gezählt (veränderliche Anteile, hier abhebend): %s = %.3lf kN, q╬\\l╬r = %.3lf kN/m, q╬\\r╬r = %.3lf kN/m"_cp,
+            point, c.point_dropped, c.q_left_dropped, c.q_right_dropped);
+    // The chord continuous over the ribs: its support force at the rib is
+    // linear in the line loads at both ends.
+    const double l = c.span / 1000.0;
+    if (std::fabs(c.q_left - c.q_right) < 0.0005)
+        st += Oli_Paragraph(
+            file,
+            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A = c q l = %.4lf ∙ %.3lf kN/m ∙ %.3lf m = %.3lf kN"_cp,
+            c.ribs, c.c_left + c.c_right, c.q_left, l, c.line_force);
+    else
+        st += Oli_Paragraph(
+            file,
+            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A = (c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%.4lf ∙ %.3lf + %.4lf ∙ %.3lf) kN/m ∙ %.3lf m = %.3lf kN"_cp,
+            c.ribs, c.c_left, c.q_left, c.c_right, c.q_right, l, c.line_force);
+    char stretch[96] = "";
+    char stretch_value[48] = "";
+    if (std::fabs(c.stretch_force) >= 0.0005) {
+        std::snprintf(stretch, sizeof stretch, "%s", " + A╬\\T╬r"_cp);
+        std::snprintf(stretch_value, sizeof stretch_value, " + %.3lf", c.stretch_force);
+        st += Oli_Paragraph(
+            file, "A╬\\T╬r = %.3lf kN aus Teilstrecken von Linienlasten wechselnden Vorzeichens, nur wo sie drücken"_cp,
+            c.stretch_force);
+    }
+    if (!edge) {
+        st += Oli_Paragraph(file, "%s = %s + A%s = %.3lf + %.3lf%s = %.3lf kN"_cp, symbol, point, stretch, c.point_load,
+                            c.line_force, stretch_value, c.force);
+        return;
+    }
+    char factor[48] = "";
+    char factor_value[48] = "";
+    if (c.racking_factor != 1.0) {
+        std::snprintf(factor, sizeof factor, "%s", "x╬\\1╬r "_cp);
+        std::snprintf(factor_value, sizeof factor_value, "%.2lf ∙ "_cp, c.racking_factor);
+    }
+    st += Oli_Paragraph(file, "%s = %s + A%s + %sH/B |F╬\\v,d╬r| = %.3lf + %.3lf%s + %s%.0lf/%.0lf ∙ %.3lf = %.3lf kN"_cp,
+                        symbol, point, stretch, factor, c.point_load, c.line_force, stretch_value, factor_value,
+                        h.panel_height * 10.0, h.panel_width * 10.0, std::fabs(f_v), c.force);
 }
 
 void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result& r) {
-    // Under the annex the factor 1.2 on f_c,90,d is named with its reason.
-    const int raise = Vm_Annex_EC5 ? Sill_Bearing_Raise(run.panel()) : SILL_RAISE_NONE;
-    if (raise == SILL_RAISE_NONE)
-        st += Oli_Paragraph(file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = %.2lf N/mm╬/2╬r, f╬\\Rippe╬r = %.2lf"_cp,
-                            r.vertical_capacity, r.fc90_d, r.load_factor);
+    // The factor 1.2 on f_c,90,d is named with its reason.
+    const int raise = r.raise > 1.0 ? Sill_Bearing_Raise(run.panel()) : SILL_RAISE_NONE;
+    if (!(r.raise > 1.0))
+        st += Oli_Paragraph(
+            file, "f╬\\c90d╬r = k╬\\mod╬r f╬\\c90k╬r / %s╬\\M╬r = %.3lf ∙ %.2lf / %.2lf = %.2lf N/mm╬/2╬r"_cp, "γ"_cp,
+            r.kmod, r.fc90_k, r.gamma_m, r.fc90_d);
     else
         st += Oli_Paragraph(
-            file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = 1.2 ∙ %.2lf = %.2lf N/mm╬/2╬r (%s), f╬\\Rippe╬r = %.2lf"_cp,
-            r.vertical_capacity, r.fc90_d / 1.2, r.fc90_d,
+            file, "f╬\\c90d╬r = 1.2 k╬\\mod╬r f╬\\c90k╬r / %s╬\\M╬r = 1.2 ∙ %.3lf ∙ %.2lf / %.2lf = %.2lf N/mm╬/2╬r (%s)"_cp,
+            "γ"_cp, r.kmod, r.fc90_k, r.gamma_m, r.fc90_d,
             raise == SILL_RAISE_LVL ? "Faktor 1.2 für Furnierschichtholz in Nutzungsklasse 1"_cp
-                                    : "Faktor 1.2 des NA zu 9.2.4.2 für Schwellenpressung"_cp,
-            r.load_factor);
-    if (Many_Ribs(run.panel()))
+                                    : Vm_Annex_EC5 ? "Faktor 1.2 des NA zu 9.2.4.2 für Schwellenpressung"_cp
+                                                   : "Faktor 1.2 für Schwellenpressung"_cp);
+    Counted_Load_Lines(run.panel(), file, st, r.counted_edge, true, r.horizontal_force, "∑F╬\\c,d Rand╬r"_cp);
+    if (Many_Ribs(run.panel())) {
+        Counted_Load_Lines(run.panel(), file, st, r.counted_inner, false, r.horizontal_force, "∑F╬\\c,d innen╬r"_cp);
         st += Oli_Paragraph(
             file,
-            "∑F╬\\c,d Rand╬r = %.0lf N, ∑F╬\\c,d innen╬r = %.0lf N, %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d innen╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
-            r.force_edge, r.force_inner, "σ"_cp, r.stress_left, "σ"_cp, r.stress_inner, "σ"_cp,
+            "∑F╬\\c,d Rand╬r = %.0lf N, ∑F╬\\c,d innen╬r = %.0lf N, %s╬\\c,d╬r = ∑F╬\\c,d╬r / A╬\\ef╬r: %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d innen╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
+            r.force_edge, r.force_inner, "σ"_cp, "σ"_cp, r.stress_left, "σ"_cp, r.stress_inner, "σ"_cp,
             r.stress_right);
-    else
+    } else {
         st += Oli_Paragraph(
             file,
-            "∑F╬\\c,d Rand╬r = %.0lf N, %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
-            r.force_edge, "σ"_cp, r.stress_left, "σ"_cp, r.stress_right);
+            "∑F╬\\c,d Rand╬r = %.0lf N, %s╬\\c,d╬r = ∑F╬\\c,d╬r / A╬\\ef╬r: %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
+            r.force_edge, "σ"_cp, "σ"_cp, r.stress_left, "σ"_cp, r.stress_right);
+    }
+    st += Oli_Paragraph(file, "U = max %s╬\\c,d╬r / (k╬\\c90╬r f╬\\c90d╬r) = max %s╬\\c,d╬r / (%.2lf ∙ %.2lf)"_cp, "σ"_cp,
+                        "σ"_cp, r.kc90, r.fc90_d);
     st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 
 void Chord_Header(const Panel_Record& panel, FILE* file, Status& st, const Chord_Result& r) {
     st += Oli_Paragraph(
         file,
-        "E╬\\0,05╬r = %.0lf N/mm╬/2╬r, f╬\\c0k╬r = %.1lf N/mm╬/2╬r, l = %.0lf cm, i╬\\r╬r = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
+        "E╬\\0,05╬r = %.0lf N/mm╬/2╬r, f╬\\c0k╬r = %.1lf N/mm╬/2╬r, l = B = %.0lf cm, i╬\\r╬r = 0.289 b = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
         r.e005 / 1000.0, r.fc0_k / 1000.0, r.buckling_length / 10.0, r.radius, r.area);
     if (panel.header.chords_braced)
         st += Oli_Paragraph(file, "%s", "Gurte sind gegen Knicken senkrecht zur Wandebene gesichert");
@@ -427,22 +509,29 @@ void Chord_Header(const Panel_Record& panel, FILE* file, Status& st, const Chord
 
 void Chord_Lines(Panel_Run_State& run, FILE* file, Status& st, const Chord_Result& r) {
     st += Oli_Paragraph(
-        file, "f╬\\c0d╬r = %.2lf N/mm╬/2╬r, F╬\\c,d╬r = %.0lf N, ╬b%s╬\\c0,d╬r╬b = %.2lf N/mm╬/2╬r"_cp,
-        r.fc0_d, r.force, "σ"_cp, r.stress);
+        file,
+        "f╬\\c0d╬r = k╬\\mod╬r f╬\\c0k╬r / %s╬\\M╬r = %.3lf ∙ %.1lf / %.2lf = %.2lf N/mm╬/2╬r, F╬\\c,d╬r = |F╬\\v,d╬r| = %.0lf N, ╬b%s╬\\c0,d╬r╬b = F╬\\c,d╬r / A = %.2lf N/mm╬/2╬r"_cp,
+        "γ"_cp, r.kmod, r.fc0_k / 1000.0, r.gamma_m, r.fc0_d, r.force, "σ"_cp, r.stress);
+    st += Oli_Paragraph(file, "U = %s╬\\c0,d╬r / (k╬\\c╬r f╬\\c0d╬r) = %.2lf / (%.3lf ∙ %.2lf)"_cp, "σ"_cp, r.stress, r.kc,
+                        r.fc0_d);
     st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 
 void Stud_Header(FILE* file, Status& st, const Stud_Result& r) {
     st += Oli_Paragraph(
-        file, "f╬\\c0k╬r = %.1lf N/mm╬/2╬r, h = %.0lf cm, i╬\\r╬r = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
+        file, "f╬\\c0k╬r = %.1lf N/mm╬/2╬r, h = H = %.0lf cm, i╬\\r╬r = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
         r.fc0_k / 1000.0, r.buckling_length / 10.0, r.radius, r.area);
     st += Write_Buckling_Line(file, r);
 }
 
-void Stud_Lines(Panel_Run_State& run, FILE* file, Status& st, const Stud_Result& r) {
+void Stud_Lines(Panel_Run_State& run, FILE* file, Status& st, const Stud_Result& r, bool edge) {
+    Counted_Load_Lines(run.panel(), file, st, r.counted, edge, r.horizontal_force, "∑F╬\\c,d╬r"_cp);
     st += Oli_Paragraph(
-        file, "f╬\\c0d╬r = %.2lf N/mm╬/2╬r, ∑F╬\\c,d ╬r = %.0lf N ⇒ ╬bσ╬\\c╬r╬b = %.2lf N/mm╬/2╬r"_cp,
-        r.fc0_d, r.force, r.stress);
+        file,
+        "f╬\\c0d╬r = k╬\\mod╬r f╬\\c0k╬r / %s╬\\M╬r = %.3lf ∙ %.1lf / %.2lf = %.2lf N/mm╬/2╬r, ∑F╬\\c,d ╬r = %.0lf N ⇒ ╬bσ╬\\c╬r╬b = ∑F╬\\c,d╬r / A = %.2lf N/mm╬/2╬r"_cp,
+        "γ"_cp, r.kmod, r.fc0_k / 1000.0, r.gamma_m, r.fc0_d, r.force, r.stress);
+    st += Oli_Paragraph(file, "U = %s╬\\c╬r / (k╬\\c╬r f╬\\c0d╬r) = %.2lf / (%.3lf ∙ %.2lf)"_cp, "σ"_cp, r.stress, r.kc,
+                        r.fc0_d);
     st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 
@@ -456,88 +545,189 @@ std::string Position_Label(const Panel_Record& panel, int s) {
     return text;
 }
 
-// The slip modulus the deformation uses: at the ultimate limit state the
-// design value 2/3 K_ser / gamma_M, at serviceability the mean K_ser; for
-// staples the rule of the whole staple. Two sheathings are two springs
-// side by side: each with its own K, a_v, G and t, the sums of their
-// stiffnesses as the formula line says.
-void Slip_Modulus_Lines(const Panel_Record& panel, FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
-    const char* modulus = ultimate ? "K╬\\u,d╬r = 2/3 K╬\\ser╬r / γ╬\\M╬r"_cp : "K╬\\ser╬r"_cp;
-    if (r.sheathings == 2) {
-        st += Oli_Paragraph(file, "k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
-                            r.kc90, r.area, r.clear_distance, r.limit);
-        for (int s = 0; s < 2; ++s)
-            st += Oli_Paragraph(
-                file, "Beplankung %d: %s = %.1lf N/mm%s, a╬\\v╬r = %.0lf mm, G = %.1lf N/mm╬/2╬r, t = %.1lf mm"_cp, s + 1,
-                modulus, r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), r.sheathing_spacing[s],
-                r.sheathing_g_modulus[s], r.sheathing_thickness[s]);
-        st += Oli_Paragraph(
-            file, "%s",
-            "Zwei Beplankungen als Federn nebeneinander: u╬\\k╬r = F / ∑ (K╬\\i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)), u╬\\G╬r = F H / (B ∑ G╬\\i╬r t╬\\i╬r)"_cp);
-    } else {
-        st += Oli_Paragraph(
-            file, "%s = %.1lf N/mm%s, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
-            modulus, r.stiffness, Position_Label(panel, 0).c_str(), r.kc90, r.area, r.clear_distance, r.limit);
-    }
+const char* const Member_Names[4] = {"Randrippen", "Innenrippen", "Gurt oben", "Gurt unten"};
+
+// The slip modulus of sheathing s as the fastener designs took it: the
+// rule of the fastener kind, the mean density of sheathing and member and
+// K_ser of each member, and the mean over the fastener lines.
+void Slip_Modulus_Source(const Panel_Record& panel, FILE* file, Status& st, const Deformation_Result& r, int s) {
     const Fastener_Codes& fc = panel.fastener_codes;
-    const bool staples = fc.fastener_kind[0] == VMKAT_STAPLE ||
-                         (panel.header.sheathing2_on && fc.fastener_kind[1] == VMKAT_STAPLE);
-    if (!staples) return;
-    if (Vm_Annex_EC5)
+    const char* prefix = r.sheathings == 2 ? (s == 0 ? "Beplankung 1: " : "Beplankung 2: ") : "";
+    if (fc.fastener_kind[s] == VMKAT_STAPLE) {
+        if (Vm_Annex_EC5)
+            st += Oli_Paragraph(
+                file,
+                "%sKlammern: K╬\\ser╬r = ρ╬\\m╬r╬/1.5╬r d╬/0.8╬r / 80 je Klammer (beide Schenkel), DIN EN 1995-1-1, Tab. 7.1"_cp,
+                prefix);
+        else
+            st += Oli_Paragraph(
+                file, "%sKlammern: K╬\\ser╬r = ρ╬\\k╬r╬/1.5╬r d╬/0.8╬r / 60 je Klammer (beide Schenkel), DIN 1052"_cp, prefix);
+    } else if (fc.fastener_kind[s] == VMKAT_NAIL && !fc.predrilled[s]) {
+        if (Vm_Annex_EC5)
+            st += Oli_Paragraph(
+                file, "%sNägel ohne Vorbohrung: K╬\\ser╬r = ρ╬\\m╬r╬/1.5╬r d╬/0.8╬r / 30, DIN EN 1995-1-1, Tab. 7.1"_cp, prefix);
+        else
+            st += Oli_Paragraph(file, "%sNägel ohne Vorbohrung: K╬\\ser╬r = ρ╬\\k╬r╬/1.5╬r d╬/0.8╬r / 25, DIN 1052"_cp,
+                                prefix);
+    }
+    // Members alike give one line.
+    bool alike = true;
+    for (int m = 1; m < 4; ++m) {
+        if (m == 1 && r.ribs <= 2) continue;
+        alike = alike && r.k_ser_member[s][m] == r.k_ser_member[s][0];
+    }
+    const char* rho = Vm_Annex_EC5 ? "ρ╬\\m╬r = √(ρ╬\\m,1╬r ρ╬\\m,2╬r)"_cp : "ρ╬\\k╬r = √(ρ╬\\k,1╬r ρ╬\\k,2╬r)"_cp;
+    const char* rho_mean = Vm_Annex_EC5 ? " (ρ╬\\m,i╬r = 1.2 ρ╬\\k,i╬r)"_cp : "";
+    for (int m = 0; m < 4; ++m) {
+        if (m == 1 && r.ribs <= 2) continue;
+        if (alike && m > 0) break;
+        const double r1 = r.rho_m_member[s][m][0], r2 = r.rho_m_member[s][m][1];
         st += Oli_Paragraph(
-            file, "%s",
-            "Klammern: K╬\\ser╬r = ρ╬\\m╬r╬/1.5╬r d╬/0.8╬r / 80 je Klammer (beide Schenkel), DIN EN 1995-1-1, Tab. 7.1"_cp);
-    else
-        st += Oli_Paragraph(file, "%s",
-                            "Klammern: K╬\\ser╬r = ρ╬\\k╬r╬/1.5╬r d╬/0.8╬r / 60 je Klammer (beide Schenkel), DIN 1052"_cp);
+            file, "%s%s: %s = √(%.0lf ∙ %.0lf) = %.1lf kg/m╬/3╬r%s, d = %.2lf mm ⇒ K╬\\ser╬r = %.1lf N/mm%s"_cp, prefix,
+            alike ? "alle Rippen und Gurte" : Member_Names[m], rho, r1, r2, std::sqrt(r1 * r2), rho_mean,
+            panel.sheathing_values.fastener_diameter[s], r.k_ser_member[s][m], Position_Label(panel, s).c_str());
+    }
+    if (!alike)
+        st += Oli_Paragraph(
+            file,
+            "%sMittel der Verbindungslinien: K╬\\ser╬r = (B (K╬\\o╬r + K╬\\u╬r) + H (2 K╬\\Rand╬r + (n - 2) K╬\\innen╬r)) / (2 B + n H) = %.1lf N/mm"_cp,
+            prefix, r.k_ser[s]);
+}
+
+// The slip modulus and the sheathing values the deformation uses: at the
+// ultimate limit state the design values, at serviceability the mean ones.
+// Two sheathings are two springs side by side, each with its own K, a_v, G
+// and t.
+void Slip_Modulus_Lines(const Panel_Record& panel, FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
+    for (int s = 0; s < r.sheathings; ++s) {
+        Slip_Modulus_Source(panel, file, st, r, s);
+        char prefix[32] = "";
+        if (r.sheathings == 2) std::snprintf(prefix, sizeof prefix, "Beplankung %d: ", s + 1);
+        if (ultimate)
+            st += Oli_Paragraph(
+                file,
+                "%s%s╬\\M╬r = (%s╬\\M,Beplankung╬r + %s╬\\M,Rippen╬r) / 2 = (%.2lf + %.2lf) / 2 = %.3lf: K╬\\u,d╬r = 2/3 K╬\\ser╬r / %s╬\\M╬r = 2/3 ∙ %.1lf / %.3lf = %.1lf N/mm%s, G╬\\d╬r = G╬\\mean╬r / %s╬\\M╬r = %.0lf / %.3lf = %.1lf N/mm╬/2╬r, a╬\\v╬r = %.0lf mm, t = %.1lf mm"_cp,
+                prefix, "γ"_cp, "γ"_cp, "γ"_cp, r.gamma_sheathing_own[s], r.gamma_frame, r.gamma_sheathing[s], "γ"_cp,
+                r.k_ser[s], r.gamma_sheathing[s],
+                r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), "γ"_cp, r.g_mean[s], r.gamma_sheathing[s], r.sheathing_g_modulus[s],
+                r.sheathing_spacing[s], r.sheathing_thickness[s]);
+        else
+            st += Oli_Paragraph(file, "%sK╬\\ser╬r = %.1lf N/mm%s, a╬\\v╬r = %.0lf mm, G╬\\mean╬r = %.1lf N/mm╬/2╬r, t = %.1lf mm"_cp,
+                                prefix, r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), r.sheathing_spacing[s],
+                                r.sheathing_g_modulus[s], r.sheathing_thickness[s]);
+    }
 }
 
 void Deformation_Header(const Panel_Record& panel, FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
     Slip_Modulus_Lines(panel, file, st, r, ultimate);
-    if (r.sheathings == 2)
-        st += Oli_Paragraph(file, "E╬\\0,mean╬r = %.1lf N/mm╬/2╬r, f╬\\c90╬r = %.2lf N/mm╬/2╬r"_cp, r.e_modulus,
+    // E of studs and chords: their mean weighted by length when they differ.
+    char e_mean[200];
+    if (r.e_rib == r.e_chord)
+        std::snprintf(e_mean, sizeof e_mean, "%.0lf", r.e_rib);
+    else
+        std::snprintf(e_mean, sizeof e_mean, "(n E╬\\Rippe╬r H + 2 E╬\\Gurt╬r B) / (n H + 2 B) = (%.0lf ∙ %.0lf ∙ %.0lf + 2 ∙ %.0lf ∙ %.0lf) / (%.0lf ∙ %.0lf + 2 ∙ %.0lf) = %.1lf"_cp,
+                      r.ribs, r.e_rib, r.height, r.e_chord, r.width, r.ribs, r.height, r.width, r.e_mean);
+    if (ultimate)
+        st += Oli_Paragraph(
+            file,
+            "E╬\\d╬r = E╬\\0,mean╬r / %s╬\\M╬r = %s / %.2lf = %.1lf N/mm╬/2╬r, f╬\\c90,d╬r = f╬\\c90,k╬r / %s╬\\M╬r = %.2lf / %.2lf = %.2lf N/mm╬/2╬r"_cp,
+            "γ"_cp, e_mean, r.gamma_frame, r.e_modulus, "γ"_cp, r.fc90_k, r.gamma_frame, r.bearing_strength);
+    else
+        st += Oli_Paragraph(file, "E╬\\0,mean╬r = %s N/mm╬/2╬r, f╬\\c90,k╬r = %.2lf N/mm╬/2╬r"_cp, e_mean,
                             r.bearing_strength);
+    st += Oli_Paragraph(
+        file,
+        "A╬\\r╬r = (n A╬\\Rippe╬r H + (A╬\\Gurt,o╬r + A╬\\Gurt,u╬r) B) / (n H + 2 B) = (%.0lf ∙ %.0lf ∙ %.0lf + (%.0lf + %.0lf) ∙ %.0lf) / (%.0lf ∙ %.0lf + 2 ∙ %.0lf) = %.1lf mm╬/2╬r (mittlerer Querschnitt der Rippen und Gurte)"_cp,
+        r.ribs, r.rib_area, r.height, r.chord_area_top, r.chord_area_bottom, r.width, r.ribs, r.height, r.width,
+        r.area);
+    st += Oli_Paragraph(file, "k╬\\c90╬r = %.2lf mit l╬\\1╬r = %.0lf mm (lichter Abstand der Rippen)"_cp, r.kc90,
+                        r.clear_distance);
+    if (ultimate)
+        st += Oli_Paragraph(file, "u╬\\zul╬r = H/100 = %.1lf mm (Grenze dieses Programms für die Verformung unter Bemessungslasten)"_cp,
+                            r.limit);
     else
         st += Oli_Paragraph(
-            file, "G╬\\mean╬r = %.1lf N/mm╬/2╬r, E╬\\0,mean╬r = %.1lf N/mm╬/2╬r, f╬\\c90╬r = %.2lf N/mm╬/2╬r"_cp,
-            r.g_modulus, r.e_modulus, r.bearing_strength);
+            file,
+            "u╬\\zul╬r = H/150 = %.1lf mm (Grenze dieses Programms; Grenzen der Gebrauchstauglichkeit sind nach EN 1990, A1.4.2 je Bauvorhaben zu vereinbaren)"_cp,
+            r.limit);
 }
 
 // Where u_v comes from: the compression of the sill under the bearing
-// stress of the combination, 2 H/B sigma / (1.2 k_c90 f_c90), which a
-// vertical load alone makes as well.
-int Write_Bearing_Term(const Panel_Record& panel, FILE* file, const Deformation_Result& r) {
-    if (!(r.u_bearing > 0.0)) return 0;
-    const Panel_Header& h = panel.header;
-    return Oli_Paragraph(
+// stress of the combination, 2 H/B sigma / (1.2 k_c90 f_c90) times 1 mm,
+// the indentation at sigma = 1.2 k_c90 f_c90; at the ultimate limit state
+// the bearing stress of the sill check (with the vertical loads), at
+// serviceability that of the racking force alone.
+int Write_Bearing_Term(FILE* file, const Deformation_Result& r, bool ultimate) {
+    Status st;
+    if (ultimate)
+        st += Oli_Paragraph(
+            file,
+            "%s╬\\c90╬r = 2 ∑F╬\\c,d Rand╬r / (A╬\\ef li╬r + A╬\\ef re╬r) = 2 ∙ %.0lf / (%.0lf + %.0lf) = %.2lf N/mm╬/2╬r (aus dem Nachweis der Schwellenpressung, mit den vertikalen Lasten)"_cp,
+            "σ"_cp, r.bearing_force, r.bearing_area_left, r.bearing_area_right, r.bearing_stress);
+    else
+        st += Oli_Paragraph(
+            file,
+            "%s╬\\c90╬r = (H/B F) / ((A╬\\ef li╬r + A╬\\ef re╬r) / 2) = %.0lf / ((%.0lf + %.0lf) / 2) = %.2lf N/mm╬/2╬r (aus der Horizontalkraft allein; die vertikalen Lasten der Kombination sind hier nicht angesetzt)"_cp,
+            "σ"_cp, r.bearing_force, r.bearing_area_left, r.bearing_area_right, r.bearing_stress);
+    const char* f_name = ultimate ? "f╬\\c90,d╬r"_cp : "f╬\\c90,k╬r"_cp;
+    st += Oli_Paragraph(
         file,
-        "Eindrückung der Schwelle: u╬\\v╬r = 2 H/B %s╬\\c90╬r / (1.2 k╬\\c90╬r f╬\\c90╬r) = 2 * %.0lf / %.0lf * %.2lf / (1.2 * %.2lf * %.2lf) = %.2lf mm"_cp,
-        "σ"_cp, h.panel_height * 10.0, h.panel_width * 10.0, r.bearing_stress, r.kc90, r.bearing_strength,
-        r.u_bearing);
+        "u╬\\v╬r = 2 H/B ∙ %s╬\\c90╬r / (1.2 k╬\\c90╬r %s) ∙ 1 mm = 2 ∙ %.0lf/%.0lf ∙ %.2lf / (1.2 ∙ %.2lf ∙ %.2lf) ∙ 1 mm = %.2lf mm (Eindrückung der Schwelle: 1 mm bei %s╬\\c90╬r = 1.2 k╬\\c90╬r %s)"_cp,
+        "σ"_cp, f_name, r.height, r.width, r.bearing_stress, r.kc90, r.bearing_strength, r.u_bearing, "σ"_cp, f_name);
+    return st.result;
 }
 
-void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Deformation_Result& r) {
+// The length of the fastener lines of sheathing s that the slip term takes:
+// L = 2 B + n_h B + 2 H + n_v H.
+double Line_Length(const Deformation_Result& r, int s) {
+    return 2.0 * r.width + r.joints_h[s] * r.width + 2.0 * r.height + r.joints_v[s] * r.height;
+}
+
+void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
+    const char* modulus = ultimate ? "K╬\\u,d╬r"_cp : "K╬\\ser╬r"_cp;
+    const char* g_name = ultimate ? "G╬\\d╬r"_cp : "G╬\\mean╬r"_cp;
+    const char* e_name = ultimate ? "E╬\\d╬r"_cp : "E╬\\0,mean╬r"_cp;
+    st += Oli_Paragraph(file, "F = |%s| = %.0lf N"_cp, ultimate ? "F╬\\v,d╬r"_cp : "F╬\\v╬r"_cp, r.force);
+    if (r.sheathings == 2) {
+        for (int s = 0; s < 2; ++s)
+            st += Oli_Paragraph(file, "L╬\\%d╬r = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = 2 ∙ %.0lf + %.0lf ∙ %.0lf + 2 ∙ %.0lf + %.0lf ∙ %.0lf = %.0lf mm (Länge der Verbindungslinien der Beplankung %d)"_cp,
+                                s + 1, r.width, r.joints_h[s], r.width, r.height, r.joints_v[s], r.height,
+                                Line_Length(r, s), s + 1);
+        st += Oli_Paragraph(
+            file,
+            "Zwei Beplankungen als Federn nebeneinander: u╬\\k╬r = F / ∑ (%s╬\\i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)) = %.2lf mm, u╬\\G╬r = F H / (B ∑ %s╬\\i╬r t╬\\i╬r) = %.2lf mm"_cp,
+            modulus, r.u_fastener, g_name, r.u_shear);
+    } else {
+        st += Oli_Paragraph(
+            file,
+            "u╬\\k╬r = L a╬\\v╬r F / (%s B╬/2╬r) mit L = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = %.0lf mm: %.0lf ∙ %.0lf ∙ %.0lf / (%.1lf ∙ %.0lf╬/2╬r) = %.2lf mm"_cp,
+            modulus, Line_Length(r, 0), Line_Length(r, 0), r.sheathing_spacing[0], r.force, r.sheathing_stiffness[0],
+            r.width, r.u_fastener);
+        st += Oli_Paragraph(file, "u╬\\G╬r = F H / (%s t B) = %.0lf ∙ %.0lf / (%.1lf ∙ %.1lf ∙ %.0lf) = %.2lf mm"_cp, g_name,
+                            r.force, r.height, r.sheathing_g_modulus[0], r.sheathing_thickness[0], r.width, r.u_shear);
+    }
+    st += Oli_Paragraph(
+        file, "u╬\\E╬r = (B + H╬/3╬r / B╬/2╬r) ∙ 2/3 F / (%s A╬\\r╬r) = (%.0lf + %.0lf╬/3╬r / %.0lf╬/2╬r) ∙ 2/3 ∙ %.0lf / (%.1lf ∙ %.1lf) = %.2lf mm"_cp,
+        e_name, r.width, r.height, r.width, r.force, r.e_modulus, r.area, r.u_strain);
+    st += Write_Bearing_Term(file, r, ultimate);
     // A panel that does not move has no stiffness to show.
     char stiffness[32];
     if (r.panel_stiffness == 0.0)
         std::snprintf(stiffness, sizeof stiffness, "%s", "---");
     else
         OLI_Format_Number(stiffness, sizeof stiffness, r.panel_stiffness, 2);
-    st += Oli_Paragraph(
-        file,
-        "%s╬\\c90╬r = %.2lf N/mm╬/2╬r, u╬\\k╬r = %.2lf mm, u╬\\G╬r = %.2lf mm, u╬\\E╬r = %.2lf mm, u╬\\v╬r = %.2lf mm, K╬\\d╬r = %s N/mm"_cp,
-        "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
-    st += Write_Bearing_Term(run.panel(), file, r);
+    st += Oli_Paragraph(file, "K╬\\d╬r = F / %s u = %s N/mm (Steifigkeit der Tafel)"_cp, "∑"_cp, stiffness);
     assert(std::isfinite(r.utilisation) && std::isfinite(r.u_total));
     if (!run.output.verdicts_stated)
-        st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, "∑"_cp, r.u_total, r.utilisation);
+        st += Oli_Paragraph(file, "%s u = u╬\\k╬r + u╬\\G╬r + u╬\\E╬r + u╬\\v╬r = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, "∑"_cp,
+                            r.u_total, r.utilisation);
     else if (r.utilisation <= MET_LIMIT)
-        st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp,
+        st += Oli_Paragraph(file, "%s u = u╬\\k╬r + u╬\\G╬r + u╬\\E╬r + u╬\\v╬r = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp,
                             "∑"_cp, r.u_total, r.utilisation);
     else
         st += Oli_Paragraph(
-            file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r"_cp, "∑"_cp,
-            r.u_total, r.utilisation);
+            file, "%s u = u╬\\k╬r + u╬\\G╬r + u╬\\E╬r + u╬\\v╬r = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r"_cp,
+            "∑"_cp, r.u_total, r.utilisation);
 }
 
 // k_mod of the governing result of chapters 2 to 5 (index 1 to 4).
@@ -571,10 +761,10 @@ void Chapter_Lines(Panel_Run_State& run, FILE* file, Status& st, int chapter, in
     case 0: Racking_Lines(run, file, st, a.racking[g][r], g, r); break;
     case 1: Sill_Lines(run, file, st, a.sill[g][r]); break;
     case 2: Chord_Lines(run, file, st, a.chord[g][r]); break;
-    case 3: Stud_Lines(run, file, st, a.outer_studs[g][r]); break;
-    case 4: Stud_Lines(run, file, st, a.inner_studs[g][r]); break;
-    case 5: Deformation_Lines(run, file, st, a.uls_deformation[g][r]); break;
-    default: Deformation_Lines(run, file, st, a.sls_deformation[g][r]); break;
+    case 3: Stud_Lines(run, file, st, a.outer_studs[g][r], true); break;
+    case 4: Stud_Lines(run, file, st, a.inner_studs[g][r], false); break;
+    case 5: Deformation_Lines(run, file, st, a.uls_deformation[g][r], true); break;
+    default: Deformation_Lines(run, file, st, a.sls_deformation[g][r], false); break;
     }
 }
 

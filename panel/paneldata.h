@@ -294,6 +294,32 @@ struct Racking_Result {
     double rib_bay;
 };
 
+// What a check of vertical forces counted on one rib, as it entered the
+// force (kN, kN/m, mm): the loads of the side that governs, each variable
+// part only where it presses on that rib, and the chord model that carries
+// the line load to the rib. force = point_load + line_force +
+// stretch_force + racking.
+struct Counted_Rib_Load {
+    int formed;              // 1 when the force could be formed
+    int sides;               // 2 when the loads from the right (mirror image) differ, else 1
+    int mirrored;            // 1 when the side from the right governs
+    int rib;                 // the rib, 0 the left end .. ribs - 1 the right end
+    int ribs;                // ribs of the chord model
+    double point_load;       // point loads counted on the rib
+    double point_dropped;    // point loads of variable parts left out (lifting)
+    double q_left, q_right;  // line load counted over the whole width, at the left and right end (kN/m)
+    double q_left_dropped, q_right_dropped;  // line loads of variable parts left out
+    // Support force of the chord, continuous over the ribs, at this rib:
+    // line_force = (c_left q_left + c_right q_right) span / 1000.
+    double c_left, c_right;
+    double span;             // the rib spacing, mm
+    double line_force;
+    double stretch_force;    // stretches of line loads changing sign, counted where they press
+    double racking_factor;   // k_H of the racking term (edge ribs; 0 for inner ribs)
+    double racking;          // k_H H / W |F_v|
+    double force;
+};
+
 // Sill pressure ("Schwellenpressung"). Stresses N/mm², forces N, areas mm².
 struct Sill_Result {
     double stress_left, stress_right;  // under the two end studs
@@ -309,6 +335,11 @@ struct Sill_Result {
     double area_left, area_right, area_inner;  // mm²
     double kmod;
     double utilisation;
+    double fc90_k;                     // N/mm², of the sill
+    double gamma_m;                    // of the frame
+    double raise;                      // factor on f_c,90,d (1.0 or 1.2)
+    Counted_Rib_Load counted_edge, counted_inner;
+    double clear_distance;             // l_1 of k_c,90: the smallest clear distance of the ribs, mm
 };
 
 // Compression chord ("Druckgurt"). Lengths mm, stresses N/mm².
@@ -328,6 +359,7 @@ struct Chord_Result {
     double radius;            // radius of gyration, mm
     double kmod;
     double utilisation;
+    double gamma_m;           // of the frame
 };
 
 // Edge or inner studs ("Vertikale Rippen außen/innen").
@@ -345,6 +377,8 @@ struct Stud_Result {
     double radius;            // mm
     double kmod;
     double utilisation;
+    double gamma_m;           // of the frame
+    Counted_Rib_Load counted;
 };
 
 // Horizontal deflection of the panel head ("Verformung Tragfähigkeit" /
@@ -375,6 +409,25 @@ struct Deformation_Result {
     double sheathing_g_modulus[2];   // G, N/mm²
     double sheathing_spacing[2];     // a_v, mm
     double sheathing_thickness[2];   // t, mm
+    // The values behind the design values and the terms: the panel (mm),
+    // the joints, the slip moduli and densities the fastener designs took,
+    // the mean values and the partial factors they were divided by.
+    double width, height;             // B, H
+    double ribs;                      // n
+    double joints_h[2], joints_v[2];  // n_h, n_v per sheathing
+    double k_ser[2];                  // K_ser of one position, mean over the fastener lines
+    double k_ser_member[2][4];        // of each member (outer ribs, inner ribs, top, bottom chord)
+    double rho_m_member[2][4][2];     // mean densities of sheathing and member it took (kg/m³)
+    double gamma_sheathing[2];        // gamma_M the slip and shear values were divided by (1 at serviceability)
+    double gamma_sheathing_own[2];    // the sheathing's own gamma_M in that mean
+    double g_mean[2];                 // N/mm²
+    double e_rib, e_chord;            // E_0,mean of the outer ribs and the top chord, N/mm²
+    double e_mean;                    // their mean weighted by length, N/mm²
+    double gamma_frame;               // gamma_M of E and f_c,90 (1 at serviceability)
+    double fc90_k;                    // N/mm²
+    double rib_area, chord_area_top, chord_area_bottom;  // mm²
+    double bearing_force;             // N: the edge force of the sill check (ultimate) or H/B F (serviceability)
+    double bearing_area_left, bearing_area_right;  // mm²
 };
 
 // Results of the last analysis; they live until the next run overwrites

@@ -158,6 +158,100 @@ std::vector<double> Printed_Utilisations(const std::vector<std::string>& lines) 
     return found;
 }
 
+// The first line of the list (in UTF-8) after line `from` that holds key,
+// the text after key; "" when none.
+std::string Printed_After(const std::vector<std::string>& lines, const std::string& key, std::size_t* from) {
+    for (std::size_t i = *from; i < lines.size(); ++i) {
+        const std::string line = cp437::To_Utf8(lines[i]);
+        const std::size_t at = line.find(key);
+        if (at == std::string::npos) continue;
+        *from = i + 1;
+        return line.substr(at + key.size());
+    }
+    return "";
+}
+
+// A checker's pass over the page: the edge stud force of the sill chapter
+// and the deflection of the ultimate limit state rebuilt from the figures
+// printed beside them, with the formulas printed there (EN 1995-1-1, Table
+// 7.1 for K_ser of staples; the four terms as the chapter states them).
+void Rebuild_From_The_Page(const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (; at < lines.size() && lines[at].find("Nachweis der Schwellenpressung") == std::string::npos; ++at) {
+    }
+    // A = c q l, then F_Rand + A + H/B |F_v,d|.
+    double c = 0, q = 0, l = 0, a = 0;
+    const std::string model = Printed_After(lines, "Auflagerkraft: A = c q l = ", &at);
+    Expect(std::sscanf(model.c_str(), "%lf ∙ %lf kN/m ∙ %lf m = %lf", &c, &q, &l, &a) == 4,
+           "Schwellenpressung: Modell des Gurtes nicht lesbar: " + model);
+    Expect(std::fabs(c - 11.0 / 28.0) < 0.00005, "Randrippe über vier gleichen Feldern: c = 11/28 (Balkentabelle)");
+    Expect(std::fabs(c * q * l - a) < 0.001, "A = c q l aus den gedruckten Werten: " + model);
+    double point = 0, line = 0, height = 0, width = 0, f_v = 0, sum = 0;
+    const std::string summed = Printed_After(lines, "|F╬\\v,d╬r| = ", &at);
+    Expect(std::sscanf(summed.c_str(), "%lf + %lf + %lf/%lf ∙ %lf = %lf", &point, &line, &height, &width, &f_v, &sum) == 6,
+           "Schwellenpressung: Summe nicht lesbar: " + summed);
+    Expect(std::fabs(point + line + height / width * f_v - sum) < 0.0015,
+           "Summe der Randrippe aus den gedruckten Werten: " + summed);
+    double force = 0;
+    Expect(std::sscanf(Printed_After(lines, "ΣF╬\\c,d Rand╬r = ", &at).c_str(), "%lf", &force) == 1 &&
+               std::fabs(force - sum * 1000) < 1.0,
+           "gedruckte Kraft der Randrippe = gedruckte Summe");
+
+    for (; at < lines.size() && lines[at].find("Grenzzustand der Tragf") == std::string::npos; ++at) {
+    }
+    // K_ser = rho_m^1.5 d^0.8 / 80 with rho_m = sqrt(rho_m,1 rho_m,2).
+    double r1 = 0, r2 = 0, rho = 0, d = 0, k_ser = 0;
+    const std::string density = Printed_After(lines, "ρ╬\\m╬r = √(ρ╬\\m,1╬r ρ╬\\m,2╬r) = √(", &at);
+    const std::size_t d_at = density.find(", d = ");
+    Expect(std::sscanf(density.c_str(), "%lf ∙ %lf) = %lf", &r1, &r2, &rho) == 3 && d_at != std::string::npos &&
+               std::sscanf(density.c_str() + d_at, ", d = %lf mm", &d) == 1,
+           "Verformung: Dichte nicht lesbar: " + density);
+    const std::string kser_text = density.substr(density.find("K╬\\ser╬r = ") + std::string("K╬\\ser╬r = ").size());
+    Expect(std::sscanf(kser_text.c_str(), "%lf", &k_ser) == 1, "K_ser nicht lesbar: " + density);
+    Expect(std::fabs(std::sqrt(r1 * r2) - rho) < 0.05, "rho_m = sqrt(rho_m,1 rho_m,2): " + density);
+    Expect(std::fabs(std::pow(rho, 1.5) * std::pow(d, 0.8) / 80.0 - k_ser) < 0.1, "K_ser nach Tab. 7.1: " + density);
+    double g1 = 0, g2 = 0, gamma = 0, k_ser_again = 0, k_u = 0;
+    const std::string design = Printed_After(lines, "/ 2 = (", &at);
+    Expect(std::sscanf(design.c_str(), "%lf + %lf) / 2 = %lf", &g1, &g2, &gamma) == 3 &&
+               std::fabs((g1 + g2) / 2 - gamma) < 0.0005,
+           "gamma_M der Verformung: " + design);
+    const std::string ku = design.substr(design.find("2/3 ∙ ") + std::string("2/3 ∙ ").size());
+    Expect(std::sscanf(ku.c_str(), "%lf / %*f = %lf", &k_ser_again, &k_u) == 2 &&
+               std::fabs(2.0 / 3.0 * k_ser_again / gamma - k_u) < 0.05 && k_ser_again == k_ser,
+           "K_u,d = 2/3 K_ser / gamma_M: " + design);
+    double length = 0, a_v = 0, force_n = 0, k_d = 0, b = 0, u_k = 0;
+    const std::string slip = Printed_After(lines, "╬r H = ", &at);
+    Expect(std::sscanf(slip.c_str(), "%lf mm: %*f ∙ %lf ∙ %lf / (%lf ∙ %lf╬/2╬r) = %lf", &length, &a_v, &force_n, &k_d, &b,
+                       &u_k) == 6 &&
+               std::fabs(length * a_v * force_n / (k_d * b * b) - u_k) < 0.01,
+           "u_k = L a_v F / (K B²): " + slip);
+    double f2 = 0, h2 = 0, g = 0, t = 0, b2 = 0, u_g = 0;
+    const std::string shear = Printed_After(lines, "t B) = ", &at);
+    Expect(std::sscanf(shear.c_str(), "%lf ∙ %lf / (%lf ∙ %lf ∙ %lf) = %lf", &f2, &h2, &g, &t, &b2, &u_g) == 6 &&
+               std::fabs(f2 * h2 / (g * t * b2) - u_g) < 0.01,
+           "u_G = F H / (G t B): " + shear);
+    double b3 = 0, h3 = 0, b4 = 0, f3 = 0, e = 0, area = 0, u_e = 0;
+    const std::string strain = Printed_After(lines, "A╬\\r╬r) = (", &at);
+    Expect(std::sscanf(strain.c_str(), "%lf + %lf╬/3╬r / %lf╬/2╬r) ∙ 2/3 ∙ %lf / (%lf ∙ %lf) = %lf", &b3, &h3, &b4, &f3, &e, &area,
+                       &u_e) == 7 &&
+               std::fabs((b3 + h3 * h3 * h3 / (b4 * b4)) * 2.0 / 3.0 * f3 / (e * area) - u_e) < 0.01,
+           "u_E = (B + H³/B²) 2/3 F / (E A_r): " + strain);
+    double f_sill = 0, al = 0, ar = 0, sigma = 0;
+    const std::string bearing = Printed_After(lines, "re╬r) = 2 ∙ ", &at);
+    Expect(std::sscanf(bearing.c_str(), "%lf / (%lf + %lf) = %lf", &f_sill, &al, &ar, &sigma) == 4 &&
+               std::fabs(2 * f_sill / (al + ar) - sigma) < 0.005 && f_sill == force,
+           "sigma_c90 aus der Kraft der Schwellenpressung: " + bearing);
+    double h4 = 0, b5 = 0, s2 = 0, kc90 = 0, fc90 = 0, u_v = 0;
+    const std::string indent = Printed_After(lines, ") ∙ 1 mm = 2 ∙ ", &at);
+    Expect(std::sscanf(indent.c_str(), "%lf/%lf ∙ %lf / (1.2 ∙ %lf ∙ %lf) ∙ 1 mm = %lf", &h4, &b5, &s2, &kc90, &fc90, &u_v) == 6 &&
+               std::fabs(2 * h4 / b5 * s2 / (1.2 * kc90 * fc90) - u_v) < 0.01,
+           "u_v = 2 H/B sigma / (1.2 k_c90 f_c90) 1 mm: " + indent);
+    double total = 0;
+    const std::string summed_u = Printed_After(lines, "u╬\\v╬r = ", &at);
+    Expect(std::sscanf(summed_u.c_str(), "%lf", &total) == 1 && std::fabs(u_k + u_g + u_e + u_v - total) < 0.015,
+           "Summe der vier Anteile: " + summed_u);
+}
+
 int Analyse(Utilisations* u) {
     return Compute_Panel_Checks(Check_Run, -1, -1, -1, -1, &u->total, &u->racking, &u->sill, &u->chord, &u->outer, &u->inner,
                                 &u->uls, &u->sls);
@@ -394,6 +488,7 @@ int main(int argc, char** argv) {
                               n_edge / 9600.0 / (k_c_stud * f_c0d),
                               n_inner / 9600.0 / (k_c_stud * f_c0d_short),
                               (u_1 + u_2 + u_3 + u_4) / (H / 100.0)};
+    Rebuild_From_The_Page(list);
     const std::vector<double> printed = Printed_Utilisations(list);
     Expect(printed.size() == std::size(by_hand),
            "die Druckliste nennt " + std::to_string(printed.size()) + " Ausnutzungen statt 6");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "analysis_fixture.h"
 #include "catalogues/holzgueten.h"
@@ -11,6 +13,9 @@
 #include "connections/vm_panel.h"
 #include "panel/deformation.h"
 #include "panel/member_checks.h"
+#include "panel/output_list.h"
+#include "platform/cp437.h"
+#include "tests/output/oli_fixture.h"
 #include "tests/panel/test_run.h"
 
 namespace analysis_test {
@@ -455,6 +460,265 @@ TEST_F(Member_Checks, VariableVerticalPartsCountOnlyWherePressingAndFromBothSide
     }
 }
 
+// What the checks of vertical forces counted, kept in their results so
+// that the list can print it: the pressing parts only, the side that
+// governs and the chord model with its coefficients. Panels W = H = 250 cm
+// (the racking term H/W |F_v,d| = 1.5 · 8 = 12 kN), characteristic loads:
+// LF2 (G), LF3 (Q, ψ0 = 0.7), LF5 wind F_v = 8 kN; the combination of the
+// wind leading, 1.35 G + 1.5 W + 1.05 Q.
+//  - Roof suction: G 4, Q 2, wind -5 kN/m; 5 ribs at 62.5 cm. The net line
+//    load 1.35 · 4 + 1.05 · 2 - 1.5 · 5 = 0, the pressing parts
+//    5.4 + 2.1 = 7.5 kN/m counted, -7.5 kN/m left out. Chord continuous
+//    over four equal spans: end support 11/28 q l, second 32/28 q l (beam
+//    tables): edge 11/28 · 7.5 · 0.625 + 12 = 13.8415 kN (simple spans
+//    would give q l / 2 = 2.344 kN, 14.344 kN).
+//  - Lifting point load: G 0.5 kN and wind -1.5 kN on the edge rib, no line
+//    load; counted 1.35 · 0.5 = 0.675 kN, left out 1.5 · -1.5 = -2.25 kN
+//    (net -1.575 kN); edge 0.675 + 12 = 12.675 kN.
+//  - Mirrored: 3 ribs at 125 cm, G 6 .. 2, wind 0 .. 4 kN/m. From the right
+//    the wind is 4 .. 0: q = 14.1 .. 2.7 kN/m, the left end governs. Two
+//    equal spans l under a linear load, three-moment equation with the
+//    terms q l³/4 (uniform) and 7/60, 8/60 q l³ (triangle, peak away from /
+//    at the middle support): unit load at the left end (1 .. 0): M1 =
+//    -(0.125 + 0.0583 + 0.0667) l² / 4 = -l²/16, R0 = (1/4 + 1/6 - 1/16) l
+//    = 17/48 l; unit load at the right end: 3/8 - 17/48 = 1/48.
+//    A = (17/48 · 14.1 + 1/48 · 2.7) · 1.25 = 6.3125 kN, edge 18.3125 kN.
+TEST_F(Member_Checks, CountedLoadsSideAndChordModelAreKept) {
+    struct Case {
+        const char* what;
+        double width_cm, spacing_cm;
+        double g_left, g_right, q, w_left, w_right;  // kN/m
+        double g_point, w_point;                     // on the edge rib, kN
+        int ribs, rib, mirrored;
+        double point, dropped_point, q_left, q_right, dropped_left;
+        // c_own + c_other: the support coefficient under an even load;
+        // c_own, c_other of a load at the rib's own end and at the other
+        // (< 0: not derived here).
+        double c_sum, c_own, c_other, line, edge;  // line and edge force in kN
+    };
+    const Case cases[] = {
+        {"roof suction", 250, 62.5, 4, 4, 2, -5, -5, 0, 0, 5, 0, 0, 0, 0, 7.5, 7.5, -7.5, 11.0 / 28, -1, -1,
+         11.0 / 28 * 7.5 * 0.625, 12 + 11.0 / 28 * 7.5 * 0.625},
+        {"lifting point load", 250, 62.5, 0, 0, 0, 0, 0, 0.5, -1.5, 5, 0, 0, 0.675, -2.25, 0, 0, 0, 11.0 / 28, -1,
+         -1, 0, 12.675},
+        {"mirrored", 250, 125, 6, 2, 0, 0, 4, 0, 0, 3, 0, 1, 0, 0, 14.1, 2.7, 0, 3.0 / 8, 17.0 / 48, 1.0 / 48,
+         6.3125, 18.3125},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        Panel_Header& h = Panel_Data.header;
+        h.panel_width = k.width_cm;
+        h.panel_height = 250;
+        h.standard_spacing = 0;
+        h.rib_spacing = k.spacing_cm;
+        Panel_Data.input_mode = 1;
+        Load_Case_Record& g = Panel_Data.load_cases[1];
+        g.active = 1;
+        g.e_left = k.g_left;
+        g.e_right = k.g_right;
+        g.f_c_right = k.g_point;
+        Load_Case_Record& q = Panel_Data.load_cases[2];
+        q.active = k.q != 0;
+        q.e_left = q.e_right = k.q;
+        Load_Case_Record& w = Panel_Data.load_cases[4];
+        w.active = 1;
+        w.f_v = 8.0;
+        w.e_left = k.w_left;
+        w.e_right = k.w_right;
+        w.f_c_right = k.w_point;
+        ASSERT_EQ(Run_All(), 0);
+        ASSERT_EQ(h.rib_count, k.ribs);
+        // The combination of the wind leading, with Q accompanying where given.
+        int group = -1, record = -1;
+        for (int gi = 0; gi < PANEL_GROUPS; ++gi)
+            for (int ri = 0; ri < PANEL_GROUP_RECORDS; ++ri) {
+                const Combination_Record& c = Panel_Data.design_table.groups[gi].records[ri];
+                const bool with_q = k.q == 0 || std::fabs(c.factor_a[2] * c.factor_b[2] - 1.05) < 1e-9;
+                if (c.used && c.factor_a[1] == 1.35 && c.factor_a[4] * c.factor_b[4] == 1.5 && with_q)
+                    group = gi, record = ri;
+            }
+        ASSERT_GE(group, 0);
+        const Combination_Record& c = Panel_Data.design_table.groups[group].records[record];
+        const Sill_Result& sill = R().sill[group][record];
+        const Stud_Result& outer = R().outer_studs[group][record];
+        for (const Counted_Rib_Load* counted : {&sill.counted_edge, &outer.counted}) {
+            const Counted_Rib_Load& e = *counted;
+            EXPECT_EQ(e.formed, 1);
+            EXPECT_EQ(e.ribs, k.ribs);
+            EXPECT_TRUE(e.rib == 0 || e.rib == k.ribs - 1) << "an end rib, not " << e.rib;
+            if (k.mirrored) {
+                EXPECT_EQ(e.rib, k.rib);
+                EXPECT_EQ(e.sides, 2);
+                EXPECT_EQ(e.mirrored, 1);
+            }
+            EXPECT_NEAR(e.point_load, k.point, 1e-9);
+            EXPECT_NEAR(e.point_dropped, k.dropped_point, 1e-9);
+            EXPECT_NEAR(e.q_left, k.q_left, 1e-9);
+            EXPECT_NEAR(e.q_right, k.q_right, 1e-9);
+            EXPECT_NEAR(e.q_left_dropped, k.dropped_left, 1e-9);
+            EXPECT_EQ(e.span, k.spacing_cm * 10);
+            // The coefficients of the end the force stands at (the other
+            // end's are the same mirrored).
+            EXPECT_NEAR(e.c_left + e.c_right, k.c_sum, 1e-9);
+            if (k.c_own >= 0) {
+                EXPECT_NEAR(e.rib == 0 ? e.c_left : e.c_right, k.c_own, 1e-9);
+                EXPECT_NEAR(e.rib == 0 ? e.c_right : e.c_left, k.c_other, 1e-9);
+            }
+            EXPECT_NEAR(e.line_force, k.line, 1e-9);
+            EXPECT_NEAR((e.c_left * e.q_left + e.c_right * e.q_right) * e.span / 1000, e.line_force, 1e-9);
+            EXPECT_NEAR(e.racking, 12.0, 1e-9);
+            EXPECT_NEAR(e.force, k.edge, 1e-9);
+        }
+        EXPECT_NEAR(sill.force_edge, k.edge * 1000, 1e-6);
+        EXPECT_NEAR(outer.force, k.edge * 1000, 1e-6);
+        // What the combination itself holds (as entered): the net loads.
+        if (!k.mirrored) {
+            EXPECT_NEAR(c.e_left, k.q_left + k.dropped_left, 1e-9);
+            EXPECT_NEAR(c.values_a[0], k.point + k.dropped_point, 1e-9);
+        }
+    }
+}
+
+// The inner stud of the roof-suction case: the second rib of four equal
+// spans carries 32/28 q l = 8/7 · 7.5 · 0.625 = 5.3571 kN, the suction left
+// out; no racking term.
+TEST_F(Member_Checks, CountedLoadOfTheInnerStud) {
+    Panel_Header& h = Panel_Data.header;
+    h.panel_width = 250;
+    h.panel_height = 250;
+    h.standard_spacing = 0;
+    h.rib_spacing = 62.5;
+    Panel_Data.input_mode = 1;
+    Panel_Data.load_cases[1].active = 1;
+    Panel_Data.load_cases[1].e_left = Panel_Data.load_cases[1].e_right = 4;
+    Panel_Data.load_cases[2].active = 1;
+    Panel_Data.load_cases[2].e_left = Panel_Data.load_cases[2].e_right = 2;
+    Load_Case_Record& w = Panel_Data.load_cases[4];
+    w.active = 1;
+    w.f_v = 8.0;
+    w.e_left = w.e_right = -5;
+    ASSERT_EQ(Run_All(), 0);
+    int found = 0;
+    for (int gi = 0; gi < PANEL_GROUPS; ++gi)
+        for (int ri = 0; ri < PANEL_GROUP_RECORDS; ++ri) {
+            const Combination_Record& c = Panel_Data.design_table.groups[gi].records[ri];
+            if (!c.used || c.factor_a[4] * c.factor_b[4] != 1.5 || std::fabs(c.factor_a[2] * c.factor_b[2] - 1.05) > 1e-9 ||
+                c.factor_a[1] != 1.35)
+                continue;
+            ++found;
+            const Counted_Rib_Load& i = R().inner_studs[gi][ri].counted;
+            EXPECT_TRUE(i.rib == 1 || i.rib == 3) << i.rib;
+            EXPECT_NEAR(i.c_left + i.c_right, 32.0 / 28, 1e-9);
+            EXPECT_NEAR(i.q_left, 7.5, 1e-9);
+            EXPECT_NEAR(i.q_left_dropped, -7.5, 1e-9);
+            EXPECT_EQ(i.racking, 0.0);
+            EXPECT_NEAR(i.force, 8.0 / 7 * 7.5 * 0.625, 1e-9);
+            EXPECT_NEAR(R().sill[gi][ri].counted_inner.force, i.force, 1e-12);
+        }
+    EXPECT_GE(found, 1);
+}
+
+// The text after the first occurrence of key (from `from` on) to the end
+// of its line, "" when missing; the list in UTF-8.
+std::string After(const std::string& text, const std::string& key, std::size_t from = 0) {
+    const std::size_t at = text.find(key, from);
+    if (at == std::string::npos) return "";
+    const std::size_t end = text.find('\n', at);
+    return text.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+}
+
+// The list of the roof-suction panel (as in CountedLoadsSideAndChordModelAreKept):
+// the governing combination prints its net line load 0.000 kN/m; the sill
+// and the edge studs print what they counted (7.5 kN/m pressing, -7.5 left
+// out) and the chord model, so that the force is rebuilt from the page:
+// A = c q l with the printed c, q, l, then F_Rand + A + H/B |F_v,d|
+// = 0 + 0.3929 · 7.5 · 0.625 + 12 = 13.842 kN. The mirrored case names
+// its side; the lifting point load prints 0.675 kN counted.
+TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
+    struct Case {
+        const char* what;
+        double spacing_cm, g_left, g_right, q, w_left, w_right, g_point, w_point;
+        const char* counted;  // the counted loads' line, after its rib
+        const char* side;     // the direction named, nullptr for none
+        double edge;          // N
+    };
+    const Case cases[] = {
+        {"roof suction", 62.5, 4, 4, 2, -5, -5, 0, 0, ": F╬\\Rand╬r = 0.000 kN, q╬\\l╬r = 7.500 kN/m, q╬\\r╬r = 7.500 kN/m",
+         nullptr, 12000 + 11.0 / 28 * 7.5 * 625},
+        {"lifting point load", 62.5, 0, 0, 0, 0, 0, 0.5, -1.5, ": F╬\\Rand╬r = 0.675 kN, q╬\\l╬r = 0.000 kN/m", nullptr,
+         12675},
+        {"mirrored", 125, 6, 2, 0, 0, 4, 0, 0, ": F╬\\Rand╬r = 0.000 kN, q╬\\l╬r = 14.100 kN/m, q╬\\r╬r = 2.700 kN/m",
+         "von rechts (gespiegelt) maßgebend", 18312.5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        Panel_Header& h = Panel_Data.header;
+        h.panel_width = 250;
+        h.panel_height = 250;
+        h.standard_spacing = 0;
+        h.rib_spacing = k.spacing_cm;
+        Panel_Data.input_mode = 1;
+        Load_Case_Record& g = Panel_Data.load_cases[1];
+        g.active = 1;
+        g.e_left = k.g_left;
+        g.e_right = k.g_right;
+        g.f_c_right = k.g_point;
+        Load_Case_Record& q = Panel_Data.load_cases[2];
+        q.active = k.q != 0;
+        q.e_left = q.e_right = k.q;
+        Load_Case_Record& w = Panel_Data.load_cases[4];
+        w.active = 1;
+        w.f_v = 8.0;
+        w.e_left = k.w_left;
+        w.e_right = k.w_right;
+        w.f_c_right = k.w_point;
+        double total = 0;
+        ASSERT_EQ(Run_All(&total), 0);
+        Oli_Capture list;
+        ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
+        const std::string text = cp437::To_Utf8(list.Text());
+        // The sill's k_c,90 with the clear distance it was taken for: the
+        // rib spacing less the rib's 60 mm; 565 mm and 1190 mm are both
+        // at least 2 · 60 mm: 1.25 for the sill of softwood.
+        char kc90[96];
+        std::snprintf(kc90, sizeof kc90, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5, l╬\\1╬r = %.0f mm",
+                      k.spacing_cm * 10 - 60);
+        EXPECT_NE(text.find(kc90), std::string::npos) << kc90;
+        // The edge studs' chapter: what it counted, and the sum rebuilt.
+        const std::size_t chapter = text.find("Nachweis der vertikalen Randrippen");
+        ASSERT_NE(chapter, std::string::npos);
+        EXPECT_NE(After(text, "Gezählt auf der", chapter).find(k.counted), std::string::npos)
+            << After(text, "Gezählt auf der", chapter);
+        if (k.side)
+            EXPECT_NE(After(text, "Gezählt auf der", chapter).find(k.side), std::string::npos);
+        else
+            EXPECT_EQ(After(text, "Gezählt auf der", chapter).find("gespiegelt"), std::string::npos);
+        double c1 = 0, q1 = 0, c2 = 0, q2 = 0, l = 0, a = 0;
+        const std::string model = After(text, "Auflagerkraft: A = ", chapter);
+        if (model.rfind("c q l = ", 0) == 0) {
+            ASSERT_EQ(std::sscanf(model.c_str(), "c q l = %lf ∙ %lf kN/m ∙ %lf m = %lf", &c1, &q1, &l, &a), 4) << model;
+        } else {
+            ASSERT_EQ(std::sscanf(model.c_str(), "(c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%lf ∙ %lf + %lf ∙ %lf) kN/m ∙ %lf m = %lf",
+                                  &c1, &q1, &c2, &q2, &l, &a), 6)
+                << model;
+        }
+        // A from the printed coefficients (4 decimals) and loads.
+        EXPECT_NEAR(a, (c1 * q1 + c2 * q2) * l, 0.0005 + 0.00005 * (q1 + q2) * l) << model;
+        double point = 0, line = 0, height = 0, width = 0, f_v = 0, sum = 0;
+        const std::string summed = After(text, "|F╬\\v,d╬r| = ", chapter);
+        ASSERT_EQ(std::sscanf(summed.c_str(), "%lf + %lf + %lf/%lf ∙ %lf = %lf", &point, &line, &height, &width, &f_v, &sum), 6)
+            << summed;
+        EXPECT_EQ(line, a);
+        EXPECT_NEAR(sum, point + line + height / width * f_v, 0.0015);
+        double printed = 0;
+        ASSERT_EQ(std::sscanf(After(text, "ΣF╬\\c,d ╬r = ", chapter).c_str(), "%lf", &printed), 1);
+        EXPECT_NEAR(printed, k.edge, 0.5);
+        EXPECT_NEAR(printed, sum * 1000, 1.0) << "the force printed is the sum printed";
+    }
+}
+
 TEST_F(Member_Checks, GoverningCombinationOfTheMemberChecks) {
     Combination_Record& c = Add_Record(0, 1, 8.0, 6.0);
     c.values_a[0] = 2.0;
@@ -563,6 +827,55 @@ TEST_F(Member_Checks, TwoSheathingsActAsSpringsSideBySide) {
             EXPECT_NEAR(old_u / sls.u_fastener, k.old_mean_error, 1e-6) << k.what;
         }
     }
+}
+
+// The deformation chapters name design values as such, with the mean
+// value and the gamma_M they come from, and the serviceability bearing
+// stress with its source. The panel of the hand calculation: free sheathing
+// G_mean 1000 N/mm² with gamma_M 1.0, C24 frame E_0,mean 11000, f_c,90,k
+// 2.5 N/mm² with gamma_M 1.3; at the ultimate limit state gamma =
+// (1.0 + 1.3) / 2 = 1.15: G_d = 1000 / 1.15 = 869.6, E_d = 11000 / 1.3 =
+// 8461.5, f_c90,d = 2.5 / 1.3 = 1.92. Serviceability F = 6 kN: sigma_c90 =
+// (H/B F) / ((A_li + A_re) / 2) = (2500 / 1250 · 6000) / 10800 = 1.11
+// N/mm², the vertical loads not in it; the limit H/150 = 16.7 mm.
+TEST_F(Member_Checks, DeformationChaptersNameTheirValuesAndSources) {
+    Add_Service_Record(0, 0, 6.0);
+    double total = 0;
+    ASSERT_EQ(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]), 0);
+    Oli_Capture list;
+    ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
+    const std::string text = cp437::To_Utf8(list.Text());
+    const std::size_t uls = text.find("Nachweis der Verformung im Grenzzustand der Tragfähigkeit");
+    const std::size_t sls = text.find("Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit");
+    ASSERT_NE(uls, std::string::npos);
+    ASSERT_NE(sls, std::string::npos);
+    const std::string ultimate = text.substr(uls, sls - uls), service = text.substr(sls);
+    struct Case {
+        const std::string* chapter;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&ultimate, "γ╬\\M╬r = (γ╬\\M,Beplankung╬r + γ╬\\M,Rippen╬r) / 2 = (1.00 + 1.30) / 2 = 1.150"},
+        {&ultimate, "G╬\\d╬r = G╬\\mean╬r / γ╬\\M╬r = 1000 / 1.150 = 869.6 N/mm╬/2╬r"},
+        {&ultimate, "K╬\\u,d╬r = 2/3 K╬\\ser╬r / γ╬\\M╬r = 2/3 ∙ 300.0 / 1.150 = 173.9 N/mm"},
+        {&ultimate, "E╬\\d╬r = E╬\\0,mean╬r / γ╬\\M╬r = 11000 / 1.30 = 8461.5 N/mm╬/2╬r"},
+        {&ultimate, "f╬\\c90,d╬r = f╬\\c90,k╬r / γ╬\\M╬r = 2.50 / 1.30 = 1.92 N/mm╬/2╬r"},
+        {&ultimate, "u╬\\zul╬r = H/100 = 25.0 mm"},
+        // (3 · 7200 · 2500 + (7200 + 7200) · 1250) / (3 · 2500 + 2 · 1250) = 7200.
+        {&ultimate, "= 7200.0 mm╬/2╬r (mittlerer Querschnitt der Rippen und Gurte)"},
+        {&ultimate, "(aus dem Nachweis der Schwellenpressung, mit den vertikalen Lasten)"},
+        {&ultimate, "∙ 1 mm = "},
+        {&service, "a╬\\v╬r = 50 mm, G╬\\mean╬r = 1000.0 N/mm╬/2╬r, t = 12.0 mm"},
+        {&service, "E╬\\0,mean╬r = 11000 N/mm╬/2╬r, f╬\\c90,k╬r = 2.50 N/mm╬/2╬r"},
+        {&service, "u╬\\zul╬r = H/150 = 16.7 mm"},
+        {&service, "= 12000 / ((10800 + 10800) / 2) = 1.11 N/mm╬/2╬r (aus der Horizontalkraft allein"},
+        {&service, "u╬\\G╬r = F H / (G╬\\mean╬r t B) = 6000 ∙ 2500 / (1000.0 ∙ 12.0 ∙ 1250) = 1.00 mm"},
+        {&service, "K╬\\d╬r = F / Σ u = "},
+    };
+    for (const Case& k : cases) EXPECT_NE(k.chapter->find(k.text), std::string::npos) << k.text << "\n" << *k.chapter;
+    // No design value under a mean label.
+    EXPECT_EQ(ultimate.find("G╬\\mean╬r = 869"), std::string::npos);
+    EXPECT_EQ(ultimate.find("E╬\\0,mean╬r = 8461"), std::string::npos);
 }
 
 TEST_F(Member_Checks, NoHorizontalForceGivesNoDeflection) {

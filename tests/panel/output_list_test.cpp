@@ -280,22 +280,26 @@ TEST_F(Output_Document, ChaptersLeftOutWithTwoRibsAndWithoutServiceabilityCheck)
 // k_c,90, and the factor 1.2 on f_c,90,d with its reason: the annex's
 // switch for the sill, or (switch off) a sill of LVL in service class 1.
 // f_c,90,d = 2.40 N/mm² is printed as 1.2 x 2.00.
+// f_c,90,d with the factors it was formed with: k_mod 0.9, f_c,90,k 2.5,
+// gamma_M 1.3 give 0.9 · 2.5 / 1.3 = 1.73, raised by 1.2: 2.08 N/mm².
 TEST_F(Output_Document, SillLinesCiteTheirCodeAndNameTheFactor) {
     struct Case {
         const char* what;
         bool annex;
         int switch_on;
         int bottom_chord;
+        double raise;
         const char* cited;
         const char* factor;  // nullptr: no factor named
     };
     const Case cases[] = {
-        {"DIN 1052", false, 0, 0, "x╬\\1╬r = 1.00 DIN 1052, 8.7.5, k╬\\c90╬r = 1.25", nullptr},
-        {"annex with the sill switch", true, 1, 0, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5",
-         "f╬\\c90d╬r = 1.2 ∙ 2.00 = 2.40 N/mm╬/2╬r (Faktor 1.2 des NA zu 9.2.4.2 für Schwellenpressung)"},
-        {"annex, switch off, LVL sill", true, 0, 19, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5",
-         "f╬\\c90d╬r = 1.2 ∙ 2.00 = 2.40 N/mm╬/2╬r (Faktor 1.2 für Furnierschichtholz in Nutzungsklasse 1)"},
-        {"annex, switch off", true, 0, 0, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5", nullptr},
+        {"DIN 1052", false, 0, 0, 1.2, "x╬\\1╬r = 1.00 DIN 1052, 8.7.5, k╬\\c90╬r = 1.25",
+         "f╬\\c90d╬r = 1.2 k╬\\mod╬r f╬\\c90k╬r / γ╬\\M╬r = 1.2 ∙ 0.900 ∙ 2.50 / 1.30 = 2.08 N/mm╬/2╬r (Faktor 1.2 für Schwellenpressung)"},
+        {"annex with the sill switch", true, 1, 0, 1.2, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5",
+         "f╬\\c90d╬r = 1.2 k╬\\mod╬r f╬\\c90k╬r / γ╬\\M╬r = 1.2 ∙ 0.900 ∙ 2.50 / 1.30 = 2.08 N/mm╬/2╬r (Faktor 1.2 des NA zu 9.2.4.2 für Schwellenpressung)"},
+        {"annex, switch off, LVL sill", true, 0, 19, 1.2, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5",
+         "f╬\\c90d╬r = 1.2 k╬\\mod╬r f╬\\c90k╬r / γ╬\\M╬r = 1.2 ∙ 0.900 ∙ 2.50 / 1.30 = 2.08 N/mm╬/2╬r (Faktor 1.2 für Furnierschichtholz in Nutzungsklasse 1)"},
+        {"annex, switch off", true, 0, 0, 1.0, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5", nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -310,14 +314,23 @@ TEST_F(Output_Document, SillLinesCiteTheirCodeAndNameTheFactor) {
         Sill_Result& r = Panel_Data.results.sill[2][4];
         r.kc90 = 1.25;
         r.overturning_factor = 1.0;
-        r.fc90_d = 2.4;
+        r.kmod = 0.9;
+        r.fc90_k = 2.5;
+        r.gamma_m = 1.3;
+        r.raise = k.raise;
+        r.fc90_d = k.raise * 0.9 * 2.5 / 1.3;
         const std::string text = U(Write());
         EXPECT_NE(text.find(k.cited), std::string::npos);
         EXPECT_EQ(text.find("DIN 1052, 8.7.5") != std::string::npos, !k.annex);
         if (k.factor)
             EXPECT_NE(text.find(k.factor), std::string::npos);
         else
-            EXPECT_EQ(text.find("f╬\\c90d╬r = 1.2 ∙"), std::string::npos);
+            EXPECT_NE(text.find("f╬\\c90d╬r = k╬\\mod╬r f╬\\c90k╬r / γ╬\\M╬r = 0.900 ∙ 2.50 / 1.30 = 1.73 N/mm╬/2╬r"),
+                      std::string::npos);
+        // The racking check's f_v,90,d takes no part in this check, and the
+        // factor of 1 on the rib forces says nothing.
+        EXPECT_EQ(text.find("f╬\\v90d╬r = 0.00 N/mm, f╬\\c90d"), std::string::npos);
+        EXPECT_EQ(text.find("f╬\\Rippe╬r"), std::string::npos);
         Vm_Annex_EC5 = nullptr;
     }
 }
@@ -1166,11 +1179,11 @@ TEST_F(Output_List, TwoSheathingsNameTheirCombinationRules) {
     const Deformation_Result& d = Panel_Data.results.sls_deformation[s.group][s.record];
     ASSERT_EQ(d.sheathings, 2);
     std::snprintf(expected, sizeof expected,
-                  "Beplankung 1: K╬\\ser╬r = %.1f N/mm je Position aus 2 Verbindungsmitteln, a╬\\v╬r = 75 mm, G = %.1f N/mm╬/2╬r, t = 15.0 mm",
+                  "Beplankung 1: K╬\\ser╬r = %.1f N/mm je Position aus 2 Verbindungsmitteln, a╬\\v╬r = 75 mm, G╬\\mean╬r = %.1f N/mm╬/2╬r, t = 15.0 mm",
                   d.sheathing_stiffness[0], d.sheathing_g_modulus[0]);
     EXPECT_NE(text.find(expected, chapter), std::string::npos) << Line_With(text, "Beplankung 1: K", chapter);
     std::snprintf(expected, sizeof expected,
-                  "Beplankung 2: K╬\\ser╬r = %.1f N/mm, a╬\\v╬r = 75 mm, G = %.1f N/mm╬/2╬r, t = 12.5 mm",
+                  "Beplankung 2: K╬\\ser╬r = %.1f N/mm, a╬\\v╬r = 75 mm, G╬\\mean╬r = %.1f N/mm╬/2╬r, t = 12.5 mm",
                   d.sheathing_stiffness[1], d.sheathing_g_modulus[1]);
     EXPECT_NE(text.find(expected, chapter), std::string::npos) << Line_With(text, "Beplankung 2: K", chapter);
     EXPECT_NE(text.find("Zwei Beplankungen als Federn nebeneinander", chapter), std::string::npos);

@@ -521,13 +521,13 @@ TEST_F(Verdict, DeformationShowsTheSillTermAndTheSymbolsOfTheSlipModuli) {
         EXPECT_TRUE(Has(ultimate, rule));
         EXPECT_TRUE(Has(serviceability, rule));
 
-        // u_v = 2 H/B sigma / (1.2 k_c90 f_c90) with the printed values.
-        const std::string key = "/ (1.2 k╬\\c90╬r f╬\\c90╬r) = 2 * "_cp;
+        // u_v = 2 H/B sigma / (1.2 k_c90 f_c90,d) times 1 mm with the printed values.
+        const std::string key = "/ (1.2 k╬\\c90╬r f╬\\c90,d╬r) ∙ 1 mm = 2 ∙ "_cp;
         const std::size_t term = ultimate.find(key);
         ASSERT_NE(term, std::string::npos) << U(ultimate);
         double h = 0, w = 0, sigma = 0, kc90 = 0, f = 0, u = 0;
-        ASSERT_EQ(std::sscanf(ultimate.c_str() + term + key.size(), "%lf / %lf * %lf / (1.2 * %lf * %lf) = %lf", &h, &w,
-                              &sigma, &kc90, &f, &u),
+        ASSERT_EQ(std::sscanf(ultimate.c_str() + term + key.size(), "%lf/%lf ∙ %lf / (1.2 ∙ %lf ∙ %lf) ∙ 1 mm = %lf"_cp, &h,
+                              &w, &sigma, &kc90, &f, &u),
                   6)
             << U(ultimate.substr(term));
         EXPECT_EQ(h, 2400.0);
@@ -535,9 +535,9 @@ TEST_F(Verdict, DeformationShowsTheSillTermAndTheSymbolsOfTheSlipModuli) {
         EXPECT_GT(u, 0.0);
         EXPECT_NEAR(u, 2.0 * h / w * sigma / (1.2 * kc90 * f), 0.01 + 0.01 * u);
         // No horizontal load: the whole deflection is this term.
-        EXPECT_NEAR(Number_After(ultimate, "u╬\\v╬r = "_cp), u, 0.005);
-        EXPECT_NEAR(Number_After(ultimate, "∑ u = "_cp), u, 0.005);
-        EXPECT_NEAR(Number_After(ultimate, "u╬\\k╬r = "_cp), 0.0, 1e-9);
+        EXPECT_NEAR(Number_After(ultimate, "+ u╬\\v╬r = "_cp), u, 0.005);
+        // The default panel has two sheathings: u_k = F / sum(...) = 0.
+        EXPECT_NEAR(Number_After(ultimate, "L╬\\i╬r a╬\\v,i╬r)) = "_cp), 0.0, 1e-9) << U(ultimate);
     }
     Vm_Annex_EC5 = nullptr;
 }
