@@ -287,6 +287,7 @@ const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
     Oli_Page_Picture& picture = v.picture;
     picture.copy = false;  // read straight from the printout's surface
     picture.rows = found ? 0 : rows;  // drawn again: whole
+    Last_Timing.pictures.push_back(page);
     if (Oli_Printout_Picture(v.printout, page, v.dpi, &picture) != OLI_RENDER_OK) return nullptr;
     Page_Pixels p;
     if (found) {
@@ -373,7 +374,8 @@ void Draw_Pages(int, int sx, int sy, int x1, int y1, int x2, int y2, void* recor
     for (int page = 1; page <= v.pages; ++page) {
         int top = y1 + GAP + (page - 1) * Page_Step(v) - sy;
         if (top > y2) break;
-        if (top + v.page_h < y1) continue;
+        // Its last row (top + page_h - 1) above the area: nothing of it shows.
+        if (top + v.page_h <= y1) continue;
         const int to_row = std::min(v.page_h - 1, y2 - top);
         const Page_Pixels* p = column_x1 <= column_x2 ? Page_At(v, page, to_row + 1) : nullptr;
         if (!p) continue;
@@ -749,6 +751,7 @@ bool Hand_Over(std::unique_ptr<Finishing> f, Oli_Printout* printout) {
 // none (also when the viewer was closed before it was done).
 std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const Oli_Preview& set, bool* handed_over) {
     *handed_over = false;
+    Last_Timing = Oli_Viewer_Timing();
     Viewer v;
     v.printout = printout;
     // On the heap: a viewer closed early hands it over (its worker holds it).
@@ -819,7 +822,6 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     Draw_Busy_Mark(f);
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();
-    Last_Timing = Oli_Viewer_Timing();
     Last_Timing.first_frame = Last_First_Frame;
     // A list laid out whole for page 1: only the PDF is left.
     if (v.complete) Layout_Done(v, f);

@@ -210,6 +210,27 @@ TEST_F(Viewer, PagingMovesThePageCounter) {
     std::remove(b.c_str());
 }
 
+// A page turned to stands GAP rows below the area's top and is taller than
+// the area (on 800 x 600 the area has rows 74..581, a page at page width
+// 1021 rows); the page before it ends GAP rows higher, at the row above the
+// area: none of it shows, so it is not drawn again, and a page kept with
+// the rows the area shows is not drawn again either. So each page is drawn
+// once, in the order the user turns to it.
+TEST_F(Viewer, PagingDrawsEachPageOnceAndNeverThePageItLeaves) {
+    struct Case {
+        const char* script;
+        std::vector<int> pictures;
+    };
+    const Case cases[] = {
+        {"key PgDn\nwait 20\nkey PgDn\n", {1, 2, 3}},
+        {"key End\nwait 20\nkey Home\n", {1, 3}},
+    };
+    for (const Case& c : cases) {
+        View(std::string(c.script) + "wait 20\nkey Esc\n");
+        EXPECT_EQ(Oli_Viewer_Last_Timing().pictures, c.pictures) << c.script;
+    }
+}
+
 TEST_F(Viewer, ZoomsRenderThePageAtTheirSize) {
     // The zoom buttons stand after the counter: "Breite", "Seite", "100 %".
     std::string fit = Temp_Path("viewer_fit.png"), actual = Temp_Path("viewer_actual.png");
