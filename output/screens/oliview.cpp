@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -187,6 +188,9 @@ constexpr int WHEEL_STEP = 60;
 constexpr std::size_t KEPT_PAGES = 4;
 constexpr int FIRST_LAYOUT_PAGES = 1;  // laid out before the first frame
 
+constexpr std::size_t COLOUR_CACHE = 4096;
+constexpr std::uint32_t NO_COLOUR = 0xFFFFFFFF;  // never a colour (those have 24 bits)
+
 // A page's pixels as palette indices, its rows from the top converted as
 // far as they have been shown (the rest is converted when the page is
 // drawn again for them).
@@ -213,7 +217,12 @@ struct Viewer {
     std::vector<Page_Pixels> kept;       // newest last
     Oli_Page_Picture picture;            // the page drawn last, its buffer drawn into again
     std::map<std::uint32_t, int> colours;
+    // The palette index of a picture's colour (0xRRGGBB) as Palette_Index
+    // gave it, by a hash of the colour; an empty slot holds NO_COLOUR.
+    std::uint32_t cached_rgb[COLOUR_CACHE];
+    std::uint8_t cached_index[COLOUR_CACHE];
     int ground = 0;
+    Viewer() { std::fill(std::begin(cached_rgb), std::end(cached_rgb), NO_COLOUR); }
 };
 
 int Palette_Index(Viewer& v, std::uint32_t rgb) {
@@ -238,40 +247,94 @@ int Palette_Index(Viewer& v, std::uint32_t rgb) {
     return index;
 }
 
-// A page's index buffer made ready on a thread of its own (Oli_View_Prepare):
-// its memory touched there, so that the first page of a process does not
-// wait for the system to give it its pages.
-std::unique_ptr<std::uint8_t[]> Prepared_Index;
-std::size_t Prepared_Index_Size = 0;
+// Palette_Index through the viewer's cache: a page's few hundred colours
+// (its text's edges are shaded) are looked up once each.
+int Cached_Palette_Index(Viewer& v, std::uint32_t rgb) {
+    const std::size_t slot = (rgb * 2654435761u) >> 20 & (COLOUR_CACHE - 1);
+    if (v.cached_rgb[slot] != rgb) {
+        v.cached_rgb[slot] = rgb;
+        v.cached_index[slot] = static_cast<std::uint8_t>(Palette_Index(v, rgb));
+    }
+    return v.cached_index[slot];
+}
+
+// One row of a picture (its pixels in their low 24 bits) as palette
+// indices. Runs of one colour (most of a page is white) are taken four
+// pixels at a time.
+void Convert_Row(Viewer& v, const std::uint32_t* row, std::uint8_t* out, int width) {
+    constexpr std::uint64_t LOW_24_BITS_OF_TWO = 0x00FFFFFF00FFFFFFull;
+    int x = 0;
+    while (x < width) {
+        const std::uint32_t rgb = row[x] & 0xFFFFFF;
+        const std::uint8_t index = static_cast<std::uint8_t>(Cached_Palette_Index(v, rgb));
+        const std::uint64_t two = static_cast<std::uint64_t>(rgb) << 32 | rgb;
+        int end = x + 1;
+        for (; end + 4 <= width; end += 4) {
+            std::uint64_t a, b;
+            std::memcpy(&a, row + end, 8);
+            std::memcpy(&b, row + end + 2, 8);
+            if (((a & LOW_24_BITS_OF_TWO) ^ two) | ((b & LOW_24_BITS_OF_TWO) ^ two)) break;
+        }
+        while (end < width && (row[end] & 0xFFFFFF) == rgb) ++end;
+        std::memset(out + x, index, static_cast<std::size_t>(end - x));
+        x = end;
+    }
+}
+
+// Index buffers of a page's size made ready on a thread of their own: the
+// first page's while the caller still works (Oli_View_Prepare), those of
+// the pages after it once the first page shows. Their memory is touched
+// there, so that a page does not wait for the system to give it its pages.
+// The thread hands each buffer over under the mutex as soon as it is
+// ready; the first page waits for its own, a later page takes one when
+// there is one and never waits.
+std::mutex Prepared_Mutex;
+std::vector<std::unique_ptr<std::uint8_t[]>> Prepared_Indexes;  // under the mutex
+std::size_t Prepared_Index_Size = 0;                            // under the mutex
 std::thread Prepare_Index_Thread;
 
 void Join_Prepare_Index() {
     if (Prepare_Index_Thread.joinable()) Prepare_Index_Thread.join();
 }
 
-void Prepare_Index(std::size_t size) {
+// Makes count buffers of size bytes ready (those of another size go).
+void Prepare_Index(std::size_t size, std::size_t count) {
     Join_Prepare_Index();
-    if (Prepared_Index && Prepared_Index_Size == size) return;
-    Prepared_Index.reset();
+    std::size_t wanted = 0;
+    {
+        std::lock_guard<std::mutex> lock(Prepared_Mutex);
+        if (Prepared_Index_Size != size) Prepared_Indexes.clear();
+        Prepared_Index_Size = size;
+        wanted = count > Prepared_Indexes.size() ? count - Prepared_Indexes.size() : 0;
+    }
+    if (wanted == 0) return;
     static bool joined_at_exit = false;
     if (!joined_at_exit) {
         joined_at_exit = true;
         std::atexit(Join_Prepare_Index);
     }
-    Prepare_Index_Thread = std::thread([size] {
-        std::unique_ptr<std::uint8_t[]> index(new std::uint8_t[size]);
-        std::memset(index.get(), 0, size);
-        Prepared_Index = std::move(index);
-        Prepared_Index_Size = size;
+    Prepare_Index_Thread = std::thread([size, wanted] {
+        for (std::size_t i = 0; i < wanted; ++i) {
+            std::unique_ptr<std::uint8_t[]> index(new std::uint8_t[size]);
+            std::memset(index.get(), 0, size);
+            std::lock_guard<std::mutex> lock(Prepared_Mutex);
+            if (Prepared_Index_Size != size) return;
+            Prepared_Indexes.push_back(std::move(index));
+        }
     });
 }
 
-// An index buffer of size bytes: the one made ready when it has that size.
-std::unique_ptr<std::uint8_t[]> Index_Buffer(std::size_t size) {
-    Join_Prepare_Index();
-    if (Prepared_Index && Prepared_Index_Size == size) {
-        Prepared_Index_Size = 0;
-        return std::move(Prepared_Index);
+// An index buffer of size bytes: one made ready when there is one of that
+// size (wait: the preparation is waited for first), else a new one.
+std::unique_ptr<std::uint8_t[]> Index_Buffer(std::size_t size, bool wait) {
+    if (wait) Join_Prepare_Index();
+    {
+        std::lock_guard<std::mutex> lock(Prepared_Mutex);
+        if (Prepared_Index_Size == size && !Prepared_Indexes.empty()) {
+            std::unique_ptr<std::uint8_t[]> index = std::move(Prepared_Indexes.back());
+            Prepared_Indexes.pop_back();
+            return index;
+        }
     }
     return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]);
 }
@@ -307,28 +370,32 @@ const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
     const std::size_t size = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     if (p.capacity < size) {
         // Left uninitialised: only the rows converted are ever touched.
-        p.index = Index_Buffer(size);
+        p.index = Index_Buffer(size, v.kept.empty());
         p.capacity = size;
     }
-    std::uint32_t last = 0xFFFFFFFF;
-    int last_index = 0;
-    for (int y = 0; y < p.rows; ++y) {
-        const std::uint32_t* row = picture.data + static_cast<std::size_t>(y) * picture.stride;
-        std::uint8_t* out = p.index.get() + static_cast<std::size_t>(y) * picture.width;
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint32_t rgb = row[x] & 0xFFFFFF;
-            if (rgb != last) {
-                last = rgb;
-                last_index = Palette_Index(v, last);
-            }
-            out[x] = static_cast<std::uint8_t>(last_index);
-        }
-    }
+    for (int y = 0; y < p.rows; ++y)
+        Convert_Row(v, picture.data + static_cast<std::size_t>(y) * picture.stride,
+                    p.index.get() + static_cast<std::size_t>(y) * picture.width, picture.width);
     v.kept.push_back(std::move(p));
     return &v.kept.back();
 }
 
 int Page_Step(const Viewer& v) { return v.page_h + GAP; }
+
+int Current_Page(const Viewer& v);
+
+// The page after the one shown drawn ahead, as far as the area shows a
+// page turned to (its rows from the top), so that Bild ab finds it ready.
+// true when it was drawn; false when it is kept already or not laid out.
+bool Draw_Ahead(Viewer& v) {
+    const int next = Current_Page(v) + 1;
+    if (next > Oli_Printout_Pages(v.printout)) return false;
+    const int rows = std::min(v.page_h, v.y2 - v.y1 + 1 - GAP);
+    for (const Page_Pixels& p : v.kept)
+        if (p.page == next && p.dpi == v.dpi && p.rows >= std::min(rows, p.height)) return false;
+    Page_At(v, next, rows);
+    return true;
+}
 
 // The page at a third of the visible height.
 int Page_Of_Scroll(const Viewer& v, int scroll_y) {
@@ -629,9 +696,12 @@ void End_Pdf(Finishing& f) {
     f.stage = STAGE_DONE;
 }
 
-// One slice of the work: layout for SLICE_SECONDS, or a short wait for the
-// worker. true when the work is done by it.
+// One slice of the work: the page after the one shown drawn ahead, else
+// layout for SLICE_SECONDS, or a short wait for the worker. true when the
+// work is done by it.
 bool Work_Slice(Viewer& v, Finishing& f) {
+    // The next page first: a slice of its own.
+    if (f.stage != STAGE_DONE && Draw_Ahead(v)) return false;
     if (f.stage == STAGE_LAYOUT) {
         const double end = Wt_Monotonic_Seconds() + SLICE_SECONDS;
         while (!Oli_Printout_Complete(v.printout)) {
@@ -823,6 +893,10 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();
     Last_Timing.first_frame = Last_First_Frame;
+    // Page 1 shows: the memory the pages after it are drawn into is made
+    // ready meanwhile.
+    Oli_Printout_Prepare_Whole_Picture(printout);
+    Prepare_Index(static_cast<std::size_t>(v.page_w) * static_cast<std::size_t>(v.page_h), KEPT_PAGES - 1);
     // A list laid out whole for page 1: only the PDF is left.
     if (v.complete) Layout_Done(v, f);
     pxBuff(keep_buffer);
@@ -975,7 +1049,7 @@ void Oli_View_Prepare() {
     const int h = static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
     // Page 1 shows first as many of its rows as the page area has.
     Oli_Prepare_Page_Memory(w, h, v.y2 - v.y1 + 1);
-    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 1);
 }
 
 int Quick_OLI_View(const char* component, const char* list_path) {
