@@ -632,13 +632,15 @@ void Draw_Busy_Mark(const Finishing& f) {
     pxView(vx1, vy1, vx2, vy2);
 }
 
-// The pages laid out so far become the viewer's (the scroll bar grows).
-void Take_Pages(Viewer& v) {
+// The pages laid out so far become the viewer's (the scroll bar grows;
+// show false: it is drawn with the frame that answers the key, not in a
+// frame of its own that would hold that one back to the next refresh).
+void Take_Pages(Viewer& v, bool show = true) {
     const int pages = std::max(1, Oli_Printout_Pages(v.printout));
     if (pages == v.pages) return;
     v.pages = pages;
     Resize_Origin_of_Scrollable_Area_PS(v.area, v.page_w + 2 * GAP, v.pages * Page_Step(v) + GAP);
-    Change_Activity_PS(v.slider, 1);
+    if (show) Change_Activity_PS(v.slider, 1);
 }
 
 void Start_Pdf(Finishing& f);
@@ -647,25 +649,27 @@ void End_Pdf(Finishing& f);
 // The layout is complete: every page for the scroll bar and the page count
 // in the counter; the pages on the screen are not drawn again (a page drawn
 // from now on names the count in its footer, as the PDF does); the faults
-// of the list are said; the PDF is started.
-void Layout_Done(Viewer& v, Finishing& f) {
+// of the list are said; the PDF is started. show false: what changed is
+// shown with the frame that answers the key (see Take_Pages).
+void Layout_Done(Viewer& v, Finishing& f, bool show = true) {
     v.complete = true;
-    Take_Pages(v);
+    Take_Pages(v, show);
     Draw_Counter(v, Current_Page(v));
     Oli_Render_Report faults;
     Oli_Printout_Faults(v.printout, &faults);
     Report_Fault(f.title, OLI_RENDER_OK, faults);
     Start_Pdf(f);
     Draw_Busy_Mark(f);
-    pxFlsh();
+    if (show) pxFlsh();
 }
 
-// Lays out to the page (0: to the end) at once: a key that needs it.
-void Lay_Out_Now(Viewer& v, Finishing& f, int page) {
+// Lays out to the page (0: to the end) at once: a key that needs it (show
+// as Layout_Done).
+void Lay_Out_Now(Viewer& v, Finishing& f, int page, bool show = true) {
     if (f.stage != STAGE_LAYOUT) return;
     Oli_Printout_Lay_Out(v.printout, page);
-    if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
-    else Take_Pages(v);
+    if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f, show);
+    else Take_Pages(v, show);
 }
 
 void Start_Pdf(Finishing& f) {
@@ -922,12 +926,13 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
             continue;
         }
         if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
-        // The pages laid out since the last event, for the scroll bar.
-        if (!v.complete) Take_Pages(v);
+        // The pages laid out since the last event, for the scroll bar: drawn
+        // with the frame that answers the event.
+        if (!v.complete) Take_Pages(v, false);
         int page = Current_Page(v);
         // The next page beyond those laid out is laid out at once.
         auto go_to = [&](int to) {
-            if (to > v.pages && !v.complete) Lay_Out_Now(v, f, to);
+            if (to > v.pages && !v.complete) Lay_Out_Now(v, f, to, false);
             Go_To_Page(v, to);
         };
         switch (code) {
@@ -958,7 +963,7 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
                 else if (key == RWB_KEY_HOME || key == RWB_KEY_CTRL_HOME) go_to(1);
                 else if (key == RWB_KEY_END || key == RWB_KEY_CTRL_END) {
                     // The last page needs the whole layout: it is made at once.
-                    if (!v.complete) Lay_Out_Now(v, f, 0);
+                    if (!v.complete) Lay_Out_Now(v, f, 0, false);
                     Go_To_Page(v, v.pages);
                 } else if (key == RWB_KEY_DOWN || key == RWB_KEY_UP) {
                     int sy = 0;
@@ -972,6 +977,9 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
             default: break;
         }
         if (code == CODE_CLOSE) break;
+        // The scroll bar as the pages laid out make it (drawn already with
+        // a page turned to: then nothing changes).
+        Change_Activity_PS(v.slider, 1);
         pxFlsh();
         if (!work_done) Last_Timing.answers.push_back(Wt_Monotonic_Seconds() - took);
     }
