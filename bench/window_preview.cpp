@@ -1,19 +1,23 @@
 // Figures of the preview in a real window, as the user sees them: the
 // program started as the user starts it (no presenter chosen, no screen
-// size given) on a virtual X server of 1280 x 1024 by the test kit's X
-// session (tests/kit/xsession.h), "Vorschau" clicked through the X server,
-// the screen read back and the project directory watched. The project is
-// the sample with a full design table of 6 x 40 combinations (a list of
-// some 190 pages). Per run (a fresh process each): click to page 1 on the
-// screen; whether page 1 stood in its final place at once (its left edge
-// then and after the PDF); the longest answer of a key (Bild ab every
-// 100 ms while the rest is laid out and the PDF written: key sent to the
-// screen changed); click to the PDF in place while paging, in wall time and
-// in the program's processor time. Beside them the same figures of the
-// previous release in the same run (WT_BENCH_PREVIOUS names its program),
-// and headless in this process; and the whole headless main job (start,
-// preview, end) as a fresh process: the goal of the window's processor time
-// from click to PDF is at most 1.5 times that.
+// size given) on a virtual X server of 1024 x 768 and of 1920 x 1080 (a
+// laptop's screen and a full-HD one) by the test kit's X session
+// (tests/kit/xsession.h), "Vorschau" clicked through the X server, the
+// screen read back and the project directory watched. The project is the
+// sample with a full design table of 6 x 40 combinations (a list of some
+// 190 pages). Per size and run (a fresh server and process each): click to
+// page 1 on the screen; whether page 1 stood in its final place at once
+// (its left edge then and after the PDF); the longest answer of a key
+// (Bild ab every 100 ms while the rest is laid out and the PDF written: key
+// sent to the screen changed), and the answers of the keys after the PDF
+// is in place (their median: the longest answer while the work runs is at
+// most 1.5 times that); click to the PDF in place while paging, in wall
+// time and in the program's processor time. Beside them the same figures
+// of the previous release in the same run (WT_BENCH_PREVIOUS names its
+// program), and headless in this process at the same screen size; and the
+// whole headless main job (start, preview, end) as a fresh process at that
+// size: the goal of the window's processor time from click to PDF is at
+// most 1.3 times that. Each run's line names the machine's load.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -56,14 +60,25 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int RUNS = 3;
-constexpr int PREVIEW_X = 1039, PREVIEW_Y = 27;  // the icon "Vorschau" on a 1280 x 1024 screen
+// The screens timed.
+struct Screen_Size {
+    int width, height;
+};
+constexpr Screen_Size SIZES[] = {{1024, 768}, {1920, 1080}};
+// The icon "Vorschau": the icon bar stands at the screen's right edge
+// (1039 on a screen 1280 wide).
+constexpr int PREVIEW_FROM_RIGHT = 1280 - 1039, PREVIEW_Y = 27;
+// Keys sent after the PDF is in place: the answers the ones before are
+// measured against.
+constexpr int KEYS_AFTER = 8;
 constexpr int CLICK_AFTER_START_MS = 300;
 // A user paging on steadily: Bild ab every 100 ms (or once the last one
 // was answered, when that takes longer).
 constexpr int KEY_EVERY_MS = 100;
 constexpr double PAGE_ONE_GOAL_MS = 100.0;
 constexpr double KEY_GOAL_MS = 50.0;
-constexpr double CPU_RATIO_GOAL = 1.5;
+constexpr double KEY_RATIO_GOAL = 1.5;
+constexpr double CPU_RATIO_GOAL = 1.3;
 
 double Ms_Since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
@@ -136,29 +151,52 @@ struct Window_Run {
     double page_one_ms = -1, page_one_cpu_ms = -1;
     int left_first = -1, left_last = -1;
     double longest_key_ms = -1;
+    double first_key_ms = -1;  // the first Bild ab after page 1
     int keys = 0;
+    double after_key_ms = -1;  // median answer once the PDF is in place
     double pdf_ms = -1, pdf_cpu_s = -1;
 };
+
+// Sends Bild ab and waits until the page counter changes on the screen:
+// the milliseconds it took (3000 at most); note is called meanwhile.
+template <class Note>
+double Page_Down(Note note) {
+    const unsigned long long before = Area_Sum(COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H);
+    const auto k0 = Clock::now();
+    Xs_Key("Next");
+    while (Ms_Since(k0) < 3000 && Area_Sum(COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H) == before) {
+        note();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    const double took = Ms_Since(k0);
+    while (Ms_Since(k0) < KEY_EVERY_MS) {
+        note();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    note();
+    return took;
+}
 
 // One fresh program in the window on a server of its own: started on the
 // project of the directory, "Vorschau" clicked once it rests, Bild ab every
 // 100 ms until the PDF is in place. program "" is this build's.
-Window_Run Run_In_Window(const std::string& program, const std::string& project) {
+Window_Run Run_In_Window(const std::string& program, const std::string& project, Screen_Size size) {
     Window_Run run;
     Xs_Set_Program(program);
     Xs_Set_Project_Source(project);
-    if (!Xs_Start_Server(1280, 1024) || !Xs_Start_Program()) {
+    const int preview_x = size.width - PREVIEW_FROM_RIGHT;
+    if (!Xs_Start_Server(size.width, size.height) || !Xs_Start_Program()) {
         std::printf("  kein Lauf im Fenster: %s\n", Xs_Error().c_str());
         Xs_Stop();
         return run;
     }
     const std::string pdf = Xs_Project_Dir() + "/W1_01.pdf";
     // The pointer on the icon a while before, as a hand moves.
-    Xs_Move(PREVIEW_X, PREVIEW_Y);
+    Xs_Move(preview_x, PREVIEW_Y);
     std::this_thread::sleep_for(std::chrono::milliseconds(CLICK_AFTER_START_MS));
     const double cpu0 = Xs_Program_Cpu_Seconds();
     const auto t0 = Clock::now();
-    Xs_Click(PREVIEW_X, PREVIEW_Y);
+    Xs_Click(preview_x, PREVIEW_Y);
     while (Ms_Since(t0) < 20000 && Xs_Pixel(GROUND_X, GROUND_Y) != 0x808080)
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     run.page_one_ms = Ms_Since(t0);
@@ -174,22 +212,16 @@ Window_Run Run_In_Window(const std::string& program, const std::string& project)
         run.pdf_cpu_s = Xs_Program_Cpu_Seconds() - cpu0;
     };
     while (run.pdf_ms < 0 && Ms_Since(t0) < 60000) {
-        const unsigned long long before = Area_Sum(COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H);
-        const auto k0 = Clock::now();
-        Xs_Key("Next");
-        while (Ms_Since(k0) < 3000 && Area_Sum(COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H) == before) {
-            Note_Pdf();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        longest = std::max(longest, Ms_Since(k0));
+        const double took = Page_Down(Note_Pdf);
+        if (run.keys == 0) run.first_key_ms = took;
+        longest = std::max(longest, took);
         ++run.keys;
-        while (Ms_Since(k0) < KEY_EVERY_MS) {
-            Note_Pdf();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        Note_Pdf();
     }
     run.longest_key_ms = run.keys > 0 ? longest : -1;
+    // The same keys once the work is done.
+    std::vector<double> after;
+    for (int i = 0; i < KEYS_AFTER && run.pdf_ms >= 0; ++i) after.push_back(Page_Down([] {}));
+    run.after_key_ms = Median(after);
     Xs_Key("Home");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     run.left_last = Page_Left(GROUND_X, GROUND_Y);
@@ -199,11 +231,13 @@ Window_Run Run_In_Window(const std::string& program, const std::string& project)
 
 // The headless program as a fresh process with the event script: its
 // processor time in seconds (-1 when it did not end normally).
-double Headless_Seconds(const std::string& program, const std::string& dir, const std::string& events) {
+double Headless_Seconds(const std::string& program, const std::string& dir, const std::string& events,
+                        Screen_Size size) {
     const std::string script = dir + "/../headless_events.txt";
     std::ofstream(script) << events;
+    const std::string screen = "WT_SCREEN=" + std::to_string(size.width) + "x" + std::to_string(size.height);
     const pid_t pid = Start_Program(program, dir,
-                                    {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024",
+                                    {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", screen,
                                      "WT_EVENT_SCRIPT=" + script});
     if (pid < 0) return -1;
     int status = 0;
@@ -232,10 +266,14 @@ bool Make_Long_Project(const std::string& source, const std::string& work) {
 
 int Close_Viewer_Only() { return RWB_CLOSE_ACCEPT; }
 
-// The headless figures of the same list in this process: click to page 1,
-// the longest key wait while the rest is made (as the list viewer's bench
-// counts it), click to the set in place, while Bild ab comes every 20 ms.
-void Headless_In_Process(double* page_one_ms, double* key_ms, double* pdf_ms) {
+// The headless figures of the same list in this process on a screen of the
+// size: click to page 1, the longest key wait while the rest is made (as
+// the list viewer's bench counts it), click to the set in place, while
+// Bild ab comes every 20 ms.
+void Headless_In_Process(Screen_Size size, double* page_one_ms, double* key_ms, double* pdf_ms) {
+    Exit_Grafik_Mode();
+    Wt_Request_Screen_Size(size.width, size.height);
+    Init_Grafik_Mode();
     std::string script = "move 400 400\n";
     for (int i = 0; i < 150; ++i) script += "wait 20\nkey PgDn\n";
     std::vector<double> page, key, pdf;
@@ -268,7 +306,7 @@ void Headless_In_Process(double* page_one_ms, double* key_ms, double* pdf_ms) {
 // The figures of one program: its runs in the window (medians) and its
 // whole headless main job.
 struct Program_Figures {
-    std::vector<double> page, page_cpu, key, pdf, pdf_cpu;
+    std::vector<double> page, page_cpu, key, first_key, after_key, pdf, pdf_cpu;
     int runs = 0, moved = 0;
     double job_s = -1.0;
 };
@@ -276,7 +314,7 @@ struct Program_Figures {
 // The whole headless main job of the program as a fresh process, RUNS
 // times: start, the preview's click, its set in place, the end (median of
 // its processor time in seconds).
-double Headless_Job(const std::string& program, const std::string& root, const std::string& tag) {
+double Headless_Job(const std::string& program, const std::string& root, const std::string& tag, Screen_Size size) {
     std::error_code ec;
     std::vector<double> jobs;
     for (int i = 0; i < RUNS; ++i) {
@@ -284,22 +322,33 @@ double Headless_Job(const std::string& program, const std::string& root, const s
         fs::create_directories(dir, ec);
         for (const char* f : {"W1_01.inp", "W1_01.txt"})
             fs::copy_file(root + "/work/" + f, dir + "/" + f, fs::copy_options::overwrite_existing, ec);
-        const double s = Headless_Seconds(program, dir, "wait 300\nmove 1039 27\nclick 1039 27\nwait 100\n");
+        const std::string icon = std::to_string(size.width - PREVIEW_FROM_RIGHT) + " " + std::to_string(PREVIEW_Y);
+        const double s = Headless_Seconds(program, dir, "wait 300\nmove " + icon + "\nclick " + icon + "\nwait 100\n", size);
         if (s >= 0) jobs.push_back(s);
     }
     return Median(jobs);
 }
 
+// The machine's load now (the first three figures of /proc/loadavg).
+std::string Load_Now() {
+    std::ifstream in("/proc/loadavg");
+    std::string a, b, c;
+    in >> a >> b >> c;
+    return a.empty() ? std::string("?") : a + " " + b + " " + c;
+}
+
 void Take_Run(const char* name, int number, const Window_Run& r, Program_Figures* f) {
-    std::printf("  %s, Lauf %d: Seite 1 %.0f ms (Prozessor %.0f ms), Seite links %d/%d, %d Tasten, längste %.0f ms, "
-                "PDF %.0f ms (Prozessor %.2f s)\n",
-                name, number, r.page_one_ms, r.page_one_cpu_ms, r.left_first, r.left_last, r.keys, r.longest_key_ms,
-                r.pdf_ms, r.pdf_cpu_s);
+    std::printf("  %s, Lauf %d: Seite 1 %.0f ms (Prozessor %.0f ms), Seite links %d/%d, %d Tasten, erste %.0f ms, "
+                "längste %.0f ms, danach %.0f ms, PDF %.0f ms (Prozessor %.2f s); Last %s\n",
+                name, number, r.page_one_ms, r.page_one_cpu_ms, r.left_first, r.left_last, r.keys, r.first_key_ms,
+                r.longest_key_ms, r.after_key_ms, r.pdf_ms, r.pdf_cpu_s, Load_Now().c_str());
     if (r.page_one_ms < 0) return;
     ++f->runs;
     f->page.push_back(r.page_one_ms);
     f->page_cpu.push_back(r.page_one_cpu_ms);
     if (r.longest_key_ms >= 0) f->key.push_back(r.longest_key_ms);
+    if (r.first_key_ms >= 0) f->first_key.push_back(r.first_key_ms);
+    if (r.after_key_ms >= 0) f->after_key.push_back(r.after_key_ms);
     if (r.pdf_ms >= 0) f->pdf.push_back(r.pdf_ms), f->pdf_cpu.push_back(r.pdf_cpu_s);
     if (r.left_first != r.left_last) ++f->moved;
 }
@@ -328,6 +377,12 @@ double Ratio(const Program_Figures& f) {
     return cpu >= 0 && f.job_s > 0 ? cpu / f.job_s : -1.0;
 }
 
+// The longest answer while the work runs against one after it.
+double Key_Ratio(const Program_Figures& f) {
+    const double key = Median(f.key), after = Median(f.after_key);
+    return key >= 0 && after > 0 ? key / after : -1.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -349,54 +404,72 @@ int main(int argc, char** argv) {
     }
     std::printf("Programm: %s\n", program.c_str());
     if (!previous.empty()) std::printf("Vorige Ausgabe: %s\n", previous.c_str());
-    // Headless, in this process (the program's own code, this build).
-    double h_page = -1, h_key = -1, h_pdf = -1;
-    Headless_In_Process(&h_page, &h_key, &h_pdf);
-    Oli_Render_Report report;
-    Oli_Printout* printout = Oli_Printout_Read(Panel_Screens_Run().identity.output_list_path, {}, &report);
-    std::printf("Liste: %d Seiten\n", printout ? Oli_Printout_Pages(printout) : 0);
-    Oli_Printout_Free(printout);
-    Program_Figures now, before;
-    now.job_s = Headless_Job(program, root, "ohne");
-    if (!previous.empty()) before.job_s = Headless_Job(previous, root, "vorher_ohne");
-    // In the window: this build and the previous release by turns, each run
-    // a fresh server and program (the kit's session, this build's program
-    // unless another is named).
-    const std::string project = root + "/work";
-    for (int i = 0; i < RUNS; ++i) {
-        Take_Run("im Fenster", i + 1, Run_In_Window("", project), &now);
-        if (!previous.empty()) Take_Run("vorige Ausgabe", i + 1, Run_In_Window(previous, project), &before);
-    }
-    Xs_Set_Program("");
-    Xs_Set_Project_Source("");
-    if (now.runs == 0) {
-        std::printf("Keine Zahlen im Fenster (kein virtueller X-Server?)\n");
-        return 1;
-    }
     const bool with_previous = !previous.empty();
-    auto Prev = [&](double v, const char* unit, int decimals = 1) {
-        return with_previous ? Cell(v, unit, decimals) : std::string("-");
-    };
-    char goal[64];
-    std::printf("Median von %d neuen Prozessen\n", RUNS);
-    Row("", "im Fenster", "vorige im Fenster", "ohne Bildschirm", "Ziel");
-    std::snprintf(goal, sizeof goal, "%.0f ms", PAGE_ONE_GOAL_MS);
-    Row("Klick bis Seite 1", Cell(Median(now.page), "ms"), Prev(Median(before.page), "ms"), Cell(h_page, "ms"), goal);
-    Row("Klick bis Seite 1, Prozessorzeit", Cell(Median(now.page_cpu), "ms"), Prev(Median(before.page_cpu), "ms"), "-",
-        "");
-    Row("Seite 1 an ihrem Platz", now.moved == 0 ? "ja" : "nein (sprang)",
-        with_previous ? (before.moved == 0 ? "ja" : "nein (sprang)") : "-", "-", "");
-    std::snprintf(goal, sizeof goal, "%.0f ms", KEY_GOAL_MS);
-    Row("längste Tastenantwort", Cell(Median(now.key), "ms"), Prev(Median(before.key), "ms"), Cell(h_key, "ms"), goal);
-    Row("Klick bis PDF beim Blättern", Cell(Median(now.pdf), "ms"), Prev(Median(before.pdf), "ms"), Cell(h_pdf, "ms"),
-        "");
-    Row("Prozessorzeit Klick bis PDF", Cell(Median(now.pdf_cpu), "s", 2), Prev(Median(before.pdf_cpu), "s", 2), "-", "");
-    Row("ganzer Hauptlauf ohne Bildschirm", "-", "-", Cell(now.job_s, "s", 2), "");
-    std::snprintf(goal, sizeof goal, "höchstens %.1f", CPU_RATIO_GOAL);
-    Row("Verhältnis Prozessorzeit", Cell(Ratio(now), "", 2), Prev(Ratio(before), "", 2), "-", goal);
-    if (with_previous) Row("ganzer Hauptlauf der vorigen", "-", "-", Cell(before.job_s, "s", 2), "");
-    Bench_Say_Load();
+    bool any = false;
+    for (const Screen_Size size : SIZES) {
+        std::printf("\nBildschirm %d x %d (Last %s)\n", size.width, size.height, Load_Now().c_str());
+        // Headless, in this process (the program's own code, this build).
+        double h_page = -1, h_key = -1, h_pdf = -1;
+        Headless_In_Process(size, &h_page, &h_key, &h_pdf);
+        if (size.width == SIZES[0].width) {
+            // The list the headless runs wrote.
+            Oli_Render_Report report;
+            Oli_Printout* printout = Oli_Printout_Read(Panel_Screens_Run().identity.output_list_path, {}, &report);
+            std::printf("Liste: %d Seiten\n", printout ? Oli_Printout_Pages(printout) : 0);
+            Oli_Printout_Free(printout);
+        }
+        const std::string tag = std::to_string(size.width) + "_";
+        Program_Figures now, before;
+        now.job_s = Headless_Job(program, root, tag + "ohne", size);
+        if (with_previous) before.job_s = Headless_Job(previous, root, tag + "vorher_ohne", size);
+        // In the window: this build and the previous release by turns, each
+        // run a fresh server and program (the kit's session, this build's
+        // program unless another is named).
+        const std::string project = root + "/work";
+        for (int i = 0; i < RUNS; ++i) {
+            Take_Run("im Fenster", i + 1, Run_In_Window("", project, size), &now);
+            if (with_previous) Take_Run("vorige Ausgabe", i + 1, Run_In_Window(previous, project, size), &before);
+        }
+        Xs_Set_Program("");
+        Xs_Set_Project_Source("");
+        if (now.runs == 0) {
+            std::printf("Keine Zahlen im Fenster (kein virtueller X-Server?)\n");
+            continue;
+        }
+        any = true;
+        auto Prev = [&](double v, const char* unit, int decimals = 1) {
+            return with_previous ? Cell(v, unit, decimals) : std::string("-");
+        };
+        char goal[64];
+        std::printf("Median von %d neuen Prozessen, %d x %d\n", RUNS, size.width, size.height);
+        Row("", "im Fenster", "vorige im Fenster", "ohne Bildschirm", "Ziel");
+        std::snprintf(goal, sizeof goal, "%.0f ms", PAGE_ONE_GOAL_MS);
+        Row("Klick bis Seite 1", Cell(Median(now.page), "ms"), Prev(Median(before.page), "ms"), Cell(h_page, "ms"),
+            goal);
+        Row("Klick bis Seite 1, Prozessorzeit", Cell(Median(now.page_cpu), "ms"), Prev(Median(before.page_cpu), "ms"),
+            "-", "");
+        Row("Seite 1 an ihrem Platz", now.moved == 0 ? "ja" : "nein (sprang)",
+            with_previous ? (before.moved == 0 ? "ja" : "nein (sprang)") : "-", "-", "");
+        std::snprintf(goal, sizeof goal, "%.0f ms", KEY_GOAL_MS);
+        Row("erste Tastenantwort nach Seite 1", Cell(Median(now.first_key), "ms"), Prev(Median(before.first_key), "ms"),
+            "-", goal);
+        Row("längste Tastenantwort", Cell(Median(now.key), "ms"), Prev(Median(before.key), "ms"), Cell(h_key, "ms"),
+            goal);
+        Row("Tastenantwort nach dem PDF", Cell(Median(now.after_key), "ms"), Prev(Median(before.after_key), "ms"), "-",
+            "");
+        std::snprintf(goal, sizeof goal, "höchstens %.1f", KEY_RATIO_GOAL);
+        Row("längste / nach dem PDF", Cell(Key_Ratio(now), "", 2), Prev(Key_Ratio(before), "", 2), "-", goal);
+        Row("Klick bis PDF beim Blättern", Cell(Median(now.pdf), "ms"), Prev(Median(before.pdf), "ms"),
+            Cell(h_pdf, "ms"), "");
+        Row("Prozessorzeit Klick bis PDF", Cell(Median(now.pdf_cpu), "s", 2), Prev(Median(before.pdf_cpu), "s", 2), "-",
+            "");
+        Row("ganzer Hauptlauf ohne Bildschirm", "-", "-", Cell(now.job_s, "s", 2), "");
+        std::snprintf(goal, sizeof goal, "höchstens %.1f", CPU_RATIO_GOAL);
+        Row("Verhältnis Prozessorzeit", Cell(Ratio(now), "", 2), Prev(Ratio(before), "", 2), "-", goal);
+        if (with_previous) Row("ganzer Hauptlauf der vorigen", "-", "-", Cell(before.job_s, "s", 2), "");
+        Bench_Say_Load();
+    }
     fs::current_path(source, ec);
     fs::remove_all(root, ec);
-    return 0;
+    return any ? 0 : 1;
 }

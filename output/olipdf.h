@@ -193,6 +193,12 @@ int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli
 int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi,
                                     Oli_Page_Picture* picture);
 void Oli_Printout_Free(Oli_Printout* printout);
+// Once a picture of the printout is shown (drawn in part: the rows a
+// screen shows), the rest of its memory is made present on a thread of its
+// own, so that a picture drawn whole later (a page scrolled through) does
+// not wait for the system to give its pages. Nothing before the first
+// picture.
+void Oli_Printout_Prepare_Whole_Picture(const Oli_Printout* printout);
 
 // The fonts of the rendering are the DejaVu faces (Sans and Sans Mono,
 // each upright, bold, oblique and bold oblique), opened with FreeType from

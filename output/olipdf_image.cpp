@@ -50,10 +50,36 @@ struct Mapped_Pixels {
 };
 const cairo_user_data_key_t MAPPED_KEY = {};
 
+// The whole memory of the picture surface in use made present on a thread
+// of its own (Prepare_Whole_Surface): it only asks the system for the
+// pages, it reads and writes none of them; the memory is unmapped only
+// after it has ended.
+std::thread Whole_Thread;
+
+void Join_Whole_Thread() {
+    if (Whole_Thread.joinable()) Whole_Thread.join();
+}
+
 void Unmap_Pixels(void* mapped) {
     Mapped_Pixels* m = static_cast<Mapped_Pixels*>(mapped);
+    Join_Whole_Thread();
     munmap(m->data, m->size);
     delete m;
+}
+
+void Prepare_Whole_Surface(cairo_surface_t* surface) {
+    if (!surface) return;
+    const Mapped_Pixels* m = static_cast<const Mapped_Pixels*>(cairo_surface_get_user_data(surface, &MAPPED_KEY));
+    if (!m) return;  // cairo's own memory: nothing of ours to prepare
+    Join_Whole_Thread();
+    static bool joined_at_exit = false;
+    if (!joined_at_exit) {
+        joined_at_exit = true;
+        std::atexit(Join_Whole_Thread);
+    }
+    void* data = m->data;
+    const std::size_t size = m->size;
+    Whole_Thread = std::thread([data, size] { Wt_Make_Pages_Present(data, size); });
 }
 
 // The surface of the last printout freed, kept for the next one: opening a

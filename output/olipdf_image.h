@@ -30,6 +30,11 @@ struct Image_Job {
 // Keeps the surface of a printout freed for the next one (the one kept
 // before is freed).
 void Keep_Spare_Surface(cairo_surface_t* surface);
+// Makes the whole memory of a picture surface present on a thread of its
+// own (the surface's memory mapped for it, Page_Surface; nothing for one
+// of cairo's own): a page drawn whole later does not wait for the system
+// to give its lower rows. The memory is unmapped only after that thread.
+void Prepare_Whole_Surface(cairo_surface_t* surface);
 // Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
 // only counts the pages (report->pages). total is the document's page count
 // for the footer (0: counted here first; below 0: not known yet).

@@ -23,7 +23,11 @@
 //   faces ahead and measures a text in each; whoever renders first joins it
 //   (Fonts_Ready).
 // - The page memory's preparation (Oli_Prepare_Page_Memory) maps the first
-//   picture's memory; Page_Surface takes it only after joining it.
+//   picture's memory; Page_Surface takes it only after joining it. Once
+//   the first picture is shown, another thread makes the rest of that
+//   memory present (Oli_Printout_Prepare_Whole_Picture): it only asks the
+//   system for the pages and touches none of them, and the memory is
+//   unmapped only after joining it.
 // Locks: Faces_Mutex guards the screen's face set (between the screen's
 // thread and the fonts' set-up); Worker_Faces_Mutex guards the worker's
 // face set and is held by a thread for as long as it draws a job with it;
@@ -727,6 +731,10 @@ int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli
 
 int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture) {
     return Printout_Picture(printout, page, dpi, picture, false);
+}
+
+void Oli_Printout_Prepare_Whole_Picture(const Oli_Printout* printout) {
+    if (printout) Prepare_Whole_Surface(printout->surface);
 }
 
 Oli_Printout::~Oli_Printout() {

@@ -85,3 +85,13 @@ void* Wt_Map_Pages(std::size_t size, std::size_t present) {
     if (present > 0) madvise(memory, present < size ? present : size, WT_MADV_POPULATE_WRITE);
     return memory;
 }
+
+void Wt_Make_Pages_Present(void* memory, std::size_t size) {
+    if (!memory || size == 0) return;
+    // Whole pages only: the first one that begins in the memory on.
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    if (first >= begin + size) return;
+    madvise(reinterpret_cast<void*>(first), begin + size - first, WT_MADV_POPULATE_WRITE);
+}

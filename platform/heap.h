@@ -18,3 +18,8 @@ void Wt_Prepare_Heap(std::size_t reserve = 24u << 20);
 // given on first touch (large ones where the system has them); released
 // with munmap(memory, size). nullptr when it cannot be mapped.
 void* Wt_Map_Pages(std::size_t size, std::size_t present = static_cast<std::size_t>(-1));
+
+// Makes the pages of memory mapped by Wt_Map_Pages present (from memory on,
+// size bytes), their content kept: a thread of its own calls it ahead of
+// the drawing that will touch them. Pages already present cost nothing.
+void Wt_Make_Pages_Present(void* memory, std::size_t size);

@@ -1268,6 +1268,11 @@ void Change_Activity_PS(int handle, int state) {
         Fill(-1, x1, y1, x2, y2);
     } else {
         Draw_Item(*it);
+        // An area drawn again (scrolled, say) shows its sliders' thumbs at
+        // their places in the same frame, not one frame behind.
+        if (it->kind == SI_AREA)
+            for (int h : {it->vslider, it->hslider})
+                if (Sheet_Item* s = Find_Item(h); s && Sheet_Shown(*s)) Draw_Item(*s);
     }
     // The focus mark follows: drawn anew, or taken away from a control
     // that can no longer have it.

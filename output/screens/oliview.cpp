@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -187,6 +188,9 @@ constexpr int WHEEL_STEP = 60;
 constexpr std::size_t KEPT_PAGES = 4;
 constexpr int FIRST_LAYOUT_PAGES = 1;  // laid out before the first frame
 
+constexpr std::size_t COLOUR_CACHE = 4096;
+constexpr std::uint32_t NO_COLOUR = 0xFFFFFFFF;  // never a colour (those have 24 bits)
+
 // A page's pixels as palette indices, its rows from the top converted as
 // far as they have been shown (the rest is converted when the page is
 // drawn again for them).
@@ -213,7 +217,12 @@ struct Viewer {
     std::vector<Page_Pixels> kept;       // newest last
     Oli_Page_Picture picture;            // the page drawn last, its buffer drawn into again
     std::map<std::uint32_t, int> colours;
+    // The palette index of a picture's colour (0xRRGGBB) as Palette_Index
+    // gave it, by a hash of the colour; an empty slot holds NO_COLOUR.
+    std::uint32_t cached_rgb[COLOUR_CACHE];
+    std::uint8_t cached_index[COLOUR_CACHE];
     int ground = 0;
+    Viewer() { std::fill(std::begin(cached_rgb), std::end(cached_rgb), NO_COLOUR); }
 };
 
 int Palette_Index(Viewer& v, std::uint32_t rgb) {
@@ -238,40 +247,94 @@ int Palette_Index(Viewer& v, std::uint32_t rgb) {
     return index;
 }
 
-// A page's index buffer made ready on a thread of its own (Oli_View_Prepare):
-// its memory touched there, so that the first page of a process does not
-// wait for the system to give it its pages.
-std::unique_ptr<std::uint8_t[]> Prepared_Index;
-std::size_t Prepared_Index_Size = 0;
+// Palette_Index through the viewer's cache: a page's few hundred colours
+// (its text's edges are shaded) are looked up once each.
+int Cached_Palette_Index(Viewer& v, std::uint32_t rgb) {
+    const std::size_t slot = (rgb * 2654435761u) >> 20 & (COLOUR_CACHE - 1);
+    if (v.cached_rgb[slot] != rgb) {
+        v.cached_rgb[slot] = rgb;
+        v.cached_index[slot] = static_cast<std::uint8_t>(Palette_Index(v, rgb));
+    }
+    return v.cached_index[slot];
+}
+
+// One row of a picture (its pixels in their low 24 bits) as palette
+// indices. Runs of one colour (most of a page is white) are taken four
+// pixels at a time.
+void Convert_Row(Viewer& v, const std::uint32_t* row, std::uint8_t* out, int width) {
+    constexpr std::uint64_t LOW_24_BITS_OF_TWO = 0x00FFFFFF00FFFFFFull;
+    int x = 0;
+    while (x < width) {
+        const std::uint32_t rgb = row[x] & 0xFFFFFF;
+        const std::uint8_t index = static_cast<std::uint8_t>(Cached_Palette_Index(v, rgb));
+        const std::uint64_t two = static_cast<std::uint64_t>(rgb) << 32 | rgb;
+        int end = x + 1;
+        for (; end + 4 <= width; end += 4) {
+            std::uint64_t a, b;
+            std::memcpy(&a, row + end, 8);
+            std::memcpy(&b, row + end + 2, 8);
+            if (((a & LOW_24_BITS_OF_TWO) ^ two) | ((b & LOW_24_BITS_OF_TWO) ^ two)) break;
+        }
+        while (end < width && (row[end] & 0xFFFFFF) == rgb) ++end;
+        std::memset(out + x, index, static_cast<std::size_t>(end - x));
+        x = end;
+    }
+}
+
+// Index buffers of a page's size made ready on a thread of their own: the
+// first page's while the caller still works (Oli_View_Prepare), those of
+// the pages after it once the first page shows. Their memory is touched
+// there, so that a page does not wait for the system to give it its pages.
+// The thread hands each buffer over under the mutex as soon as it is
+// ready; the first page waits for its own, a later page takes one when
+// there is one and never waits.
+std::mutex Prepared_Mutex;
+std::vector<std::unique_ptr<std::uint8_t[]>> Prepared_Indexes;  // under the mutex
+std::size_t Prepared_Index_Size = 0;                            // under the mutex
 std::thread Prepare_Index_Thread;
 
 void Join_Prepare_Index() {
     if (Prepare_Index_Thread.joinable()) Prepare_Index_Thread.join();
 }
 
-void Prepare_Index(std::size_t size) {
+// Makes count buffers of size bytes ready (those of another size go).
+void Prepare_Index(std::size_t size, std::size_t count) {
     Join_Prepare_Index();
-    if (Prepared_Index && Prepared_Index_Size == size) return;
-    Prepared_Index.reset();
+    std::size_t wanted = 0;
+    {
+        std::lock_guard<std::mutex> lock(Prepared_Mutex);
+        if (Prepared_Index_Size != size) Prepared_Indexes.clear();
+        Prepared_Index_Size = size;
+        wanted = count > Prepared_Indexes.size() ? count - Prepared_Indexes.size() : 0;
+    }
+    if (wanted == 0) return;
     static bool joined_at_exit = false;
     if (!joined_at_exit) {
         joined_at_exit = true;
         std::atexit(Join_Prepare_Index);
     }
-    Prepare_Index_Thread = std::thread([size] {
-        std::unique_ptr<std::uint8_t[]> index(new std::uint8_t[size]);
-        std::memset(index.get(), 0, size);
-        Prepared_Index = std::move(index);
-        Prepared_Index_Size = size;
+    Prepare_Index_Thread = std::thread([size, wanted] {
+        for (std::size_t i = 0; i < wanted; ++i) {
+            std::unique_ptr<std::uint8_t[]> index(new std::uint8_t[size]);
+            std::memset(index.get(), 0, size);
+            std::lock_guard<std::mutex> lock(Prepared_Mutex);
+            if (Prepared_Index_Size != size) return;
+            Prepared_Indexes.push_back(std::move(index));
+        }
     });
 }
 
-// An index buffer of size bytes: the one made ready when it has that size.
-std::unique_ptr<std::uint8_t[]> Index_Buffer(std::size_t size) {
-    Join_Prepare_Index();
-    if (Prepared_Index && Prepared_Index_Size == size) {
-        Prepared_Index_Size = 0;
-        return std::move(Prepared_Index);
+// An index buffer of size bytes: one made ready when there is one of that
+// size (wait: the preparation is waited for first), else a new one.
+std::unique_ptr<std::uint8_t[]> Index_Buffer(std::size_t size, bool wait) {
+    if (wait) Join_Prepare_Index();
+    {
+        std::lock_guard<std::mutex> lock(Prepared_Mutex);
+        if (Prepared_Index_Size == size && !Prepared_Indexes.empty()) {
+            std::unique_ptr<std::uint8_t[]> index = std::move(Prepared_Indexes.back());
+            Prepared_Indexes.pop_back();
+            return index;
+        }
     }
     return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]);
 }
@@ -287,6 +350,7 @@ const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
     Oli_Page_Picture& picture = v.picture;
     picture.copy = false;  // read straight from the printout's surface
     picture.rows = found ? 0 : rows;  // drawn again: whole
+    Last_Timing.pictures.push_back(page);
     if (Oli_Printout_Picture(v.printout, page, v.dpi, &picture) != OLI_RENDER_OK) return nullptr;
     Page_Pixels p;
     if (found) {
@@ -306,28 +370,32 @@ const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
     const std::size_t size = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     if (p.capacity < size) {
         // Left uninitialised: only the rows converted are ever touched.
-        p.index = Index_Buffer(size);
+        p.index = Index_Buffer(size, v.kept.empty());
         p.capacity = size;
     }
-    std::uint32_t last = 0xFFFFFFFF;
-    int last_index = 0;
-    for (int y = 0; y < p.rows; ++y) {
-        const std::uint32_t* row = picture.data + static_cast<std::size_t>(y) * picture.stride;
-        std::uint8_t* out = p.index.get() + static_cast<std::size_t>(y) * picture.width;
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint32_t rgb = row[x] & 0xFFFFFF;
-            if (rgb != last) {
-                last = rgb;
-                last_index = Palette_Index(v, last);
-            }
-            out[x] = static_cast<std::uint8_t>(last_index);
-        }
-    }
+    for (int y = 0; y < p.rows; ++y)
+        Convert_Row(v, picture.data + static_cast<std::size_t>(y) * picture.stride,
+                    p.index.get() + static_cast<std::size_t>(y) * picture.width, picture.width);
     v.kept.push_back(std::move(p));
     return &v.kept.back();
 }
 
 int Page_Step(const Viewer& v) { return v.page_h + GAP; }
+
+int Current_Page(const Viewer& v);
+
+// The page after the one shown drawn ahead, as far as the area shows a
+// page turned to (its rows from the top), so that Bild ab finds it ready.
+// true when it was drawn; false when it is kept already or not laid out.
+bool Draw_Ahead(Viewer& v) {
+    const int next = Current_Page(v) + 1;
+    if (next > Oli_Printout_Pages(v.printout)) return false;
+    const int rows = std::min(v.page_h, v.y2 - v.y1 + 1 - GAP);
+    for (const Page_Pixels& p : v.kept)
+        if (p.page == next && p.dpi == v.dpi && p.rows >= std::min(rows, p.height)) return false;
+    Page_At(v, next, rows);
+    return true;
+}
 
 // The page at a third of the visible height.
 int Page_Of_Scroll(const Viewer& v, int scroll_y) {
@@ -373,7 +441,8 @@ void Draw_Pages(int, int sx, int sy, int x1, int y1, int x2, int y2, void* recor
     for (int page = 1; page <= v.pages; ++page) {
         int top = y1 + GAP + (page - 1) * Page_Step(v) - sy;
         if (top > y2) break;
-        if (top + v.page_h < y1) continue;
+        // Its last row (top + page_h - 1) above the area: nothing of it shows.
+        if (top + v.page_h <= y1) continue;
         const int to_row = std::min(v.page_h - 1, y2 - top);
         const Page_Pixels* p = column_x1 <= column_x2 ? Page_At(v, page, to_row + 1) : nullptr;
         if (!p) continue;
@@ -563,13 +632,15 @@ void Draw_Busy_Mark(const Finishing& f) {
     pxView(vx1, vy1, vx2, vy2);
 }
 
-// The pages laid out so far become the viewer's (the scroll bar grows).
-void Take_Pages(Viewer& v) {
+// The pages laid out so far become the viewer's (the scroll bar grows;
+// show false: it is drawn with the frame that answers the key, not in a
+// frame of its own that would hold that one back to the next refresh).
+void Take_Pages(Viewer& v, bool show = true) {
     const int pages = std::max(1, Oli_Printout_Pages(v.printout));
     if (pages == v.pages) return;
     v.pages = pages;
     Resize_Origin_of_Scrollable_Area_PS(v.area, v.page_w + 2 * GAP, v.pages * Page_Step(v) + GAP);
-    Change_Activity_PS(v.slider, 1);
+    if (show) Change_Activity_PS(v.slider, 1);
 }
 
 void Start_Pdf(Finishing& f);
@@ -578,25 +649,27 @@ void End_Pdf(Finishing& f);
 // The layout is complete: every page for the scroll bar and the page count
 // in the counter; the pages on the screen are not drawn again (a page drawn
 // from now on names the count in its footer, as the PDF does); the faults
-// of the list are said; the PDF is started.
-void Layout_Done(Viewer& v, Finishing& f) {
+// of the list are said; the PDF is started. show false: what changed is
+// shown with the frame that answers the key (see Take_Pages).
+void Layout_Done(Viewer& v, Finishing& f, bool show = true) {
     v.complete = true;
-    Take_Pages(v);
+    Take_Pages(v, show);
     Draw_Counter(v, Current_Page(v));
     Oli_Render_Report faults;
     Oli_Printout_Faults(v.printout, &faults);
     Report_Fault(f.title, OLI_RENDER_OK, faults);
     Start_Pdf(f);
     Draw_Busy_Mark(f);
-    pxFlsh();
+    if (show) pxFlsh();
 }
 
-// Lays out to the page (0: to the end) at once: a key that needs it.
-void Lay_Out_Now(Viewer& v, Finishing& f, int page) {
+// Lays out to the page (0: to the end) at once: a key that needs it (show
+// as Layout_Done).
+void Lay_Out_Now(Viewer& v, Finishing& f, int page, bool show = true) {
     if (f.stage != STAGE_LAYOUT) return;
     Oli_Printout_Lay_Out(v.printout, page);
-    if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
-    else Take_Pages(v);
+    if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f, show);
+    else Take_Pages(v, show);
 }
 
 void Start_Pdf(Finishing& f) {
@@ -627,9 +700,12 @@ void End_Pdf(Finishing& f) {
     f.stage = STAGE_DONE;
 }
 
-// One slice of the work: layout for SLICE_SECONDS, or a short wait for the
-// worker. true when the work is done by it.
+// One slice of the work: the page after the one shown drawn ahead, else
+// layout for SLICE_SECONDS, or a short wait for the worker. true when the
+// work is done by it.
 bool Work_Slice(Viewer& v, Finishing& f) {
+    // The next page first: a slice of its own.
+    if (f.stage != STAGE_DONE && Draw_Ahead(v)) return false;
     if (f.stage == STAGE_LAYOUT) {
         const double end = Wt_Monotonic_Seconds() + SLICE_SECONDS;
         while (!Oli_Printout_Complete(v.printout)) {
@@ -749,6 +825,7 @@ bool Hand_Over(std::unique_ptr<Finishing> f, Oli_Printout* printout) {
 // none (also when the viewer was closed before it was done).
 std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const Oli_Preview& set, bool* handed_over) {
     *handed_over = false;
+    Last_Timing = Oli_Viewer_Timing();
     Viewer v;
     v.printout = printout;
     // On the heap: a viewer closed early hands it over (its worker holds it).
@@ -819,8 +896,11 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     Draw_Busy_Mark(f);
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();
-    Last_Timing = Oli_Viewer_Timing();
     Last_Timing.first_frame = Last_First_Frame;
+    // Page 1 shows: the memory the pages after it are drawn into is made
+    // ready meanwhile.
+    Oli_Printout_Prepare_Whole_Picture(printout);
+    Prepare_Index(static_cast<std::size_t>(v.page_w) * static_cast<std::size_t>(v.page_h), KEPT_PAGES - 1);
     // A list laid out whole for page 1: only the PDF is left.
     if (v.complete) Layout_Done(v, f);
     pxBuff(keep_buffer);
@@ -846,12 +926,13 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
             continue;
         }
         if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
-        // The pages laid out since the last event, for the scroll bar.
-        if (!v.complete) Take_Pages(v);
+        // The pages laid out since the last event, for the scroll bar: drawn
+        // with the frame that answers the event.
+        if (!v.complete) Take_Pages(v, false);
         int page = Current_Page(v);
         // The next page beyond those laid out is laid out at once.
         auto go_to = [&](int to) {
-            if (to > v.pages && !v.complete) Lay_Out_Now(v, f, to);
+            if (to > v.pages && !v.complete) Lay_Out_Now(v, f, to, false);
             Go_To_Page(v, to);
         };
         switch (code) {
@@ -882,7 +963,7 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
                 else if (key == RWB_KEY_HOME || key == RWB_KEY_CTRL_HOME) go_to(1);
                 else if (key == RWB_KEY_END || key == RWB_KEY_CTRL_END) {
                     // The last page needs the whole layout: it is made at once.
-                    if (!v.complete) Lay_Out_Now(v, f, 0);
+                    if (!v.complete) Lay_Out_Now(v, f, 0, false);
                     Go_To_Page(v, v.pages);
                 } else if (key == RWB_KEY_DOWN || key == RWB_KEY_UP) {
                     int sy = 0;
@@ -896,6 +977,9 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
             default: break;
         }
         if (code == CODE_CLOSE) break;
+        // The scroll bar as the pages laid out make it (drawn already with
+        // a page turned to: then nothing changes).
+        Change_Activity_PS(v.slider, 1);
         pxFlsh();
         if (!work_done) Last_Timing.answers.push_back(Wt_Monotonic_Seconds() - took);
     }
@@ -973,7 +1057,7 @@ void Oli_View_Prepare() {
     const int h = static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
     // Page 1 shows first as many of its rows as the page area has.
     Oli_Prepare_Page_Memory(w, h, v.y2 - v.y1 + 1);
-    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 1);
 }
 
 int Quick_OLI_View(const char* component, const char* list_path) {

@@ -79,12 +79,15 @@ double Oli_Viewer_First_Frame_Time();
 // When the last viewer was ready for input while the rest of its list was
 // laid out and its PDF written (monotonic seconds): its first frame, each
 // time it looked for a key or a wheel step, how long each one it answered
-// took until its frame showed, and when that work was done (0 while not).
+// took until its frame showed, and when that work was done (0 while not);
+// and the pages whose pictures it drew, in turn (a page drawn again is
+// named again).
 struct Oli_Viewer_Timing {
     double first_frame = 0.0;
     std::vector<double> looks;
     std::vector<double> answers;  // seconds
     double finished = 0.0;
+    std::vector<int> pictures;
 };
 const Oli_Viewer_Timing& Oli_Viewer_Last_Timing();
 // The files among the paths written at or after the time (a plot file left

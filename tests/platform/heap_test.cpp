@@ -107,6 +107,33 @@ TEST(Heap, OnlyThePartAskedForIsPresentAtOnce) {
     }
 }
 
+// The rest of a picture's memory made present later keeps what was written
+// into its first part, and every page of it is then resident: 4 large
+// pages are 4 * 2 MB / 4 kB = 2048 small pages.
+TEST(Heap, TheRestMadePresentLaterKeepsWhatWasWritten) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    {
+        void* probe = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(probe, MAP_FAILED);
+        const bool can = madvise(probe, page, 23 /* MADV_POPULATE_WRITE */) == 0;
+        munmap(probe, page);
+        if (!can) GTEST_SKIP() << "Das System kann Seiten nicht im Voraus bereitstellen (MADV_POPULATE_WRITE)";
+    }
+    const std::size_t size = 4 * LARGE_PAGE;
+    auto* p = static_cast<unsigned char*>(Wt_Map_Pages(size, page));
+    ASSERT_NE(p, nullptr);
+    std::memset(p, 0x5A, page);
+    Wt_Make_Pages_Present(p, size);
+    EXPECT_EQ(Resident_Pages(p, size), size / page);
+    std::size_t kept = 0, zero = 0;
+    for (std::size_t i = 0; i < page; ++i) kept += p[i] == 0x5A;
+    for (std::size_t i = page; i < size; ++i) zero += p[i] == 0;
+    EXPECT_EQ(kept, page);
+    EXPECT_EQ(zero, size - page);
+    ASSERT_EQ(munmap(p, size), 0);
+    Wt_Make_Pages_Present(nullptr, size);  // nothing to do
+}
+
 TEST(Heap, ALargeBlockFreedIsUsedAgain) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "Der Speicher des Sanitizers ersetzt den Heap des Programms";

@@ -423,6 +423,41 @@ TEST_F(Sheets, ScrollableAreaDrawsThroughItsCallbackAndScrollsWithinItsContent) 
     Undefine_Prop_Sheet();
 }
 
+// An area drawn again after a scroll shows its slider's thumb at the new
+// place in the same frame: the user never sees the content moved and the
+// thumb behind it (in a window that is one refresh later).
+TEST_F(Sheets, AnAreaDrawnAgainShowsItsThumbInTheSameFrame) {
+    auto draw = [](int, int, int, int x1, int y1, int x2, int y2, void*) {
+        pxFgc(WHITE_CI);
+        pxRect(x1, y1, x2, y2);
+    };
+    Define_Prop_Sheet(10, 10, 300, 230, 1, 0, "Rollen", 5, 1);
+    int area = Add_Scrollable_Area_to_PS(30, 50, 200, 150, 1, 0, 10, 10, draw, nullptr, 1);
+    int slider = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Activate_Prop_Sheet();
+    Resize_Origin_of_Scrollable_Area_PS(area, 170, 500);
+    Change_Activity_PS(area, 1);
+    Change_Activity_PS(slider, 1);
+    // The slider stands right of the area, x 201..217, y 50..150 (101
+    // rows); its arrow boxes take 17 rows at each end, so the trough is
+    // y 67..133 (67 rows). The content is 500 rows high and 101 visible:
+    // the thumb is 67 * 101 / 500 = 13 rows long, at the trough's top
+    // (y 67..79) while the area shows its top, and 67 - 13 = 54 rows
+    // further (y 121..133) once scrolled to the end (a scroll beyond it is
+    // kept at the end).
+    const int x = 209;
+    const int thumb = Wt_Presented_Pixel(x, 72), trough = Wt_Presented_Pixel(x, 100);
+    ASSERT_NE(thumb, trough) << "the thumb is not told from its trough";
+    ASSERT_EQ(Wt_Presented_Pixel(x, 125), trough);
+    // Scrolled to the end and the area drawn again, as a viewer does when
+    // it turns to the last page: the frame shown holds the moved thumb.
+    Set_Scrollable_Area_PS(area, 0, 400);
+    Change_Activity_PS(area, 1);
+    EXPECT_EQ(Wt_Presented_Pixel(x, 125), thumb);
+    EXPECT_EQ(Wt_Presented_Pixel(x, 72), trough);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, ItemsBeyondTheCapacityAreRefusedWithAConsoleLine) {
     Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "klein", 2, 1);
     double v = 0;

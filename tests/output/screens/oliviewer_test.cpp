@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -208,6 +209,34 @@ TEST_F(Viewer, PagingMovesThePageCounter) {
     EXPECT_GT(differ, 3);
     std::remove(a.c_str());
     std::remove(b.c_str());
+}
+
+// A page turned to stands GAP rows below the area's top and is taller than
+// the area (on 800 x 600 the area has rows 74..581, a page at page width
+// 1021 rows); the page before it ends GAP rows higher, at the row above the
+// area: none of it shows, so it is not drawn again, and a page kept with
+// the rows the area shows is not drawn again either (nor one drawn ahead
+// while the PDF is written: the page after the one shown). So each page is
+// drawn once, in the order the user turns to it.
+TEST_F(Viewer, PagingDrawsEachPageOnceAndNeverThePageItLeaves) {
+    struct Case {
+        const char* script;
+        std::vector<int> shown;  // drawn in this order
+    };
+    const Case cases[] = {
+        {"key PgDn\nwait 20\nkey PgDn\n", {1, 2, 3}},
+        {"key End\nwait 20\nkey Home\n", {1, 3}},
+    };
+    for (const Case& c : cases) {
+        View(std::string(c.script) + "wait 20\nkey Esc\n");
+        const std::vector<int>& drawn = Oli_Viewer_Last_Timing().pictures;
+        std::vector<int> order;
+        for (int page : drawn) {
+            EXPECT_EQ(std::count(drawn.begin(), drawn.end(), page), 1) << c.script << ": page " << page;
+            if (std::find(c.shown.begin(), c.shown.end(), page) != c.shown.end()) order.push_back(page);
+        }
+        EXPECT_EQ(order, c.shown) << c.script;
+    }
 }
 
 TEST_F(Viewer, ZoomsRenderThePageAtTheirSize) {
