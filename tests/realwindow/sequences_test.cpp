@@ -82,6 +82,12 @@ const Sequence Sequences[] = {
                           "check 4 9 270.000; check 3 1 5; check 3 4 5"},
     {"fastener_tab_opens_no_list", "click 88 28; click 75 430; settle; click 180 427; type 50; key Tab; key Down; "
                                    "key Tab; click 891 717; finish; check 7 3 50.000; check 7 1 1; check 7 2 1"},
+    // A letter and a digit typed on the fastener kinds (the staple, the
+    // sample's kind, clicked at 137 161): dropped, the dialog goes on
+    // drawing; a_v typed next is stored, the kind stays.
+    {"fastener_radio_letter_then_value", "click 88 28; click 75 430; settle; click 137 161; type x7; settle; "
+                                         "click 180 427; type 50; key Return; click 891 717; finish; "
+                                         "check 7 3 50.000; check 7 1 1"},
     // An open edit is taken first by the close box (which then asks), by
     // Ctrl+S, by an icon and by a tab switch.
     {"close_box_takes_open_edit", "click 372 71; type 211; finish; check 4 8 211.000"},
@@ -177,12 +183,18 @@ const Sequence Sequences[] = {
                          "check 499 5 1.500000; check 499 3 2.500000; check 501 1 1; check 501 5 3.000000; finish"},
     // A row deleted by the keyboard: two rows made by "mehr ...", five Tabs
     // from the second row's first field reach its delete mark, Enter
-    // deletes it; the focus, shown, goes to the page's last control, the
-    // "mehr ..." under the one row left: Enter adds a row again, 7 goes
-    // into its F_v,k.
+    // deletes it; the focus, shown, goes to the row before (none took the
+    // last row's place): 7 typed goes into the first row's F_v,k, and a
+    // reflex Return adds no row (line 501, the second row, stays unused).
     {"sls_delete_by_keys", "key ctrl+Next; key ctrl+Next; key Return; key Return; key Tab; key Tab; key Tab; key Tab; "
                            "key Tab; key Return; key Tab; key Tab; key Tab; key Tab; key Tab; key Return; marked; "
-                           "key Return; type 7; key Return; key ctrl+s; check 501 1 1; check 501 5 7.000000; finish"},
+                           "type 7; key Return; key Return; key ctrl+s; check 499 5 7.000000; check 501 1 0; finish"},
+    // Space on the delete mark of the first of two rows (Shift+Tab from the
+    // second row's first field): the second row takes its place and the
+    // focus, 7 goes into its F_v,k (now on line 499) and Return adds no row.
+    {"sls_delete_first_by_space", "key ctrl+Next; key ctrl+Next; key Return; key Return; key Tab; key Tab; key Tab; "
+                                  "key Tab; key Tab; key Return; key shift+Tab; key space; marked; type 7; key Return; "
+                                  "key Return; key ctrl+s; check 499 5 7.000000; check 501 1 0; finish"},
     // A tab reached by Ctrl+PgDn takes the next key at its first control:
     // tab 5's is the check box of LF1 (Space clears it: the load case's
     // active flag, field 1 of line 1030, 1 -> 0).
