@@ -99,11 +99,11 @@ const Sequence Sequences[] = {
     // every key typed after the click that opened it, at once and later.
     {"remarks_click_typed", "click 740 28; click 440 186; type Hallo; settle; type Welt; click 783 250; "
                             "click 689 646; key ctrl+s; remarks + HalloWelt; finish"},
-    // Opened from the keyboard (from OK, the default, three Tabs lead past
-    // cancel and help onto the line, Space opens): the text has the caret;
-    // Shift+Tab leads to the confirm button before it, Return presses it,
-    // Return confirms the print settings.
-    {"remarks_keys_typed", "click 740 28; settle; key Tab; key Tab; key Tab; key space; type Hallo; key shift+Tab; "
+    // Opened from the keyboard (from OK, the default, the first Tab leads
+    // into the page onto the line, never onto cancel; Space opens): the
+    // text has the caret; Shift+Tab leads to the confirm button before it,
+    // Return presses it, Return confirms the print settings.
+    {"remarks_keys_typed", "click 740 28; settle; key Tab; key space; type Hallo; key shift+Tab; "
                            "key Return; key Return; key ctrl+s; remarks + Hallo; finish"},
     // One Esc cancels the remarks (nothing stored), the next the print
     // settings; the main sheet takes the width typed then.
@@ -121,6 +121,10 @@ const Sequence Sequences[] = {
     // takes the keys typed right after the click on "umbenennen", its old
     // name marked: typing replaces it, Ctrl+A marks it again, Enter
     // confirms, one Esc cancels.
+    // The store sheet opens on its name field: a name typed at once is
+    // stored by " speichern" (before, the focus on cancel took nothing).
+    {"store_opens_on_name", "click 88 28; click 60 306; click 76 338; click 396 661; settle; type Alt; "
+                            "click 644 631; store Alt; finish"},
     {"store_rename_typed", "click 88 28; click 60 306; click 76 338; click 396 661; click 340 597; type Alt; "
                            "click 644 631; click 396 661; click 470 159; click 403 231; click 614 631; type Neu; "
                            "key Return; click 705 631; store Neu; nostore Alt; finish"},
@@ -150,7 +154,7 @@ const Sequence Sequences[] = {
     // OK does, "Ja" stores them (line 1000: type 8, density 650; line 1001
     // the name, its blank as the byte 0xFE).
     {"free_material_close_box_takes_name",
-     "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+     "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; "
      "fill 19 1; key Tab; fill 22 1; type 650; click 253 157; key ctrl+a; type GKB; key space; type Test; finish; "
      "check 1000 1 8; check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test"},
     // The sample's free material is empty (type 0, density 0, no name): a
@@ -225,14 +229,14 @@ const Sequence Sequences[] = {
     {"fastener_every_stop_framed", "click 88 28; click 75 430; settle; framed 20; key Escape; finish"},
     {"print_settings_every_stop_framed", "click 740 28; settle; framed 20; key Escape; finish"},
     {"annex_list_every_stop_framed", "click 697 28; settle; framed 6; key Escape; finish"},
-    // The free material: from OK, the three buttons and the name and type
-    // lead to the first k_mod; every number typed (k_mod 15, k_def 3,
-    // gamma_M, then past the formula's check box E, G 8 and the strengths
-    // 14), the density 650 last; Tab after it lands on OK, Space confirms
-    // and the record is stored (the first free material on line 1000: its type 8, the
-    // density).
-    {"free_material_tab_to_ok", "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; key Tab; "
-                                "key Tab; key Tab; fill 19 1; key Tab; fill 22 1; type 650; key Tab; key space; "
+    // The free material: from OK, the name and type lead to the first
+    // k_mod; every number typed (k_mod 15, k_def 3, gamma_M, then past the
+    // formula's check box E, G 8 and the strengths 14), the density 650
+    // last; four Tabs after it (store, help, cancel) land on OK, the last
+    // stop, Space confirms and the record is stored (the first free
+    // material on line 1000: its type 8, the density).
+    {"free_material_tab_to_ok", "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; "
+                                "fill 19 1; key Tab; fill 22 1; type 650; key Tab; key Tab; key Tab; key Tab; key space; "
                                 "settle; alive; key ctrl+s; check 1000 1 8; check 1000 2 650.000000; finish"},
     // The print settings: a plot width typed and kept by OK (line of the
     // print settings, 985: the elevation's width first).
@@ -433,7 +437,7 @@ TEST_P(Remarks_Editor_Test, OpensWithTheCaretInTheTextAndTheFocusMarkRoundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Remarks_Editor_Test,
-                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key Tab; key Tab; key Tab; key space"),
+                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key Tab; key space"),
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.index == 0 ? "by_click" : "by_keys");
                          });
