@@ -232,15 +232,13 @@ int NAD_Selection_Sheet() {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1);
     // Esc, the close box and a closed frame count as cancel.
     Set_Windows_Break_Button(kEventCancel);
-    // The Tab order is the order of adding: the list, OK, cancel, the
-    // editor's button (where it is installed) and help.
+    // The Tab order is the order of adding: the list, the editor's button
+    // (where it is installed), help, then OK and cancel as the last stops.
     const int list_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260 + kExtra, y2 - 37, 0, kEventList);
     // The list is a stop of its own, framed while it has the focus; Up and
     // Down choose in it.
     Set_Escape_Area_Focus_Frame(list_escape, x1 + 12, y1 + 60, x1 + 275 + kExtra, y2 - 37);
     const int list = Area_Create(x1 + 12, y1 + 60, x1 + 275 + kExtra, y2 - 37, 0, 1);
-    Add_Single_Button_to_PS(x1 + 250 + kExtra, y1 + 261, 1, kEventOk, "", SYMBOLIC_OK_RASTER, 0);
-    const int cancel = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, kEventCancel, "", SYMBOLIC_BREAK_RASTER, 0);
     // Enter takes the annex chosen, wherever the pointer is.
     Set_Windows_OK_Button(kEventOk);
     // The annex editor's button in the button row between help and OK,
@@ -249,6 +247,8 @@ int NAD_Selection_Sheet() {
     if (access(Editor_Path().c_str(), X_OK) == 0)
         Add_Single_Button_to_PS(x1 + 200 + kExtra, y1 + 261, 0, kEventMore, "", SYMBOLIC_MORE_RASTER, 0);
     Add_Help_to_PS(x1 + 133 + kExtra / 2, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
+    Add_Single_Button_to_PS(x1 + 250 + kExtra, y1 + 261, 1, kEventOk, "", SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, kEventCancel, "", SYMBOLIC_BREAK_RASTER, 0);
 
     const int strip_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275 + kExtra, y1 + 50, 0, kEventStrip);
     Set_Escape_Area_to_MouseMoveEvent(strip_escape, 1);
@@ -259,7 +259,9 @@ int NAD_Selection_Sheet() {
     Clicked_Entry = -1;
     Draw_Strip(strip);
     NAD_Draw_Selection_List(list);
-    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    // The list, the first stop, has the keyboard focus: Up and Down choose
+    // and Enter takes the annex chosen.
+    Set_Focus_to_Item_of_PS(list_escape);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     int dx = 0, dy = 0;

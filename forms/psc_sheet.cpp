@@ -141,8 +141,8 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
         Draw_Funny_Text_to_PS(x + 22, y + 57, tab_label, FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(x + 22, y + 92, headline.c_str(), FONT_STANDARD, 2);
         const int list_bottom = mode == kStore ? b - 104 : b - 63;
-        Add_Escape_Area_to_PS(x + 23, y + 103, x + 410, list_bottom, 0,
-                              mode == kStore ? kListStore : kListOther);
+        const int list_events = Add_Escape_Area_to_PS(x + 23, y + 103, x + 410, list_bottom, 0,
+                                                      mode == kStore ? kListStore : kListOther);
         const int area = Area_Create(x + 23, y + 103, x + 423, list_bottom, 0, 1);
         int save = 0, load = 0, remove = 0, rename = 0, name_field = 0;
         if (mode == kStore) {
@@ -155,7 +155,7 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
             remove = Add_Single_Button_to_PS(x + 271, b - 43, 1, kDelete, "", SYMBOLIC_REMOVE_RASTER, 0);
             rename = Add_Single_Button_to_PS(x + 304, b - 43, 1, kRename, "umbenennen", nullptr, 0);
         }
-        const int cancel = Add_Single_Button_to_PS(x + 24, b - 43, 1, kCancel, "", SYMBOLIC_BREAK_RASTER, 0);
+        Add_Single_Button_to_PS(x + 24, b - 43, 1, kCancel, "", SYMBOLIC_BREAK_RASTER, 0);
         const int ok = Add_Single_Button_to_PS(x + 410, b - 43, 1, kOk, "", SYMBOLIC_OK_RASTER, 0);
         auto activity = [&] {
             Change_Activity_PS(save, Name_Given(name) ? 1 : -1);
@@ -165,10 +165,11 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
             Change_Activity_PS(ok, Psc_Unsaved() ? 1 : -1);
         };
         activity();
-        // Cancel, the default, has the keyboard focus at the first opening;
-        // the pointer stays where the user put it.
+        // The first field has the keyboard focus at the first opening (the
+        // name to store under, else the list); cancel and OK are the last
+        // stops. The pointer stays where the user put it.
         if (first_opening) {
-            Set_Focus_to_Item_of_PS(cancel);
+            Set_Focus_to_Item_of_PS(name_field ? name_field : list_events);
             first_opening = false;
         }
         Activate_Prop_Sheet();

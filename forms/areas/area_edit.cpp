@@ -478,6 +478,12 @@ int Type_Into_Editor(int area, Area* a, int key) {
 
 }  // namespace
 
+namespace {
+// The key on the focused control: 1 a value changed, 0 acted, -1 the
+// control has no use for it (left waiting).
+int Control_Key(int area, Area* a, Area_Item* it, int key);
+}  // namespace
+
 int Area_Handle_Key(int area) {
     Area* a = Area_Get(area);
     if (!a || !Area_Attached(a)) return -1;
@@ -497,6 +503,21 @@ int Area_Handle_Key(int area) {
     if (Sheet_Focus_Entered()) a->focus = 0;
     Area_Item* it = a->focus > 0 ? Focusable_At(a, a->focus) : nullptr;
     if (!it) return Type_Into_Editor(area, a, key);
+    const int used = Control_Key(area, a, it, key);
+    // A character the focused control has no use for (a letter on a radio
+    // group, a check box, a list or a button) is dropped here: left waiting
+    // it would end the sheet's every wait at once and nothing would be
+    // drawn any more.
+    if (used < 0 && key != RWB_KEY_ESC && key != RWB_KEY_ENTER && (Wt_Typed_Byte(key) >= 0 || Wt_Refused_Char(key))) {
+        getkey();
+        return 0;
+    }
+    return used;
+}
+
+namespace {
+
+int Control_Key(int area, Area* a, Area_Item* it, int key) {
     const bool list = it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE;
     // Space or Alt+Down opens a list.
     const bool space = key == ' ' || (list && key == RWB_KEY_ALT_DOWN);
@@ -575,6 +596,8 @@ int Area_Handle_Key(int area) {
         }
     }
 }
+
+}  // namespace
 
 int Area_Handle_Event(int area) {
     Area* a = Area_Get(area);

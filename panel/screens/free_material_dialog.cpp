@@ -469,17 +469,17 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     // close asks after it); values OK would refuse are named in the close
     // question (Closing_Choice).
     Set_Close_Takes_Code_to_PS(CODE_CLOSING);
-    Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
+    // The Tab order is the order of adding: the page's controls, the store
+    // and help buttons, then cancel and OK as the last stops.
+    const int events = Add_Escape_Area_to_PS(left + 10, top + 42, right - 30, bottom - 45, 0, CODE_PAGE);
     Add_Single_Button_to_PS(left + 221, bottom - 29, 1, CODE_STORE, "", SYMBOLIC_COPY_RASTER, 0);
     Add_Help_to_PS(right - 251, bottom - 29, 1, 0, 0, "matfrei");
-    const int events = Add_Escape_Area_to_PS(left + 10, top + 42, right - 30, bottom - 45, 0, CODE_PAGE);
-    // The Tab order is the order of adding: OK follows the page's last
-    // control, then cancel and the other buttons.
+    Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     const int ok = Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
     Set_Escape_Area_to_MouseMoveEvent(events, 1);
     // Keys reach the page's controls wherever the pointer is; Tab leads
     // through the page's controls and the buttons. OK, the default, has the
-    // keyboard focus first.
+    // keyboard focus first: the first Tab from it leads into the page.
     Set_KeyboardBreakEvent_to_PS(CODE_PAGE);
     Set_Escape_Area_to_TabStop(events, 1);
     Set_Focus_to_Item_of_PS(ok);

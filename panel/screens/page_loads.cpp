@@ -50,9 +50,11 @@ struct Combination_Page_Requests {
 };
 Combination_Page_Requests Requests;
 
-// The combination a request just added (its table, group and slot): its
+// The combination a request just added (its table, group and slot), or the
+// one that took the place of a row deleted (or the row before it): its
 // first field takes the keyboard focus when the page is built, so that the
-// values typed next go into the new row, however "mehr ..." was used.
+// values typed next go into the new row, however "mehr ..." was used, and a
+// key after a delete stays in the rows rather than reaching "mehr ...".
 struct Added_Row {
     const Combination_Table* table = nullptr;
     int group = -1;
@@ -196,8 +198,16 @@ bool Valid_Group(int g) { return g >= 0 && g < PANEL_GROUPS; }
 bool Valid_Record(int code) { return code >= 0 && code < PANEL_GROUPS * PANEL_GROUP_RECORDS; }
 
 void Delete_Record(Combination_Table& t, int code) {
-    t.groups[code / PANEL_GROUP_RECORDS].records[code % PANEL_GROUP_RECORDS].used = 0;
+    const int g = code / PANEL_GROUP_RECORDS, k = code % PANEL_GROUP_RECORDS;
+    t.groups[g].records[k].used = 0;
     Compact_Table(&t);
+    const Combination_Group& group = t.groups[g];
+    if (!group.used) return;
+    for (int place : {k, k - 1})
+        if (place >= 0 && place < PANEL_GROUP_RECORDS && group.records[place].used) {
+            Added = Added_Row{&t, g, place};
+            return;
+        }
 }
 
 // 1 when a row of the group holds a load value (deleting it loses input).

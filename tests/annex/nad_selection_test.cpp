@@ -369,7 +369,8 @@ TEST(Nad_Selection, ListIsReachedAndChosenByKeys) {
         Start_Screen();
         Kit_Write_File(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
-        const std::string to_list = "wait 60\nkey tab\nwait 20\nkey tab\nwait 20\n";
+        // The sheet opens on the list: Up and Down choose at once.
+        const std::string to_list = "wait 60\n";
         Script(to_list + "key down\nwait 20\nkey enter\nwait 60\n");
         EXPECT_EQ(NAD_Selection_Sheet(), 1);
         EXPECT_STREQ(NAD_Get_Name(), cp437::From_Utf8("Österreich").c_str());

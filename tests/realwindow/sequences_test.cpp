@@ -82,6 +82,12 @@ const Sequence Sequences[] = {
                           "check 4 9 270.000; check 3 1 5; check 3 4 5"},
     {"fastener_tab_opens_no_list", "click 88 28; click 75 430; settle; click 180 427; type 50; key Tab; key Down; "
                                    "key Tab; click 891 717; finish; check 7 3 50.000; check 7 1 1; check 7 2 1"},
+    // A letter and a digit typed on the fastener kinds (the staple, the
+    // sample's kind, clicked at 137 161): dropped, the dialog goes on
+    // drawing; a_v typed next is stored, the kind stays.
+    {"fastener_radio_letter_then_value", "click 88 28; click 75 430; settle; click 137 161; type x7; settle; "
+                                         "click 180 427; type 50; key Return; click 891 717; finish; "
+                                         "check 7 3 50.000; check 7 1 1"},
     // An open edit is taken first by the close box (which then asks), by
     // Ctrl+S, by an icon and by a tab switch.
     {"close_box_takes_open_edit", "click 372 71; type 211; finish; check 4 8 211.000"},
@@ -93,11 +99,11 @@ const Sequence Sequences[] = {
     // every key typed after the click that opened it, at once and later.
     {"remarks_click_typed", "click 740 28; click 440 186; type Hallo; settle; type Welt; click 783 250; "
                             "click 689 646; key ctrl+s; remarks + HalloWelt; finish"},
-    // Opened from the keyboard (from OK, the default, three Tabs lead past
-    // cancel and help onto the line, Space opens): the text has the caret;
-    // Shift+Tab leads to the confirm button before it, Return presses it,
-    // Return confirms the print settings.
-    {"remarks_keys_typed", "click 740 28; settle; key Tab; key Tab; key Tab; key space; type Hallo; key shift+Tab; "
+    // Opened from the keyboard (from OK, the default, the first Tab leads
+    // into the page onto the line, never onto cancel; Space opens): the
+    // text has the caret; Shift+Tab leads to the confirm button before it,
+    // Return presses it, Return confirms the print settings.
+    {"remarks_keys_typed", "click 740 28; settle; key Tab; key space; type Hallo; key shift+Tab; "
                            "key Return; key Return; key ctrl+s; remarks + Hallo; finish"},
     // One Esc cancels the remarks (nothing stored), the next the print
     // settings; the main sheet takes the width typed then.
@@ -115,6 +121,10 @@ const Sequence Sequences[] = {
     // takes the keys typed right after the click on "umbenennen", its old
     // name marked: typing replaces it, Ctrl+A marks it again, Enter
     // confirms, one Esc cancels.
+    // The store sheet opens on its name field: a name typed at once is
+    // stored by " speichern" (before, the focus on cancel took nothing).
+    {"store_opens_on_name", "click 88 28; click 60 306; click 76 338; click 396 661; settle; type Alt; "
+                            "click 644 631; store Alt; finish"},
     {"store_rename_typed", "click 88 28; click 60 306; click 76 338; click 396 661; click 340 597; type Alt; "
                            "click 644 631; click 396 661; click 470 159; click 403 231; click 614 631; type Neu; "
                            "key Return; click 705 631; store Neu; nostore Alt; finish"},
@@ -144,7 +154,7 @@ const Sequence Sequences[] = {
     // OK does, "Ja" stores them (line 1000: type 8, density 650; line 1001
     // the name, its blank as the byte 0xFE).
     {"free_material_close_box_takes_name",
-     "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+     "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; "
      "fill 19 1; key Tab; fill 22 1; type 650; click 253 157; key ctrl+a; type GKB; key space; type Test; finish; "
      "check 1000 1 8; check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test"},
     // The sample's free material is empty (type 0, density 0, no name): a
@@ -177,12 +187,18 @@ const Sequence Sequences[] = {
                          "check 499 5 1.500000; check 499 3 2.500000; check 501 1 1; check 501 5 3.000000; finish"},
     // A row deleted by the keyboard: two rows made by "mehr ...", five Tabs
     // from the second row's first field reach its delete mark, Enter
-    // deletes it; the focus, shown, goes to the page's last control, the
-    // "mehr ..." under the one row left: Enter adds a row again, 7 goes
-    // into its F_v,k.
+    // deletes it; the focus, shown, goes to the row before (none took the
+    // last row's place): 7 typed goes into the first row's F_v,k, and a
+    // reflex Return adds no row (line 501, the second row, stays unused).
     {"sls_delete_by_keys", "key ctrl+Next; key ctrl+Next; key Return; key Return; key Tab; key Tab; key Tab; key Tab; "
                            "key Tab; key Return; key Tab; key Tab; key Tab; key Tab; key Tab; key Return; marked; "
-                           "key Return; type 7; key Return; key ctrl+s; check 501 1 1; check 501 5 7.000000; finish"},
+                           "type 7; key Return; key Return; key ctrl+s; check 499 5 7.000000; check 501 1 0; finish"},
+    // Space on the delete mark of the first of two rows (Shift+Tab from the
+    // second row's first field): the second row takes its place and the
+    // focus, 7 goes into its F_v,k (now on line 499) and Return adds no row.
+    {"sls_delete_first_by_space", "key ctrl+Next; key ctrl+Next; key Return; key Return; key Tab; key Tab; key Tab; "
+                                  "key Tab; key Tab; key Return; key shift+Tab; key space; marked; type 7; key Return; "
+                                  "key Return; key ctrl+s; check 499 5 7.000000; check 501 1 0; finish"},
     // A tab reached by Ctrl+PgDn takes the next key at its first control:
     // tab 5's is the check box of LF1 (Space clears it: the load case's
     // active flag, field 1 of line 1030, 1 -> 0).
@@ -213,14 +229,14 @@ const Sequence Sequences[] = {
     {"fastener_every_stop_framed", "click 88 28; click 75 430; settle; framed 20; key Escape; finish"},
     {"print_settings_every_stop_framed", "click 740 28; settle; framed 20; key Escape; finish"},
     {"annex_list_every_stop_framed", "click 697 28; settle; framed 6; key Escape; finish"},
-    // The free material: from OK, the three buttons and the name and type
-    // lead to the first k_mod; every number typed (k_mod 15, k_def 3,
-    // gamma_M, then past the formula's check box E, G 8 and the strengths
-    // 14), the density 650 last; Tab after it lands on OK, Space confirms
-    // and the record is stored (the first free material on line 1000: its type 8, the
-    // density).
-    {"free_material_tab_to_ok", "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; key Tab; "
-                                "key Tab; key Tab; fill 19 1; key Tab; fill 22 1; type 650; key Tab; key space; "
+    // The free material: from OK, the name and type lead to the first
+    // k_mod; every number typed (k_mod 15, k_def 3, gamma_M, then past the
+    // formula's check box E, G 8 and the strengths 14), the density 650
+    // last; four Tabs after it (store, help, cancel) land on OK, the last
+    // stop, Space confirms and the record is stored (the first free
+    // material on line 1000: its type 8, the density).
+    {"free_material_tab_to_ok", "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; "
+                                "fill 19 1; key Tab; fill 22 1; type 650; key Tab; key Tab; key Tab; key Tab; key space; "
                                 "settle; alive; key ctrl+s; check 1000 1 8; check 1000 2 650.000000; finish"},
     // The print settings: a plot width typed and kept by OK (line of the
     // print settings, 985: the elevation's width first).
@@ -421,7 +437,7 @@ TEST_P(Remarks_Editor_Test, OpensWithTheCaretInTheTextAndTheFocusMarkRoundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Remarks_Editor_Test,
-                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key Tab; key Tab; key Tab; key space"),
+                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key Tab; key space"),
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.index == 0 ? "by_click" : "by_keys");
                          });

@@ -183,6 +183,32 @@ TEST_F(Fastener_Dialog_Test, OpeningLeavesThePointerWhereTheUserPutIt) {
     EXPECT_EQ(M_YPOS, 300);
 }
 
+// A letter or a digit typed on a control that has no use for it (the
+// focus on a radio group or a check box after a click) is dropped: the
+// dialog goes on drawing and taking keys, and OK stores what the user chose.
+// Nails (0) at the start; the second kind button is the staple, stored as
+// kind 1; the free dimensions box stands below the 9 catalogue rows of nails.
+TEST_F(Fastener_Dialog_Test, KeysAControlDoesNotUseAreDropped) {
+    const int below = 90 + 18 * VmKat_Get_Record_Count(0) + 14;
+    struct Case {
+        const char* control;
+        std::string press;
+        int kind, free;
+    } cases[] = {
+        {"kind radio", Button(28, 90), 1, 0},
+        {"free dimensions box", Button(290, below), 0, 1},
+    };
+    for (const Case& c : cases) {
+        for (const char* typed : {"x", "7", "Qz5"}) {
+            Panel_Data.fastener_codes.fastener_kind[0] = 0;
+            Panel_Data.header.free_fastener_params[0] = 0;
+            Run(c.press + "type " + typed + "\n" + Ok());
+            EXPECT_EQ(Panel_Data.fastener_codes.fastener_kind[0], c.kind) << c.control << " " << typed;
+            EXPECT_EQ(Panel_Data.header.free_fastener_params[0], c.free) << c.control << " " << typed;
+        }
+    }
+}
+
 TEST_F(Fastener_Dialog_Test, CatalogueChoiceReachesThePanelOnlyOnOk) {
     const Fastener_Fields before = Fields();
     const VmKat_Pin_Record& row = VmKat_Get_Pin_Table(0)->records[2];

@@ -396,6 +396,31 @@ TEST_F(Free_Material_Dialog_Test, EditsTypeFactorsAndFormulaOnTheCopy) {
     EXPECT_DOUBLE_EQ(r.embedding_coeffs[0], 0.082);
 }
 
+// A letter or a digit typed on the material kinds or the formula box (the
+// focus there after a click) is dropped: the dialog goes on drawing and the
+// next field takes its value. The fourth kind (y 140) is 4 + 3 = 7.
+TEST_F(Free_Material_Dialog_Test, KeysAControlDoesNotUseAreDropped) {
+    struct Case {
+        const char* control;
+        std::string press;
+        int kind, formula;
+    } cases[] = {
+        {"kind radio", Box(45, 140), 7, 0},
+        {"formula box", Box(40, 455), 4, 1},
+    };
+    for (const Case& c : cases)
+        for (const char* typed : {"x", "7", "Qz5"}) {
+            Panel_Data.free_materials[0] = Sample_Material("Sperrholz BFU");
+            Panel_Data.free_materials[0].material_kind = 4;
+            Panel_Data.free_materials[0].embedding_formula = 0;
+            Run(c.press + "type " + typed + "\n" + Field(110, 425, "1.1") + Ok(), 0);
+            const Free_Material_Record& r = Panel_Data.free_materials[0];
+            EXPECT_EQ(r.material_kind, c.kind) << c.control << " " << typed;
+            EXPECT_EQ(r.embedding_formula, c.formula) << c.control << " " << typed;
+            EXPECT_DOUBLE_EQ(r.gamma_m, 1.1) << c.control << " " << typed;
+        }
+}
+
 TEST_F(Free_Material_Dialog_Test, StoredMaterialReloadsEqualAndSurvivesTheProjectFile) {
     const Free_Material_Record osb = Sample_Material("OSB 3 Ausbau 18 mm");
     Panel_Data.free_materials[0] = osb;

@@ -341,14 +341,14 @@ TEST_F(Print_Settings_Sheet_Test, SizeLabelsAndUnitsStandClearOfTheirFields) {
 
 namespace {
 // The keyboard alone reaches the remarks: OK has the focus when the sheet
-// opens, Tab leads on to cancel and help (OK follows the page's last
-// control), the third into the page onto the "Vorbemerkungen" line, Space
-// opens the editor.
+// opens, cancel and OK are the last stops, so the first Tab leads into the
+// page onto its first control, the "Vorbemerkungen" line (never onto
+// cancel), and Space opens the editor.
 TEST_F(Print_Settings_Sheet_Test, RemarksLineIsATabStop) {
     editor = Editor_Script{};
     editor.confirm = true;
     editor.result = "Mit der Tastatur";
-    Run("wait 20\nkey tab\nwait 10\nkey tab\nwait 10\nkey tab\nwait 10\nkey space\nwait 20\n" + Ok());
+    Run("wait 20\nkey tab\nwait 10\nkey space\nwait 20\n" + Ok());
     EXPECT_EQ(editor.calls, 1);
     ASSERT_NE(Panel_Data.remarks, nullptr);
     EXPECT_STREQ(Panel_Data.remarks, "Mit der Tastatur");
