@@ -440,7 +440,9 @@ TEST_F(Startup, MessagesNameFilesAsTheUserNamedThem) {
                 continue;
             }
             EXPECT_NE(said.find(d.shown), std::string::npos) << said;
-            if (d.note) EXPECT_NE(said.find(d.note), std::string::npos) << said;
+            if (d.note) {
+                EXPECT_NE(said.find(d.note), std::string::npos) << said;
+            }
         }
     }
 }
