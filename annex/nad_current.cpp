@@ -14,6 +14,7 @@
 #include "annex/nad_legacy.h"
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/message.h"
 #include "platform/rwbenv.h"
 #include "support/rwblib/rwbparam.h"
@@ -160,7 +161,7 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
             Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
             Fill_Message(("Der nationale Anhang «"_cp + std::string(List.current_name) + "»"_cp).c_str());
             Fill_Message("stützt sich auf die Wind- und Schneelasttabellen der Datei"_cp);
-            Fill_Message(In_Force.damaged_file.c_str());
+            Fill_Message(File_Name_Text(In_Force.damaged_file).c_str());
             Fill_Message(("Sie ist beschädigt gelesen"_cp + where + ":").c_str());
             Fill_Message((In_Force.damaged_reason + ".").c_str());
             Fill_Message("Es wird kein Nachweis geführt, bis die Datei berichtigt"_cp);
@@ -169,7 +170,7 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
         }
         return;
     }
-    const std::string shown = cp437::From_Utf8(on_disk.empty() ? path : on_disk);
+    const std::string shown = File_Name_Text(on_disk.empty() ? path : on_disk);
     std::string cause;
     const bool damaged = NAD_Load_Damaged() != 0;
     std::string where;

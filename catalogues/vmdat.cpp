@@ -30,6 +30,7 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/filefind.h"
+#include "platform/filename.h"
 #include "platform/message.h"
 #include "platform/rwbenv.h"
 #include "support/choice_entry.h"
@@ -215,7 +216,7 @@ bool Open_Catalogue(Reader& r, const char* name) {
     const char* dir = CurOb_Privat_Datapath();
     if (!dir || !*dir) {
         r.path = name;
-        Fail(r, 0, "Die Katalogdatei " + r.path + " ist nicht lesbar: kein Datenverzeichnis gesetzt");
+        Fail(r, 0, "Die Katalogdatei " + File_Name_Text(r.path) + " ist nicht lesbar: kein Datenverzeichnis gesetzt");
         return false;
     }
     r.path = std::string(dir) + RWB_PATH_SEP + name;
@@ -231,9 +232,9 @@ bool Open_Catalogue(Reader& r, const char* name) {
             // There, but no file to read: damaged as a whole.
             r.path = found;
             Open_Refused = true;
-            Fail(r, 0, "Die Katalogdatei " + r.path + " ist nicht lesbar: " + why);
+            Fail(r, 0, "Die Katalogdatei " + File_Name_Text(r.path) + " ist nicht lesbar: " + why);
         } else {
-            Fail(r, 0, "Die Katalogdatei " + r.path + " fehlt oder ist nicht lesbar");
+            Fail(r, 0, "Die Katalogdatei " + File_Name_Text(r.path) + " fehlt oder ist nicht lesbar");
         }
         return false;
     }
@@ -248,7 +249,7 @@ bool Open_Catalogue(Reader& r, const char* name) {
 void Report(const Reader& r, std::string& reported) {
     std::string text = r.fault;
     if (r.fault_line > 0)
-        text = "Katalogdatei " + r.path + ", Zeile " + std::to_string(r.fault_line) + ": " + r.fault;
+        text = "Katalogdatei " + File_Name_Text(r.path) + ", Zeile " + std::to_string(r.fault_line) + ": " + r.fault;
     if (reported == text) return;
     reported = text;
     PrintMessage("FEHLER: %s!", text.c_str());

@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
+#include "platform/fontwidths.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
@@ -53,9 +54,13 @@ int Rename_Sheet(int index) {
     std::snprintf(name, sizeof name, "%s", r->name);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Datensatz umbenennen", 3, 1);
     Set_Windows_Break_Button(1);
-    Draw_Funny_Text_to_PS(x1 + 23, y1 + 60, "neuer Name für"_cp, FONT_STANDARD, 2);
-    Draw_Funny_Text_to_PS(x1 + 119, y1 + 60, r->name, FONT_STANDARD, 2);
-    Draw_Funny_Text_to_PS(x1 + 120, y1 + 60, r->name, FONT_STANDARD, 2);
+    // The old name, in bold (drawn twice a pixel apart), a space's width
+    // after the label.
+    const char* label = "neuer Name für"_cp;
+    const int name_x = x1 + 23 + Standard_Font_Width(label, -1) + Standard_Font_Advance(' ');
+    Draw_Funny_Text_to_PS(x1 + 23, y1 + 60, label, FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(name_x, y1 + 60, r->name, FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(name_x + 1, y1 + 60, r->name, FONT_STANDARD, 2);
     const int field = Add_Text_to_PS(x1 + 15, y1 + 69, PSC_TEXT_MAX, 0, name);
     Add_Single_Button_to_PS(x1 + 17, y1 + 112, 1, 1, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 389, y1 + 112, 1, 2, "", SYMBOLIC_OK_RASTER, 0);

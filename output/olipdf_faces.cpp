@@ -31,6 +31,7 @@
 #include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/heap.h"
 #include "platform/regfile.h"
 #include "platform/rwbenv.h"
@@ -228,7 +229,7 @@ void Report_Missing_Faces(Oli_Render_Report* report) {
         missing = Screen_Faces.missing;
     }
     for (const std::string& path : missing) {
-        const std::string w = OLI_FONT_UNREAD_WARNING + cp437::From_Utf8(path) +
+        const std::string w = OLI_FONT_UNREAD_WARNING + File_Name_Text(path) +
                               " - an ihrer Stelle steht eine Schrift des Systems."_cp;
         if (std::find(report->warnings.begin(), report->warnings.end(), w) != report->warnings.end()) continue;
         report->warnings.push_back(w);

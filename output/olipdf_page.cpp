@@ -33,6 +33,7 @@
 #include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/heap.h"
 #include "platform/regfile.h"
 #include "platform/rwbenv.h"
@@ -1142,7 +1143,7 @@ bool Read_List(const char* path, Oli_Document* document, Oli_Render_Report* repo
         if (report) {
             report->code = OLI_READ_FILE;
             report->line = 0;
-            report->message = "Die Ausgabeliste kann nicht gelesen werden: "_cp + std::string(path ? path : "");
+            report->message = "Die Ausgabeliste kann nicht gelesen werden: "_cp + File_Name_Text(path ? path : "");
         }
         return false;
     }

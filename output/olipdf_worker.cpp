@@ -69,6 +69,7 @@
 #include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/heap.h"
 #include "platform/regfile.h"
 #include "platform/rwbenv.h"
@@ -111,7 +112,7 @@ cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned 
 void Pdf_Failed(Oli_Render_Report* report, const char* pdf_path, int error) {
     if (!report) return;
     report->error = error;
-    report->message = std::string(pdf_path ? pdf_path : "") + ": " + Atomic_Error_Text(error);
+    report->message = File_Name_Text(pdf_path ? pdf_path : "") + ": " + Atomic_Error_Text(error);
 }
 
 }  // namespace olipdf
@@ -209,7 +210,7 @@ int Pdf_End(Oli_Pdf_Job* job, bool keep, Oli_Render_Report* report) {
     if (!drawn || !keep) {
         Atomic_Commit(file, path, false);
         if (cancelled || !keep) {
-            if (report) report->message = path + ": nicht fertiggestellt (abgebrochen)";
+            if (report) report->message = File_Name_Text(path) + ": nicht fertiggestellt (abgebrochen)";
             return OLI_RENDER_NO_OUTPUT;
         }
         // The reason of the write that failed, kept by the stream.

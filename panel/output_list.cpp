@@ -47,6 +47,7 @@
 #include "panel/verdict.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
+#include "platform/filename.h"
 #include "platform/message.h"
 #include "platform/olilayout.h"
 #include "platform/tempfile.h"
@@ -1119,7 +1120,7 @@ void Show_Failure(const std::string& file, int error, bool unfinished) {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Druckliste kann nicht erzeugt werden!");
-    const std::string line = file + ": " + Atomic_Error_Text(error);
+    const std::string line = File_Name_Text(file) + ": " + Atomic_Error_Text(error);
     Fill_Message(line.c_str());
     if (unfinished)
         Fill_Message("Die neuen Dateien werden beim nächsten Start an ihren Platz gebracht."_cp);
@@ -1389,21 +1390,23 @@ void Show_Output_Set_Recovery(Panel_Run_State& run) {
     const int result = run.output.recovery_result;
     run.output.recovery_result = OUTPUT_SET_NO_MARKER;
     if (result != OUTPUT_SET_ROLLED_BACK && result != OUTPUT_SET_INCOMPLETE && result != OUTPUT_SET_DAMAGED) return;
-    const std::string marker = Output_Set_Marker_Path(run.identity.output_list_path);
+    // The files as the user named them.
+    const std::string marker = File_Name_Text(Output_Set_Marker_Path(run.identity.output_list_path));
+    const std::string list = File_Name_Text(run.identity.output_list_path);
     Init_Message();
     Set_Message_Title("Ausgabe unvollständig"_cp);
     std::string line;
     if (result != OUTPUT_SET_DAMAGED)
-        line = std::string("Zur unterbrochenen Vorschau von ") + run.identity.output_list_path + " (Satzdatei " +
+        line = "Zur unterbrochenen Vorschau von " + list + " (Satzdatei " +
                marker + ") fehlt (gelöscht oder von einem anderen Programm ersetzt):"_cp;
     else if (!run.output.recovery_lost.empty())
-        line = "Die Satzdatei " + marker + " der unterbrochenen Vorschau von " + run.identity.output_list_path +
+        line = "Die Satzdatei " + marker + " der unterbrochenen Vorschau von " + list +
                " nennt nicht jede Datei des Satzes; es fehlt:";
     else
-        line = "Die Satzdatei " + marker + " der unterbrochenen Vorschau von " + run.identity.output_list_path +
+        line = "Die Satzdatei " + marker + " der unterbrochenen Vorschau von " + list +
                " ist beschädigt."_cp;
     Fill_Message(line.c_str());
-    for (const std::string& lost : run.output.recovery_lost) Fill_Message(("   " + lost).c_str());
+    for (const std::string& lost : run.output.recovery_lost) Fill_Message(("   " + File_Name_Text(lost)).c_str());
     if (result == OUTPUT_SET_INCOMPLETE)
         Fill_Message("Ein Teil ihrer Dateien stand schon an seinem Platz; die übrigen wurden verworfen: die Ausgabe ist nicht vollständig."_cp);
     else

@@ -11,6 +11,7 @@
 #include "panel/main.h"
 #include "panel/run_state.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/rwbenv.h"
 #include "support/textread.h"
 
@@ -33,17 +34,11 @@ std::string Project_Directory_Text() {
         if (getcwd(buffer.data(), buffer.size())) path = buffer.c_str();
     }
     if (path.empty()) path = ".";
-    std::string shown = cp437::From_Utf8(path);
-    // The list's escape byte of its markup and the control bytes (a line
-    // end would end the list's line) are no characters of a path.
-    for (char& c : shown) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b == 0xCE || b < 0x20 || b == 0x7F) c = '?';
-    }
-    int lost = 0;
-    for (char c : shown) lost += c == '?';
-    for (char c : path) lost -= c == '?';
-    if (lost > 0) shown += " (? steht für ein Zeichen, das der Zeichensatz des Programms nicht hat)"_cp;
+    // The path as the user named it; the list's escape byte of its markup
+    // is no character of a path either.
+    std::string shown = File_Name_Text(path);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) == 0xCE) c = '?';
     return shown;
 }
 

@@ -35,6 +35,7 @@
 #include "panel/paneldata.h"
 #include "panel/run_state.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/message.h"
 #include "support/atomfile.h"
 #include "support/clocale.h"
@@ -266,12 +267,13 @@ int Save_Atomically(const char* path, const std::string& before_key, const std::
     return Atomic_Commit(file, path, ok);
 }
 
-// The project file's name as the user finds it: with its directory.
+// A file's name as the user finds it: with its directory, read as the
+// user named it (a message's text).
 std::string Full_Path(const std::string& path) {
-    if (!path.empty() && path[0] == '/') return path;
+    if (!path.empty() && path[0] == '/') return File_Name_Text(path);
     char here[4096];
-    if (!getcwd(here, sizeof here)) return path;
-    return std::string(here) + "/" + path;
+    if (!getcwd(here, sizeof here)) return File_Name_Text(path);
+    return File_Name_Text(std::string(here) + "/" + path);
 }
 
 std::string Full_Project_Path(Panel_Run_State& run) { return Full_Path(run.identity.project_file_path); }
@@ -319,17 +321,19 @@ int Ask_Save_Over_Damaged(Panel_Run_State& run, const std::string& kept) {
     Init_Message();
     Set_Message_Title("Projektdatei beschädigt"_cp);
     Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
+    const std::string shown = File_Name_Text(run.identity.project_file_path);
     char line[160];
     if (run.project_file.damaged_line > 0) {
-        std::snprintf(line, sizeof line, "%s %s %s %d).", "Die Projektdatei"_cp, run.identity.project_file_path,
+        std::snprintf(line, sizeof line, "%s %s %s %d).", "Die Projektdatei"_cp, shown.c_str(),
                       "wurde beschädigt gelesen (ab Zeile"_cp, run.project_file.damaged_line);
     } else {
-        std::snprintf(line, sizeof line, "%s %s %s", "Die Projektdatei"_cp, run.identity.project_file_path,
+        std::snprintf(line, sizeof line, "%s %s %s", "Die Projektdatei"_cp, shown.c_str(),
                       "wurde beschädigt gelesen."_cp);
     }
     Fill_Message(line);
     Fill_Message("Was nicht gelesen werden konnte, hat Vorgabewerte und wird so gesichert."_cp);
-    std::snprintf(line, sizeof line, "%s %s", "Die beschädigte Datei bleibt erhalten als"_cp, kept.c_str());
+    std::snprintf(line, sizeof line, "%s %s", "Die beschädigte Datei bleibt erhalten als"_cp,
+                  File_Name_Text(kept).c_str());
     Fill_Message(line);
     Fill_Message("Jetzt sichern?");
     return Answer_is_Yes(0);
@@ -362,7 +366,7 @@ bool Save_Over_Damaged_Allowed(Panel_Run_State& run) {
     const std::string kept = Free_Kept_Name(run.identity.project_file_path, DAMAGED_SUFFIX);
     if (kept.empty()) {
         // Every name is taken by an original kept before: none is replaced.
-        const std::string first = Full_Project_Path(run) + DAMAGED_SUFFIX;
+        const std::string first = Full_Path(run.identity.project_file_path + std::string(DAMAGED_SUFFIX));
         Tell_Not_Kept(run, {first + " " + "bis"_cp + " " + first + "9",
                        "Grund: Alle neun Namen sind von früher aufbewahrten Fassungen belegt."_cp,
                        "Eine davon an einen anderen Ort bringen, dann erneut sichern."});
@@ -430,7 +434,7 @@ std::string Keep_Window_State(Panel_Run_State& run) {
         name.clear();  // no longer the copy written here
     if (name.empty()) name = Free_Kept_Name(run.identity.project_file_path, WINDOW_COPY_SUFFIX);
     if (name.empty()) {
-        const std::string first = Full_Project_Path(run) + WINDOW_COPY_SUFFIX;
+        const std::string first = Full_Path(run.identity.project_file_path + std::string(WINDOW_COPY_SUFFIX));
         return "Der Stand dieses Fensters kann nicht aufbewahrt werden: " + first + " bis " + first +
                "9 sind belegt.";
     }
@@ -469,7 +473,7 @@ bool Save_Lock_Allowed(Panel_Run_State& run) {
     // Once the lock file was lost, a project file that another program
     // wrote is never saved over, also after the lock is this program's again.
     if (lock == LOCK_TAKEN && !Lock_Lost_Since_Taken()) return true;
-    const std::string lock_name = Lock_File_Path(Full_Project_Path(run));
+    const std::string lock_name = Full_Path(Lock_File_Path(run.identity.project_file_path));
     if (lock == LOCK_HELD) {
         std::string who = "Programm (Prozess " + std::to_string(other.pid) + ")";
         if (!other.user.empty()) who += " von " + other.user;
@@ -727,7 +731,7 @@ void Tell_Empty(Panel_Run_State& run) {
     Set_Message_Title("Warnung");
     Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
     Fill_Message("Die Projektdatei ist leer:");
-    Fill_Message(run.identity.project_file_path);
+    Fill_Message(File_Name_Text(run.identity.project_file_path).c_str());
     Fill_Message("Die Wandtafel beginnt mit den Vorgabewerten und ohne Lasten.");
     Draw_Message();
 }
@@ -739,7 +743,7 @@ void Tell_Damaged(Panel_Run_State& run) {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Projektdatei ist unvollständig oder fehlerhaft:"_cp);
-    Fill_Message(run.identity.project_file_path);
+    Fill_Message(File_Name_Text(run.identity.project_file_path).c_str());
     if (!run.project_file.open_fault.empty()) Fill_Message(run.project_file.open_fault.c_str());
     if (run.project_file.damaged_line > 0) {
         char line[80];

@@ -5,6 +5,7 @@
 
 #include "catalogues/vmdat.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/message.h"
 
 int Catalogue_Show_Damage() {
@@ -16,7 +17,7 @@ int Catalogue_Show_Damage() {
     Set_Message_Title("Katalogdatei beschädigt"_cp);
     Set_Message_Symbol(MESSAGE_SYMBOL_ERROR, 0, 0, 0);
     Fill_Message("Die Katalogdatei");
-    Fill_Message(path.c_str());
+    Fill_Message(File_Name_Text(path).c_str());
     Fill_Message("ist beschädigt gelesen worden,"_cp);
     Fill_Message(where.c_str());
     Fill_Message("");

@@ -370,6 +370,10 @@ void Editor_Draw_Gauges(Area_Editor* e) {
     const int x1 = e->box_x1, y1 = e->box_y1, x2 = e->box_x2, y2 = e->box_y2;
     const int saved = pxQFgc();
     if (e->capacity > 0) {
+        // The fill gauge is a meter: its light track spans the box's width,
+        // so that a short text's bar reads as its start, not as a stray mark.
+        pxFgc(Nearest_RGB_Color(224, 224, 224));
+        pxRect(x1 + 2, y2 - 3, x2 - 5, y2 - 2);
         pxFgc(Nearest_RGB_Color(255, 140, 140));
         const long fill = static_cast<long>(x2 - x1 - 7) * e->length / e->capacity;
         pxRect(x1 + 2, y2 - 3, x1 + 2 + static_cast<int>(fill), y2 - 2);

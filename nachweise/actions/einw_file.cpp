@@ -18,6 +18,7 @@
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/factors/checks_records/nchw_rows.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/message.h"
 #include "support/clocale.h"
 #include "support/fileplace.h"
@@ -51,7 +52,7 @@ void Show_Newer_Version_Warning() {
 // scheme store in embedded mode when its path is unknown), the line and the
 // reason; nothing of it was taken.
 void Show_Damaged_Section(FILE* file, const Nchw_Read_Damage& damage) {
-    std::string name = cp437::From_Utf8(File_Name_Of(file));
+    std::string name = File_Name_Text(File_Name_Of(file));
     if (name.empty() && Einw_Settings.embedded) name = "Einwirk.def";
     std::string where = damage.line > 0 ? "sind ab Zeile " + std::to_string(damage.line) + " beschädigt"_cp
                                         : std::string("sind beschädigt"_cp);
@@ -545,7 +546,7 @@ void Einw_Read_Section(FILE* file) {
     Nchw_Read_Damage damage = reader.Damage();
     std::string name = File_Name_Of(file);
     if (name.empty() && Einw_Settings.embedded) name = "Einwirk.def";
-    damage.where = (name.empty() ? std::string("Einwirkungen") : cp437::From_Utf8(name)) + " (" +
+    damage.where = (name.empty() ? std::string("Einwirkungen") : File_Name_Text(name)) + " (" +
                    (Einw_Settings.embedded ? "gespeichertes Lastschema" : SECTION_KEY) + ")";
     Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, &damage);
     Show_Damaged_Section(file, damage);

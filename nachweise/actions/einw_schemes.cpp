@@ -13,6 +13,7 @@
 #include "nachweise/actions/einw_file.h"
 #include "nachweise/actions/einw_model.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
 #include "support/textread.h"
@@ -155,7 +156,7 @@ int Einw_Read_Scheme_Index() {
     // A file that cannot be read whole lists no scheme.
     if (!rows.damage.reason.empty()) {
         Schemes.index_damage = rows.damage;
-        Schemes.index_damage.where = cp437::From_Utf8(path);
+        Schemes.index_damage.where = File_Name_Text(path);
         count = 0;
     }
     Einw_Settings.scheme_count = count;
@@ -259,7 +260,7 @@ int Einw_Load_Scheme(int position) {
     Nchw_Read_Damage damage;
     if (body < 0 || !Einw_Check_Section(f, e.version, &damage) || std::fseek(f, body, SEEK_SET) != 0) {
         std::fclose(f);
-        damage.where = cp437::From_Utf8(path);
+        damage.where = File_Name_Text(path);
         Schemes.error_text = "Das Belastungsschema ist beschädigt und wurde nicht geladen: "_cp + Nchw_Damage_Text(damage) + ".";
         return 0;
     }

@@ -20,6 +20,7 @@
 #include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_types.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "support/fileplace.h"
 #include "support/strtool.h"
 #include "support/txtkey.h"
@@ -823,7 +824,7 @@ void Show_Dropped_Checks(const std::vector<int>& codes) {
 // One message when the section did not read whole: the file's name (when
 // the stream has one), the line and the reason; nothing of it was taken.
 void Show_Damaged_Section(FILE* file, const Nchw_Read_Damage& damage) {
-    const std::string name = cp437::From_Utf8(File_Name_Of(file));
+    const std::string name = File_Name_Text(File_Name_Of(file));
     std::string head = "Der Abschnitt NACHWEISE-2003 der Datei ";
     if (!name.empty()) head += "\"" + name + "\" ";
     head += "ist ";
@@ -902,7 +903,7 @@ void Nchw_Read_Checks_Section(FILE* file) {
         if (whole) Nchw_Rows_Fault(rows, 0, "Datei nicht lesbar");
         Nchw_Read_Damage damage = rows.damage;
         const std::string name = File_Name_Of(file);
-        damage.where = (name.empty() ? std::string("Nachweise") : cp437::From_Utf8(name)) + " (" +
+        damage.where = (name.empty() ? std::string("Nachweise") : File_Name_Text(name)) + " (" +
                        (old ? OLD_SECTION_KEY : SECTION_KEY) + ")";
         Nchw_Note_Read_Damage(NCHW_DAMAGE_CHECKS_SECTION, &damage);
         Show_Damaged_Section(file, damage);

@@ -11,6 +11,7 @@
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/factors/checks_records/nchw_rows.h"
 #include "platform/cp437.h"
+#include "platform/filename.h"
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
@@ -187,7 +188,7 @@ Type_Read Read_Type(FILE* file, Nchw_Check_Type* t) {
 void Show_Damaged_Type(const std::string& path, int line) {
     const std::string where = line > 0 ? "ist ab Zeile " + std::to_string(line) + " beschädigt."_cp
                                        : std::string("ist beschädigt."_cp);
-    const std::string name = cp437::From_Utf8(path);
+    const std::string name = File_Name_Text(path);
     const char* lines[] = {"Der Katalog der Nachweistypen", name.c_str(), where.c_str(),
                            "Die Nachweistypen davor wurden übernommen."_cp};
     Nchw_Send_Message(NCHW_MESSAGE_BOX, "Formatfehler", lines, 4);
@@ -322,7 +323,7 @@ int Nchw_Read_Def_File() {
     char help[TXT_GUILLEMET_BUFFER];
     Nchw_Read_Damage damage;
     if (!Read_Text(file, help) || !Rest_Of_Line_Blank(file)) {
-        damage.where = cp437::From_Utf8(path);
+        damage.where = File_Name_Text(path);
         damage.line = 1;
         damage.reason = "Name der Hilfedatei in «» fehlt oder ist nicht allein in Zeile 1"_cp;
         Show_Damaged_Type(path, 1);
@@ -340,7 +341,7 @@ int Nchw_Read_Def_File() {
         if (read != Type_Read::TAKEN) {
             Nchw_Free_Block(type);
             if (read == Type_Read::DAMAGED) {
-                damage.where = cp437::From_Utf8(path);
+                damage.where = File_Name_Text(path);
                 damage.line = File_Line_At(file);
                 damage.reason = "Nachweistyp nicht vollständig lesbar"_cp;
                 Show_Damaged_Type(path, damage.line);

@@ -31,6 +31,7 @@
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/filename.h"
 #include "platform/fontcodes.h"
 #include "platform/host.h"
 #include "platform/message.h"
@@ -78,11 +79,12 @@ std::vector<std::string> No_Pdf_Lines;
 // again why.
 void Tell_No_Pdf(const std::string& title) { Tell(title, No_Pdf_Lines, MESSAGE_SYMBOL_ERROR); }
 
-// The full path of a file (as given when it cannot be made absolute).
+// The full path of a file (as given when it cannot be made absolute) as a
+// message names it: read as the user named it, in the program's text.
 std::string Full_Path(const std::string& path) {
     std::error_code ec;
     std::filesystem::path full = std::filesystem::absolute(path, ec);
-    return ec ? path : full.lexically_normal().string();
+    return File_Name_Text(ec ? path : full.lexically_normal().string());
 }
 
 std::string List_Title(const std::string& component) {
@@ -539,7 +541,7 @@ int Button_Width(const char* text) {
 // the preview's finish; the PDF's final path, or "" when there is none (the
 // failure is said: the file that failed and why).
 std::string Put_In_Place(const std::string& title, const Oli_Preview& set, bool ok, Oli_Render_Report written) {
-    if (!ok && written.message.empty()) written.message = set.pdf;
+    if (!ok && written.message.empty()) written.message = File_Name_Text(set.pdf);
     // A font file that could not be read: the PDF shows a font of the
     // system in its place, which the user is told with the file's name.
     std::vector<std::string> fonts;

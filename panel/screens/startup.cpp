@@ -37,6 +37,7 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/events.h"
+#include "platform/filename.h"
 #include "platform/heap.h"
 #include "platform/helpview.h"
 #include "platform/host.h"
@@ -138,10 +139,13 @@ void Show_Start_Refusal(const Refusal& refusal) {
     RWBSpawn_Detached(program.c_str(), argv.data());
 }
 
+// The project file as a message names it (as the user named it).
+std::string Project_File_Shown() { return File_Name_Text(Panel_Screens_Run().identity.project_file_path); }
+
 // Says who edits the project already and what the user can do.
 void Show_Project_In_Use(const Lock_Holder& holder) {
     Refusal refusal{"Projekt in Bearbeitung", {}};
-    refusal.lines.push_back(std::string("Die Projektdatei ") + Panel_Screens_Run().identity.project_file_path + " wird schon bearbeitet:");
+    refusal.lines.push_back("Die Projektdatei " + Project_File_Shown() + " wird schon bearbeitet:");
     std::string line = "Programm (Prozess " + std::to_string(holder.pid) + ")";
     if (!holder.user.empty()) line += " von " + holder.user;
     if (!holder.host.empty()) line += " auf dem Rechner " + holder.host;
@@ -196,20 +200,21 @@ std::string Shell_Word(const std::string& word) {
 // this user may only read; "" when the directory is writable.
 std::string Read_Only_Directory_Reason(const std::string& directory, int error) {
     if (error == EROFS || (access(".", W_OK) != 0 && errno == EROFS))
-        return "Das Projektverzeichnis " + directory + " liegt auf einem schreibgeschützten Datenträger."_cp;
+        return "Das Projektverzeichnis " + File_Name_Text(directory) + " liegt auf einem schreibgeschützten Datenträger."_cp;
     if (access(".", W_OK) != 0)
-        return "In das Projektverzeichnis " + directory + " darf dieser Benutzer nicht schreiben.";
+        return "In das Projektverzeichnis " + File_Name_Text(directory) + " darf dieser Benutzer nicht schreiben.";
     return "";
 }
 
 // Says why the project file's lock cannot be taken; nothing is read.
 void Show_Lock_Refused(const Lock_Failure& failure) {
-    const std::string lock = Lock_File_Path(Panel_Screens_Run().identity.project_file_path);
+    const std::string lock_path = Lock_File_Path(Panel_Screens_Run().identity.project_file_path);
+    const std::string lock = File_Name_Text(lock_path);
     Refusal refusal{"Projekt nicht zu sperren", {}};
-    refusal.lines.push_back(std::string("Die Projektdatei ") + Panel_Screens_Run().identity.project_file_path + " kann nicht gesperrt werden:");
+    refusal.lines.push_back("Die Projektdatei " + Project_File_Shown() + " kann nicht gesperrt werden:");
     std::string line;
     struct stat st;
-    const bool exists = lstat(lock.c_str(), &st) == 0;
+    const bool exists = lstat(lock_path.c_str(), &st) == 0;
     switch (failure.why) {
         case LOCK_WHY_LINK: line = "Die Sperrdatei " + lock + " ist ein symbolischer Verweis."; break;
         case LOCK_WHY_DIRECTORY: line = "An der Stelle der Sperrdatei " + lock + " steht ein Verzeichnis."; break;
@@ -248,8 +253,8 @@ void Show_Lock_Refused(const Lock_Failure& failure) {
         // The installed sample is copied under the name the README gives it.
         if (name == "beispiel") name = "Beispiel";
         const std::string copy = "~/Projekte/" + Shell_Word(name);
-        refusal.lines.push_back("mkdir -p ~/Projekte && cp -r " + Shell_Word(directory) + " " + copy +
-                                " && wandtafel-start " + copy);
+        refusal.lines.push_back(File_Name_Text("mkdir -p ~/Projekte && cp -r " + Shell_Word(directory) + " " +
+                                                      copy + " && wandtafel-start " + copy));
     } else {
         refusal.lines.push_back(
             "Ohne Sperre könnte ein zweites Programm die Arbeit überschreiben: das Programm endet hier."_cp);
@@ -268,7 +273,7 @@ bool Ask_Take_Over_Foreign_Lock(const Lock_Holder& holder) {
     Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
     const std::string process =
         "Prozess " + std::to_string(holder.pid) + (holder.user.empty() ? std::string() : " von " + holder.user);
-    std::string line = std::string("Die Projektdatei ") + Panel_Screens_Run().identity.project_file_path;
+    std::string line = "Die Projektdatei " + Project_File_Shown();
     if (!holder.host.empty()) {
         line += " ist gesperrt vom Rechner " + holder.host + " (" + process + ").";
     } else {
@@ -315,7 +320,7 @@ int Take_Project_Lock() {
         // without a host was asked about above.
         const std::string where = holder.host.empty() ? std::string() : " auf " + holder.host;
         PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld%s) wurde übernommen."_cp,
-                     Panel_Screens_Run().identity.project_file_path, holder.pid, where.c_str());
+                     Project_File_Shown().c_str(), holder.pid, where.c_str());
     }
     if (!release_registered) {
         std::atexit(Lock_Release);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "forms/areas/area.h"
 #include "forms/comment_sheet.h"
@@ -352,6 +353,43 @@ TEST_F(StoreSheet, RenameBoxTakesTheKeysAtOnce) {
                                     Record("LASTSCHEMA", "Dach", "7") +
                                     Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
     }
+}
+
+// The rename box says "neuer Name für OSB": the old name stands a word's
+// space after the label, as the label's own words do. On its picture the
+// text row has ink-free gaps of at least 3 pixels only between words
+// (letters of one word stand at most 2 pixels apart): three of them,
+// before "Name", before "für" and before "OSB". The box is centred on the
+// 1024 x 768 screen: x 297, y 314 (512 - 215, 384 - 70); the label is drawn
+// from x + 23 on the row y + 60.
+TEST_F(StoreSheet, RenameBoxLeavesASpaceBeforeTheOldName) {
+    const Kit_Scratch scratch("rename_box");
+    const std::string picture = scratch.File("rename.png");
+    const std::string rename = Click(kX + 304 + 30, kB - 43 + 10);
+    EXPECT_EQ(Run(kTabEdit + Row(0) + rename + "snapshot " + picture + "\nkey Esc\nkey Esc\n"), 0) << said;
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> pixels = Kit_Read_Png(picture, &w, &h);
+    ASSERT_EQ(w, 1024);
+    ASSERT_EQ(h, 768);
+    const int x1 = 297, y1 = 314;
+    auto inked = [&](int x) {
+        for (int y = y1 + 45; y <= y1 + 64; ++y)
+            if ((pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF) == 0) return true;
+        return false;
+    };
+    int gaps = 0, run = 0, first = -1, last = -1;
+    for (int x = x1 + 15; x < x1 + 300; ++x) {
+        if (!inked(x)) {
+            ++run;
+            continue;
+        }
+        if (first < 0) first = x;
+        else if (run >= 3) ++gaps;
+        last = x;
+        run = 0;
+    }
+    EXPECT_GE(first, x1 + 23);
+    EXPECT_EQ(gaps, 3) << "ink from " << first << " to " << last;
 }
 
 }  // namespace

@@ -205,6 +205,26 @@ TEST_F(MultiEdit, CursorAndSelectionAreDrawn) {
     EXPECT_EQ(Count(e->box_x2 - 3, e->box_y1 + 2, e->box_x2 - 2, e->box_y2 - 4, 0x58C78F), 0);
 }
 
+// The fill gauge below a short text is a meter, not a stray red dash: its
+// track runs along the box's bottom from x1 + 2 to x2 - 5 (where a full
+// bar, capacity reached, would end: x1 + 2 + (x2 - x1 - 7)), lighter than
+// the bar and unlike the ground; the bar (5 of 1000 characters: 1 pixel
+// past its start) stands at its left end.
+TEST_F(MultiEdit, FillGaugeIsAMeterAcrossTheBox) {
+    Area_Editor* e = Make("Holz\n", 1000);
+    Editor_Draw_Gauges(e);
+    const int y = e->box_y2 - 2, end = e->box_x2 - 5;
+    EXPECT_EQ(Rgb(e->box_x1 + 2, y), 0xFF8C8C);
+    int track = 0;
+    for (int x = e->box_x1 + 2; x <= end; ++x) {
+        const int c = Rgb(x, y);
+        EXPECT_TRUE(c == 0xFF8C8C || (c != 0xFFFFFF && c != e->background)) << x;
+        track += c != 0xFF8C8C;
+    }
+    EXPECT_GE(track, end - e->box_x1 - 2 - 2);
+    EXPECT_EQ(Rgb(end + 1, y - 40), 0xFFFFFF);  // the ground above the gauge's end
+}
+
 TEST_F(MultiEdit, LoopTakesTypingAndEndsOnAPressOutside) {
     Make("\n", 100);
     // The editor's box is 70, 70 .. 470, 250 on the screen.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@
 #include "panel/main.h"
 #include "panel/output_list.h"
 #include "output/olipdf.h"
+#include "output/screens/oliview.h"
 #include "panel/output_set.h"
+#include "panel/projfile.h"
 #include "panel/screens/launcher_message.h"
 #include "panel/screens/startup.h"
 #include "tests/panel/panel_fixture.h"
@@ -333,7 +336,9 @@ TEST_F(Startup, FrameTitle) {
     fs::create_directory_symlink(Work(), foreign);
     const std::string broken = root_ + "/Achse\n4";
     fs::create_directory_symlink(Work(), broken);
-    const std::string note = " (? steht für ein Zeichen, das der Zeichensatz des Programms nicht hat)"_cp;
+    // The note names what each "?" stands for: Ł is U+0141, ź U+017A, the
+    // line end the control character 10.
+    const std::string note = " (? steht für ein Zeichen, das der Zeichensatz des Programms nicht hat:"_cp;
     struct Missing {
         const char* what;
         const char* pwd;  // nullptr: unset
@@ -345,8 +350,8 @@ TEST_F(Startup, FrameTitle) {
         {"PWD names another directory", root_.c_str(), real},
         {"no PWD", nullptr, real},
         {"relative PWD", "work", real},
-        {"a character outside the code page", foreign.c_str(), root_ + "/?ód?"_cp + note},
-        {"a line end in the name", broken.c_str(), root_ + "/Achse?4" + note},
+        {"a character outside the code page", foreign.c_str(), root_ + "/?ód?"_cp + note + " U+0141, U+017A)"},
+        {"a line end in the name", broken.c_str(), root_ + "/Achse?4" + note + " Steuerzeichen 10)"},
     };
     for (const Missing& m : missing) {
         SCOPED_TRACE(m.what);
@@ -368,6 +373,78 @@ TEST_F(Startup, FrameTitle) {
     RWBSetFrameTitle(nullptr);
     EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
     EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");
+}
+
+// Every message that names a file or directory names it as the user named
+// it: a project in "Haus-Müller" is "Haus-Müller" on standard error (the
+// echo writes the boxes' code page text as UTF-8), never its UTF-8 bytes
+// read as code page characters ("Haus-M├╝ller"); a character the code page
+// lacks ("€") stands as "?" and the message names it. The component "WSüd"
+// names the project file WSüd_01.inp, whose lock file is made a directory
+// so that the lock is refused.
+TEST_F(Startup, MessagesNameFilesAsTheUserNamedThem) {
+    const Kit_Env display("DISPLAY", nullptr);
+    const Kit_Env wayland("WAYLAND_DISPLAY", nullptr);
+    struct Site {
+        const char* what;
+        std::function<void()> act;
+        bool names_directory;  // the message names the file with its directory
+    };
+    const Site sites[] = {
+        {"als PDF öffnen without a viewer", [] { Oli_Open_Pdf("W1_01.pdf"); }, true},
+        {"lock refused",
+         [] {
+             fs::create_directory("WSüd_01.inp.lock");
+             EXPECT_EQ(Run({"wandtafel", "WSüd", "x", "1", "y"}), PANEL_START_NO_LOCK);
+             fs::remove("WSüd_01.inp.lock");
+         },
+         false},
+        {"save failed",
+         [] {
+             std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s",
+                           "W1_01.inp");
+             Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "open") == 0 ? EACCES : 0; });
+             Write_Data_File(Test_Run(), 1);
+             Wt_Set_Fault_Hook(nullptr);
+         },
+         true},
+        {"output set incomplete",
+         [] {
+             std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s",
+                           "W1_01.oli");
+             Test_Run().output.recovery_result = OUTPUT_SET_INCOMPLETE;
+             Test_Run().output.recovery_lost = {fs::current_path().string() + "/W1_01.pdf"};
+             Show_Output_Set_Recovery(Test_Run());
+             Test_Run().output.recovery_lost.clear();
+         },
+         true},
+    };
+    struct Directory {
+        const char* name;
+        const char* shown;  // as the message names it (UTF-8 on standard error)
+        const char* note;   // what names the character the code page lacks
+    } const directories[] = {
+        {"Haus-Müller", "/Haus-Müller/", nullptr},
+        {"Haus-Müller-€", "/Haus-Müller-?/", "das der Zeichensatz des Programms nicht hat: Euro-Zeichen)"},
+    };
+    for (const Directory& d : directories) {
+        const std::string directory = Work() + "/Projekte/" + d.name;
+        fs::create_directories(directory);
+        const Kit_Working_Dir inside(directory);
+        for (const Site& site : sites) {
+            SCOPED_TRACE(std::string(d.name) + ": " + site.what);
+            const std::string said = Kit_Stderr_Of(site.act);
+            EXPECT_EQ(said.find("├"), std::string::npos) << said;  // ├, the first byte of ü or € read as CP437
+            if (!site.names_directory) {
+                EXPECT_NE(said.find("WSüd_01.inp"), std::string::npos) << said;
+                continue;
+            }
+            EXPECT_NE(said.find(d.shown), std::string::npos) << said;
+            if (d.note) {
+                EXPECT_NE(said.find(d.note), std::string::npos) << said;
+            }
+        }
+    }
 }
 
 TEST_F(Startup, CloseHandlerLeavesSheetsAndGraphicsAndSavesNothing) {
