@@ -161,11 +161,12 @@ const Sequence Sequences[] = {
     // name alone is no material, OK would refuse it. The close box asks,
     // naming the entries dropped; Esc goes back to the sheet, the name
     // still typed there: two Tabs from it lead to the first k_mod, the
-    // values filled, OK stores name and values.
+    // values filled; four Tabs after the density (store, help, cancel)
+    // land on OK, which stores name and values.
     {"free_material_incomplete_close_back",
      "click 88 28; click 60 306; click 77 338; settle; click 253 157; key ctrl+a; type GKB; key space; type Test; "
      "close; alive; key Escape; alive; click 253 157; key Tab; key Tab; fill 19 1; key Tab; fill 22 1; type 650; "
-     "key Tab; key space; settle; alive; key ctrl+s; check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test; finish"},
+     "key Tab; key Tab; key Tab; key Tab; key space; settle; alive; key ctrl+s; check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test; finish"},
     // The same close answered "Ja": the program ends, the project saved
     // without the dropped entries (the sample's zeros and empty name).
     {"free_material_incomplete_close_ja",
