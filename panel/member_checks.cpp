@@ -97,6 +97,13 @@ struct Side_Account {
     double line[VM_CHORD_SUPPORTS], stretch[VM_CHORD_SUPPORTS];
 };
 
+// Nothing counted yet on ribs 0 .. n - 1 of a side (the rows beyond are
+// never read).
+void Clear_Account(Side_Account& a, int n) {
+    a.point_edge = a.point_inner = a.dropped_edge = a.dropped_inner = 0.0;
+    for (double* row : {a.q0, a.q1, a.q0_dropped, a.q1_dropped, a.line, a.stretch}) std::fill_n(row, n, 0.0);
+}
+
 // The account of rib i of one side as a record.
 Counted_Rib_Load Rib_Account(const Side_Account& a, int i, int n, bool edge, bool mirrored, int sides,
                              const double* unit_left, const double* unit_right, double span) {
@@ -150,7 +157,8 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Cou
     for (int side = 0; side < sides; ++side) {
         Vertical_Parts parts;
         Combination_Vertical_Parts(run.panel(), c, by_load_cases, side == 1, &parts);
-        Side_Account a{};
+        Side_Account a;
+        Clear_Account(a, n);
         // The line loads over the whole width that always count, summed
         // and solved once (the run keeps the last answer).
         double fixed_q0 = 0.0, fixed_q1 = 0.0, shown_q0 = 0.0, shown_q1 = 0.0;
@@ -232,18 +240,19 @@ bool Stud_Forces(Panel_Run_State& run, int group, int record, double k_H, Counte
     const Combination_Record& c = run.panel().design_table.groups[group].records[record];
     const unsigned int now = Panel_Run(run);
     const Combination_Key key{group, record};
-    Stud_Forces_Memo made;
-    const Stud_Forces_Memo* kept = run.answers.stud_forces.Find(now, key);
-    if (!kept) {
-        made.formed = Vertical_Stud_Forces(run, c, &made.edge, &made.inner);
-        run.answers.stud_forces.Keep(now, key, made);
-        kept = &made;
+    Run_Answer<Combination_Key, Stud_Forces_Memo>& memo = run.answers.stud_forces;
+    if (!memo.Find(now, key)) {
+        // Formed in the run's own record, kept for this analysis only.
+        memo.value.formed = Vertical_Stud_Forces(run, c, &memo.value.edge, &memo.value.inner);
+        memo.run = now;
+        memo.key = key;
     }
+    const Stud_Forces_Memo& kept = memo.value;
     *edge = Counted_Rib_Load{};
     *inner = Counted_Rib_Load{};
-    if (!kept->formed) return false;
-    *edge = kept->edge;
-    *inner = kept->inner;
+    if (!kept.formed) return false;
+    *edge = kept.edge;
+    *inner = kept.inner;
     edge->racking_factor = k_H;
     edge->racking = k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
     edge->force += edge->racking;
