@@ -49,7 +49,8 @@ int Iconbar_Run(const Iconbar* bar);
 // a stop of the Tab order): Tab and Shift+Tab move the focus through the
 // active icons and on to the sheet's next stop past the last or first one,
 // the left and right arrows move it along the bar, Space or Enter press the
-// focused icon. The focused icon is framed dotted by Iconbar_Draw. Returns
+// focused icon. Iconbar_Draw frames the focused icon with the focus mark
+// (platform/focusmark.h: a solid frame in FOCUS_CI). Returns
 // the pressed icon's id, 0 when the key was taken otherwise, -1 when it is
 // none of these (left waiting).
 int Iconbar_Handle_Key(const Iconbar* bar);

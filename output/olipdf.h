@@ -242,13 +242,10 @@ struct Oli_Preview {
     std::vector<std::string> plots;
     std::string pdf;
     std::string pdf_final;
+    // Called once for every preview shown or printed: a viewer closed
+    // before its PDF is complete leaves the PDF to be written, and finish
+    // comes once it is (output/screens/oliview.h).
     std::function<bool(bool written, const Oli_Render_Report& report)> finish;
-    // For a caller that staged the files and then shows nothing of them:
-    // the staged files are removed without a word, the set in place stays
-    // as it was. NULL: nothing to remove. The viewer never calls it: closed
-    // before its PDF is complete, it leaves the PDF to be written, and
-    // finish comes once it is (output/screens/oliview.h).
-    std::function<void()> abandon;
     // The list's and the plots' bytes as they were written (by the paths
     // above): the preview reads them from here and does not read the
     // files back. Empty: read from the files.

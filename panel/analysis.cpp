@@ -203,10 +203,6 @@ void Track(Panel_Record& panel, int check, double u, double* out, double* maximu
 
 }  // namespace
 
-bool Panel_Check_Applies(const Panel_Record& panel, int check) {
-    return check != CHECK_INNER_STUDS || panel.header.rib_count >= 3;
-}
-
 bool Combination_Is_Empty(const Combination_Record& c) {
     auto zero = [](double v) { return v > -0.00001 && v < 0.00001; };
     return zero(c.e_left) && zero(c.e_right) && zero(c.values_a[0]) && zero(c.values_a[1]) && zero(c.f_v);

@@ -40,10 +40,6 @@ void Normalise_Panel_Data(Panel_Run_State& run);
 inline constexpr double STAPLE_MIN_TENSILE_STRENGTH = 800.0;
 void Clamp_Staple_Tensile_Strength(double* strength);
 
-// Whether the panel has the check (CHECK_*): a panel of fewer than three
-// ribs has no inner studs; every other check applies.
-bool Panel_Check_Applies(const Panel_Record& panel, int check);
-
 // The one rule of an empty combination: all five of its loads (e_left,
 // e_right, both point loads, f_v) lie strictly between -0.00001 and
 // 0.00001. An empty combination is not numbered, not checked and not

@@ -11,7 +11,6 @@
 #include "catalogues/products.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
-#include "panel/analysis.h"
 #include "panel/check_codes.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
@@ -78,19 +77,6 @@ int Rib_Axes(const Panel_Record& panel, double* x) {
     return n;
 }
 
-// The vertical forces of the last combination asked in a run (the sill
-// and both stud checks ask for the same combination in turn): the run's
-// number (0: none) and the record, the loads counted on the edge stud
-// (without the racking term) and on the inner stud, and whether they could
-// be formed.
-struct Kept_Stud_Forces {
-    unsigned int run_number = 0;
-    const Combination_Record* record = nullptr;
-    bool formed = false;
-    Counted_Rib_Load edge{}, inner{};
-};
-Kept_Stud_Forces Last_Stud_Forces;
-
 // Whether the combination's vertical loads from the right differ for the
 // studs: a load case acting from both sides whose line load is uneven (its
 // point loads stand on every edge or inner stud alike).
@@ -110,6 +96,13 @@ struct Side_Account {
     double q0[VM_CHORD_SUPPORTS], q1[VM_CHORD_SUPPORTS], q0_dropped[VM_CHORD_SUPPORTS], q1_dropped[VM_CHORD_SUPPORTS];
     double line[VM_CHORD_SUPPORTS], stretch[VM_CHORD_SUPPORTS];
 };
+
+// Nothing counted yet on ribs 0 .. n - 1 of a side (the rows beyond are
+// never read).
+void Clear_Account(Side_Account& a, int n) {
+    a.point_edge = a.point_inner = a.dropped_edge = a.dropped_inner = 0.0;
+    for (double* row : {a.q0, a.q1, a.q0_dropped, a.q1_dropped, a.line, a.stretch}) std::fill_n(row, n, 0.0);
+}
 
 // The account of rib i of one side as a record.
 Counted_Rib_Load Rib_Account(const Side_Account& a, int i, int n, bool edge, bool mirrored, int sides,
@@ -161,12 +154,11 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Cou
         return false;
     const bool by_load_cases = run.panel().input_mode == 1;
     const int sides = by_load_cases && Mirror_Matters(run.panel(), c) ? 2 : 1;
-    static Side_Account account;
     for (int side = 0; side < sides; ++side) {
         Vertical_Parts parts;
         Combination_Vertical_Parts(run.panel(), c, by_load_cases, side == 1, &parts);
-        Side_Account& a = account;
-        a = Side_Account{};
+        Side_Account a;
+        Clear_Account(a, n);
         // The line loads over the whole width that always count, summed
         // and solved once (the run keeps the last answer).
         double fixed_q0 = 0.0, fixed_q1 = 0.0, shown_q0 = 0.0, shown_q1 = 0.0;
@@ -237,20 +229,25 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Cou
     return std::isfinite(edge->force) && std::isfinite(inner->force);
 }
 
-// Vertical forces on the edge and the inner studs of combination c, each
-// with what it counted: those of Vertical_Stud_Forces, on an edge stud
-// plus k_H · H · |F_v| / W from the racking force. false when they cannot
-// be formed.
-bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, Counted_Rib_Load* edge,
+// Vertical forces on the edge and the inner studs of design combination
+// (group, record), each with what it counted: those of
+// Vertical_Stud_Forces, on an edge stud plus k_H · H · |F_v| / W from the
+// racking force. false when they cannot be formed. Within an analysis the
+// run keeps the forces of the last combination asked (run.answers).
+bool Stud_Forces(Panel_Run_State& run, int group, int record, double k_H, Counted_Rib_Load* edge,
                  Counted_Rib_Load* inner) {
     const Panel_Header& h = run.panel().header;
-    Kept_Stud_Forces& kept = Last_Stud_Forces;
-    const unsigned int run_number = Panel_Run(run);
-    if (run_number == 0 || kept.run_number != run_number || kept.record != &c) {
-        kept.formed = Vertical_Stud_Forces(run, c, &kept.edge, &kept.inner);
-        kept.run_number = run_number;
-        kept.record = &c;
+    const Combination_Record& c = run.panel().design_table.groups[group].records[record];
+    const unsigned int now = Panel_Run(run);
+    const Combination_Key key{group, record};
+    Run_Answer<Combination_Key, Stud_Forces_Memo>& memo = run.answers.stud_forces;
+    if (!memo.Find(now, key)) {
+        // Formed in the run's own record, kept for this analysis only.
+        memo.value.formed = Vertical_Stud_Forces(run, c, &memo.value.edge, &memo.value.inner);
+        memo.run = now;
+        memo.key = key;
     }
+    const Stud_Forces_Memo& kept = memo.value;
     *edge = Counted_Rib_Load{};
     *inner = Counted_Rib_Load{};
     if (!kept.formed) return false;
@@ -315,7 +312,7 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
         inner ? Section_Of(run, material, h.inner_rib_grade, h.inner_rib_width, run.analysis.inner_rib_product_table, TIMBER_INNER_RIBS)
               : Section_Of(run, material, h.rib_grade, h.rib_width, run.analysis.rib_product_table, TIMBER_OUTER_RIBS);
     Counted_Rib_Load edge{}, inner_load{};
-    const bool formed = Stud_Forces(run, c, 1.0, &edge, &inner_load);
+    const bool formed = Stud_Forces(run, group, record, 1.0, &edge, &inner_load);
     const Counted_Rib_Load& counted = inner ? inner_load : edge;
     const double n = counted.force * 1000.0;
     const double sigma = s.area > 0 ? n / s.area : 0.0;
@@ -414,7 +411,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
         Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                    h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r_area, nullptr);
     Counted_Rib_Load edge{}, inner{};
-    const bool formed = Stud_Forces(run, c, phi, &edge, &inner);
+    const bool formed = Stud_Forces(run, group, record, phi, &edge, &inner);
     const double n_e = edge.force * 1000.0;
     bool undefined = !formed || !(a_l > 0) || !(a_r_area > 0);
     const double s_l = a_l > 0 ? n_e / a_l : 0.0, s_r = a_r_area > 0 ? n_e / a_r_area : 0.0;

@@ -1287,9 +1287,6 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
     preview.finish = [set](bool written, const Oli_Render_Report& report) {
         return Finish_Output_Set(set, written, report);
     };
-    // A set staged and then not shown: the last preview's files stay, the
-    // new ones go.
-    preview.abandon = [set] { Abandon_Output_Set(set); };
     return preview;
 }
 

@@ -230,6 +230,11 @@ inline constexpr int CHECK_ULS_DEFORMATION = 5;
 inline constexpr int CHECK_SLS_DEFORMATION = 6;
 inline constexpr int PANEL_CHECK_KINDS = 7;
 
+struct Panel_Record;
+// Whether the panel has the check (CHECK_*): a panel of fewer than three
+// ribs has no inner studs; every other check applies.
+bool Panel_Check_Applies(const Panel_Record& panel, int check);
+
 // Racking values of one sheathing.
 struct Racking_Sheathing {
     double fastener_rd;   // smallest F_v,Rd of one fastener position over the four members, N

@@ -8,8 +8,9 @@ struct Panel_Run_State;
 // - the panel: the run's record made anew (run_state.h: no identity, no
 //   project file read or seen, no save failed, no product tables, no
 //   zero-capacity mark, no input fault, no eccentricity flag, the memos of
-//   the fastener designs, of k_mod and of the catalogue's answers closed
-//   and empty with the real connection design, no note, the verdict from
+//   the fastener designs, of k_mod, of the catalogue's answers and of the
+//   chord and stud forces the checks keep closed and empty with the real
+//   connection design, no note, the verdict from
 //   the analysis again, no output set staged), the run's panel with its
 //   defaults (the remarks freed), no EN 1995 part in force (Vm_Annex_EC5
 //   NULL, as before the project file is read);

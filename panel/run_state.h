@@ -4,9 +4,9 @@
 // fastener designs, k_mod and the catalogue's answers of the open analysis,
 // the notes of the input rules, the eccentricity flag of the result tables,
 // the verdict override, the output set being staged). The program's start
-// holds one record and hands it to every function of the main job; one
-// assignment of a fresh record (Reset_Panel_Run, run_reset.h) puts all of
-// it back but the panel. The panel record the run works on is not part of
+// holds one record and hands it to every function of the main job; the
+// record made anew in place (Reset_Panel_Run, run_reset.h) puts all of it
+// back but the panel. The panel record the run works on is not part of
 // it: the run carries a reference to it, set once where the run is made;
 // every function of the main job reaches the panel through `panel()`,
 // which gives it read-only through a const run.
@@ -248,6 +248,19 @@ struct Chord_Memo {
     double forces[VM_CHORD_SUPPORTS];
 };
 
+// The vertical forces on the studs of one design combination (group,
+// record): the sill and both stud checks of a combination ask for them in
+// turn. The edge stud's without the racking term; formed false when they
+// could not be formed.
+struct Combination_Key {
+    int group, record;
+    bool operator==(const Combination_Key&) const = default;
+};
+struct Stud_Forces_Memo {
+    bool formed = false;
+    Counted_Rib_Load edge{}, inner{};
+};
+
 struct Panel_Check_Answers {
     // deformation.cpp: shear modulus of each sheathing, E_mean of the ribs
     // and of the top chord, the bearing values of the top chord.
@@ -255,10 +268,12 @@ struct Panel_Check_Answers {
     Run_Answer<Grade_Key, double> rib_e, chord_e;
     Run_Answer<Bearing_Key, Bearing_Values> chord_bearing;
     // member_checks.cpp: f_c,0,k and E_0,05 of outer ribs, inner ribs and
-    // chord; the sill's bearing values; the last chord solved.
+    // chord; the sill's bearing values; the last chord solved; the stud
+    // forces of the last design combination asked.
     Run_Answer<Grade_Key, Timber_Pair> timber[3];
     Run_Answer<Bearing_Key, Bearing_Values> sill_bearing;
     Chord_Memo last_chord = {};
+    Run_Answer<Combination_Key, Stud_Forces_Memo> stud_forces;
     // racking.cpp: in-plane strengths of each sheathing, the bearing
     // strength of the chords.
     Run_Answer<Sheathing_Key, Sheathing_Strengths> strengths[2];

@@ -12,8 +12,8 @@ void Add(Vertical_Parts* out, const Vertical_Part& part) {
     if (out->count < VERTICAL_PARTS_MAX) out->part[out->count++] = part;
 }
 
-// The line load q0 (left end) .. q1 (right end) over the width W, split
-// where it changes sign.
+// The line load q0 (left end) .. q1 (right end) over the width w (cm),
+// split where it changes sign.
 void Add_Line(Vertical_Parts* out, double w, double q0, double q1, bool variable) {
     if (Zero(q0) && Zero(q1)) return;
     Vertical_Part p{};

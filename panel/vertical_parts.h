@@ -24,7 +24,8 @@ struct Vertical_Part {
     // each inner rib (kN).
     double force;
     // VERTICAL_INNER_RIBS of a mirrored load case: the loads stand at the
-    // mirror images W - x of the inner ribs' axes.
+    // mirror images W - x of the inner ribs' axes, W the panel's axis width
+    // (header.panel_width).
     bool mirrored;
 };
 
@@ -48,7 +49,8 @@ bool Load_Case_Acts_From_Both_Sides(const Panel_Record& panel, int k);
 // right (line-load ends exchanged, inner-rib loads at the mirrored axes). Otherwise, or when r names no load case in
 // its slots, r is taken as entered: its own values, parts that always
 // count, never mirrored. Parts without load are
-// left out. W is the panel's axis width (cm).
+// left out. A line load's stretches lie within 0 .. the panel's axis width
+// (header.panel_width, cm).
 void Combination_Vertical_Parts(const Panel_Record& panel, const Combination_Record& r, bool by_load_cases,
                                 bool mirrored, Vertical_Parts* out);
 

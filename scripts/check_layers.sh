@@ -20,8 +20,9 @@
 # - Every add_library of a layer's CMakeLists.txt is named in layers.txt.
 # A file belongs to the library whose folder is the longest one it lies in.
 #
-# The includes are read twice. From the sources: every #include line is
-# placed as the compiler finds it (beside the including file, then from the
+# The includes are read twice. From the sources: every #include and
+# #import line (a comment before the directive on its line read as the
+# blank it is) is placed as the compiler finds it (beside the including file, then from the
 # tree's top, then from tests/); a spelling the check cannot place (a
 # header of the tree in angle brackets, a path with "." or "..", a header
 # found nowhere in the tree, a macro other than FreeType's FT_..._H) is a
@@ -257,8 +258,14 @@ normal_form() {
   NORMAL=$lead${kept[*]}
 }
 
-# Prints the faults of every #include line of the layers' files and their
-# tests below ROOT, each placed as the compiler places it.
+# A comment of one line (/* .. */), which the compiler reads as a blank,
+# and what it may stand between: blanks and such comments.
+LINE_COMMENT='/\*([^*]|\*+[^*/])*\*+/'
+BLANKS="([[:space:]]|$LINE_COMMENT)*"
+
+# Prints the faults of every #include and #import line of the layers'
+# files and their tests below ROOT, each placed as the compiler places it;
+# comments on the directive's line count as the blanks they are.
 check_source_includes() {
   local root=$1 layer dir lines file lineno text rel spelling dir_of found candidate
   local -a dirs=()
@@ -268,13 +275,14 @@ check_source_includes() {
     done
   done
   (( ${#dirs[@]} )) || return 0
-  lines=$(grep_or_none -rnE '^[[:space:]]*#[[:space:]]*include' "${dirs[@]}" \
-            --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' | sort -u)
+  lines=$(grep_or_none -rnE "^$BLANKS#$BLANKS(include|import)" "${dirs[@]}" \
+            --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' \
+          | sed -E ":blank; s#$LINE_COMMENT# #; t blank" | sort -u)
   while IFS=: read -r file lineno text; do
     [[ -n $file ]] || continue
     rel=${file#"$root"/}
-    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
-      spelling=${BASH_REMATCH[1]}
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*(include|import)[[:space:]]*\"([^\"]*)\" ]]; then
+      spelling=${BASH_REMATCH[2]}
       normal_form "$spelling"
       if [[ $NORMAL != "$spelling" ]]; then
         echo "FEHLER: $rel:$lineno: die Einbindung \"$spelling\" weicht von ihrer Normalform \"$NORMAL\" ab; so schreiben, wie der Build sie liest"
@@ -298,8 +306,8 @@ check_source_includes() {
         continue
       fi
       check_include "$rel:$lineno" "$rel" "$found"
-    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]*)\> ]]; then
-      spelling=${BASH_REMATCH[1]}
+    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*(include|import)[[:space:]]*\<([^\>]*)\> ]]; then
+      spelling=${BASH_REMATCH[2]}
       normal_form "$spelling"
       if [[ $NORMAL != "$spelling" ]]; then
         echo "FEHLER: $rel:$lineno: die Einbindung <$spelling> weicht von ihrer Normalform <$NORMAL> ab; so schreiben, wie der Build sie liest"
@@ -308,7 +316,7 @@ check_source_includes() {
       if [[ -e $root/$spelling || -e $root/tests/$spelling || ( $spelling == */* && -d $root/${spelling%%/*} ) ]]; then
         echo "FEHLER: $rel:$lineno: die Einbindung <$spelling> nennt einen Kopf des Baums in spitzen Klammern; \"$spelling\" schreiben"
       fi
-    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]+FT_[A-Z0-9_]+_H[[:space:]]*(//.*)?$ ]]; then
+    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*(include|import)[[:space:]]+FT_[A-Z0-9_]+_H[[:space:]]*(//.*)?$ ]]; then
       :  # FreeType names its headers by macros
     else
       echo "FEHLER: $rel:$lineno: eine Einbindung, die die Prüfung nicht zuordnen kann: ${text#"${text%%[![:space:]]*}"}"
@@ -514,6 +522,8 @@ LAYERS
   printf '#include "nachweise/factors/screens/fakt_lcsheet.h"\n' >"$tmp/nachweise/actions/einw_pages.cpp"
   printf 'target_link_libraries(nachweise_actions PUBLIC nachweise_factors_screens forms)\n' \
     >"$tmp/nachweise/actions/CMakeLists.txt"
+  # A screen header named only inside comments is no include.
+  printf '// #include "support/gui.h"\n/* #include "support/gui.h" */ int x;\n' >"$tmp/panel/remarks.cpp"
   run_check "$tmp"
   if (( STATUS != 0 )); then echo "Selbsttest: ein gesunder Baum wurde abgelehnt (Status $STATUS): $OUT"; status=1; fi
 
@@ -551,6 +561,10 @@ LAYERS
   printf '#include "./analysis.h"\n' >"$tmp/panel/dot.cpp"
   printf '#include "catalogues/../forms/ok.h"\n' >"$tmp/catalogues/up.cpp"
   printf '#include <gtest//gtest.h>\n' >"$tmp/tests/forms/angle_test.cpp"
+  # Directives the compiler takes as well: behind a comment on the same
+  # line, and #import (an include that reads the header once).
+  printf '/* c */ #include "support/gui.h"\n' >"$tmp/panel/hidden.cpp"
+  printf '#import "support/gui.h"\n' >"$tmp/panel/imported.cpp"
   # What the compiler read, however deep and however spelt: a catalogue
   # reads the form toolkit through a header of its own, the platform's
   # core the pixel screen.
@@ -596,10 +610,12 @@ DEPS
                 "tests/forms/lost_test.cpp:1: die Einbindung \"missing_fixture.h\" findet sich im Baum nicht" \
                 "catalogues/deep.cpp (gelesen im Build): eine Datei des Kerns bindet forms/areas/area.h ein" \
                 "platform/message.cpp (gelesen im Build): eine Datei des Kerns bindet platform/pixel.h ein" \
-                "panel/slash.cpp (gelesen im Build): eine Datei des Kerns bindet support/gui.h ein"; do
+                "panel/slash.cpp (gelesen im Build): eine Datei des Kerns bindet support/gui.h ein" \
+                "panel/hidden.cpp:1: eine Datei des Kerns bindet support/gui.h ein" \
+                "panel/imported.cpp:1: eine Datei des Kerns bindet support/gui.h ein"; do
     grep -qF -- "$expect" <<<"$OUT" || { echo "Selbsttest: erwartet \"$expect\" in:"; echo "$OUT"; status=1; }
   done
-  if grep -q 'verlinkt nachweise,' <<<"$OUT" || [[ $(grep -c '^FEHLER' <<<"$OUT") -ne 28 ]]; then
+  if grep -q 'verlinkt nachweise,' <<<"$OUT" || [[ $(grep -c '^FEHLER' <<<"$OUT") -ne 30 ]]; then
     echo "Selbsttest: falsche Meldungen:"; echo "$OUT"; status=1
   fi
   # The spellings off their normal form are refused from the sources, with
@@ -615,7 +631,7 @@ DEPS
     grep -qF -- "$expect" <<<"$OUT" || { echo "Selbsttest: ohne Build erwartet \"$expect\" in:"; echo "$OUT"; status=1; }
     grep -qF -- "$expect" <<<"$with_build" || { echo "Selbsttest: mit Build erwartet \"$expect\" in:"; echo "$with_build"; status=1; }
   done
-  if grep -q 'gelesen im Build' <<<"$OUT" || [[ $(grep -c '^FEHLER' <<<"$OUT") -ne 25 ]]; then
+  if grep -q 'gelesen im Build' <<<"$OUT" || [[ $(grep -c '^FEHLER' <<<"$OUT") -ne 27 ]]; then
     echo "Selbsttest: falsche Meldungen ohne Build:"; echo "$OUT"; status=1
   fi
   # A build whose dependency records cannot be read fails the check as a

@@ -76,7 +76,8 @@ void Sleep_Ms(int ms) {
 }
 
 // Spawns argv with the environment given; stdout and stderr to the file
-// (or /dev/null); the pipe end keep_fd stays open in the child.
+// (or /dev/null); close_fd (the parent's end of a pipe whose other end the
+// child inherits) is closed in the child.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& out,
             const std::string& cwd, int close_fd = -1) {
     std::vector<char*> a;
@@ -246,6 +247,23 @@ bool Press(KeyCode code, bool down) {
     return true;
 }
 
+// The one reading of the display: the colours (0xRRGGBB) of the rectangle
+// of the root window from (x, y), width x height, row after row; false
+// when it cannot be read.
+bool Read_Root_Rect(int x, int y, int width, int height, std::vector<long>* rgb) {
+    if (!S.display) return Fail("kein X-Server");
+    if (width < 1 || height < 1) return Fail("leeres Rechteck");
+    XImage* image = XGetImage(S.display, DefaultRootWindow(S.display), x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return Fail("Bildschirm nicht lesbar");
+    rgb->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i)
+            (*rgb)[static_cast<std::size_t>(j) * width + i] = static_cast<long>(XGetPixel(image, i, j) & 0xFFFFFF);
+    XDestroyImage(image);
+    return true;
+}
+
 }  // namespace
 
 const std::string& Xs_Error() { return S.error; }
@@ -291,35 +309,47 @@ bool Xs_Start_Server(int width, int height) {
     return true;
 }
 
-bool Xs_Start_Window_Manager(const std::vector<std::string>& argv) {
-    if (!S.display) return Fail("kein X-Server");
-    std::vector<std::string> env = Environment_Without({"DISPLAY"});
+namespace {
+
+// Starts argv on the session's display, the one way every program of the
+// session starts: the environment without DISPLAY and the names in `drop`,
+// then DISPLAY and the settings in `extra`; stdout and stderr to the file
+// `out` (or /dev/null), in cwd (or here). 0 when it cannot be started.
+pid_t Start_On_Display(const std::vector<std::string>& argv, const std::vector<std::string>& drop,
+                       const std::vector<std::string>& extra, const std::string& out, const std::string& cwd) {
+    std::vector<std::string> names = drop;
+    names.push_back("DISPLAY");
+    std::vector<std::string> env = Environment_Without(names);
     env.push_back("DISPLAY=" + Display_Name());
-    S.manager = Spawn(argv, env, "", "");
-    if (!S.manager) return Fail("Fenstermanager " + argv[0] + " startet nicht");
+    env.insert(env.end(), extra.begin(), extra.end());
+    return Spawn(argv, env, out, cwd);
+}
+
+// Starts a program of the desktop (what: its name in the messages) into
+// *pid and checks that it is still up half a second later; *pid is 0 when
+// it did not start or ended at once.
+bool Start_Desktop_Part(const std::vector<std::string>& argv, const std::string& what, pid_t* pid) {
+    if (!S.display) return Fail("kein X-Server");
+    *pid = Start_On_Display(argv, {}, {}, "", "");
+    if (!*pid) return Fail(what + " startet nicht");
     Sleep_Ms(500);
     int status;
-    if (waitpid(S.manager, &status, WNOHANG) == S.manager) {
-        S.manager = 0;
-        return Fail("Fenstermanager " + argv[0] + " endet gleich");
+    if (waitpid(*pid, &status, WNOHANG) == *pid) {
+        *pid = 0;
+        return Fail(what + " endet gleich");
     }
     return true;
 }
 
+}  // namespace
+
+bool Xs_Start_Window_Manager(const std::vector<std::string>& argv) {
+    return Start_Desktop_Part(argv, "Fenstermanager " + argv[0], &S.manager);
+}
+
 bool Xs_Start_Desktop_Program(const std::vector<std::string>& argv) {
-    if (!S.display) return Fail("kein X-Server");
-    std::vector<std::string> env = Environment_Without({"DISPLAY"});
-    env.push_back("DISPLAY=" + Display_Name());
-    pid_t pid = Spawn(argv, env, "", "");
-    if (!pid) return Fail(argv[0] + " startet nicht");
-    S.desktop.push_back(pid);
-    Sleep_Ms(500);
-    int status;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-        S.desktop.back() = 0;
-        return Fail(argv[0] + " endet gleich");
-    }
-    return true;
+    S.desktop.push_back(0);
+    return Start_Desktop_Part(argv, argv[0], &S.desktop.back());
 }
 
 // Up to max 32-bit values of a window's property into values; their number.
@@ -477,17 +507,13 @@ bool Xs_Start_Program(int seconds) {
 
     // Only what the user's environment holds: the presenter, the screen size
     // and the test suite's video driver are the program's own choice.
-    std::vector<std::string> env = Environment_Without(
-        {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "WT_PRESENTER", "WT_SCREEN", "WT_EVENT_SCRIPT", "EXEC",
-         "DATA", "TEMP", "ZOZU"});
-    env.push_back("DISPLAY=" + Display_Name());
-    env.push_back("EXEC=" + (root / "exec").string());
-    env.push_back("DATA=" + (root / "data").string());
-    env.push_back("TEMP=" + (root / "temp").string());
-    env.push_back("ZOZU=" + (root / "zozu").string());
-    S.program = Spawn({Timing.program.empty() ? WT_PROGRAM_PATH : Timing.program, "W1", "0", "1", "0"}, env,
-                      (root / "stderr.txt").string(),
-                      (root / "projekt").string());
+    S.program = Start_On_Display(
+        {Timing.program.empty() ? WT_PROGRAM_PATH : Timing.program, "W1", "0", "1", "0"},
+        {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "WT_PRESENTER", "WT_SCREEN", "WT_EVENT_SCRIPT", "EXEC", "DATA", "TEMP",
+         "ZOZU"},
+        {"EXEC=" + (root / "exec").string(), "DATA=" + (root / "data").string(), "TEMP=" + (root / "temp").string(),
+         "ZOZU=" + (root / "zozu").string()},
+        (root / "stderr.txt").string(), (root / "projekt").string());
     S.program_reaped = false;
     if (!S.program) return Fail("Das Programm startet nicht");
     const Atom pid_atom = XInternAtom(S.display, "_NET_WM_PID", False);
@@ -627,22 +653,16 @@ bool Xs_Close_Box() {
 
 bool Xs_Screenshot(const std::string& png_path) {
     if (!S.display) return Fail("kein X-Server");
-    const Window root = DefaultRootWindow(S.display);
     XWindowAttributes a;
-    XGetWindowAttributes(S.display, root, &a);
-    XImage* image = XGetImage(S.display, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
-                              AllPlanes, ZPixmap);
-    if (!image) return Fail("Bildschirm nicht lesbar");
-    std::vector<png_byte> rgb(static_cast<std::size_t>(a.width) * a.height * 3);
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            png_byte* o = &rgb[(static_cast<std::size_t>(y) * a.width + x) * 3];
-            o[0] = static_cast<png_byte>((p >> 16) & 0xFF);
-            o[1] = static_cast<png_byte>((p >> 8) & 0xFF);
-            o[2] = static_cast<png_byte>(p & 0xFF);
-        }
-    XDestroyImage(image);
+    XGetWindowAttributes(S.display, DefaultRootWindow(S.display), &a);
+    std::vector<long> screen;
+    if (!Read_Root_Rect(0, 0, a.width, a.height, &screen)) return false;
+    std::vector<png_byte> rgb(screen.size() * 3);
+    for (std::size_t i = 0; i < screen.size(); ++i) {
+        rgb[i * 3] = static_cast<png_byte>((screen[i] >> 16) & 0xFF);
+        rgb[i * 3 + 1] = static_cast<png_byte>((screen[i] >> 8) & 0xFF);
+        rgb[i * 3 + 2] = static_cast<png_byte>(screen[i] & 0xFF);
+    }
     std::error_code ec;
     fs::create_directories(fs::path(png_path).parent_path(), ec);
     png_image out{};
@@ -656,25 +676,15 @@ bool Xs_Screenshot(const std::string& png_path) {
 }
 
 long Xs_Pixel(int x, int y) {
-    int rx, ry;
-    if (!Window_To_Root(x, y, &rx, &ry)) return -1;
-    XImage* image = XGetImage(S.display, DefaultRootWindow(S.display), rx, ry, 1, 1, AllPlanes, ZPixmap);
-    if (!image) return -1;
-    const long p = static_cast<long>(XGetPixel(image, 0, 0) & 0xFFFFFF);
-    XDestroyImage(image);
-    return p;
+    std::vector<long> rgb;
+    return Xs_Read_Rect(x, y, 1, 1, &rgb) ? rgb[0] : -1;
 }
 
 long Xs_Count_Colour(int x, int y, int width, int height, long rgb) {
-    int rx, ry;
-    if (width < 1 || height < 1 || !Window_To_Root(x, y, &rx, &ry)) return -1;
-    XImage* image = XGetImage(S.display, DefaultRootWindow(S.display), rx, ry, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!image) return -1;
+    std::vector<long> seen;
+    if (!Xs_Read_Rect(x, y, width, height, &seen)) return -1;
     long count = 0;
-    for (int j = 0; j < height; ++j)
-        for (int i = 0; i < width; ++i) count += static_cast<long>(XGetPixel(image, i, j) & 0xFFFFFF) == rgb;
-    XDestroyImage(image);
+    for (long c : seen) count += c == rgb;
     return count;
 }
 
@@ -761,14 +771,6 @@ double Xs_Program_Cpu_Seconds() {
 
 bool Xs_Read_Rect(int x, int y, int width, int height, std::vector<long>* rgb) {
     int rx, ry;
-    if (width < 1 || height < 1 || !Window_To_Root(x, y, &rx, &ry)) return false;
-    XImage* image = XGetImage(S.display, DefaultRootWindow(S.display), rx, ry, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!image) return Fail("Bildschirm nicht lesbar");
-    rgb->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int j = 0; j < height; ++j)
-        for (int i = 0; i < width; ++i)
-            (*rgb)[static_cast<std::size_t>(j) * width + i] = static_cast<long>(XGetPixel(image, i, j) & 0xFFFFFF);
-    XDestroyImage(image);
-    return true;
+    if (width < 1 || height < 1) return Fail("leeres Rechteck");
+    return Window_To_Root(x, y, &rx, &ry) && Read_Root_Rect(rx, ry, width, height, rgb);
 }

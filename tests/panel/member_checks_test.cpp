@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "analysis_fixture.h"
@@ -12,8 +13,10 @@
 #include "catalogues/products.h"
 #include "connections/vm_panel.h"
 #include "panel/deformation.h"
+#include "panel/matfactors.h"
 #include "panel/member_checks.h"
 #include "panel/output_list.h"
+#include "panel/run_reset.h"
 #include "platform/cp437.h"
 #include "tests/output/oli_fixture.h"
 #include "tests/panel/test_run.h"
@@ -717,6 +720,43 @@ TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
         EXPECT_NEAR(printed, k.edge, 0.5);
         EXPECT_NEAR(printed, sum * 1000, 1.0) << "the force printed is the sum printed";
     }
+}
+
+// The stud forces kept within an analysis are the run's own, and its reset
+// forgets them. A second run over the same panel record stands for a
+// second process in its first analysis, numbered as the first run's (each
+// process counts its analyses from 1), on another project at the same
+// record. The edge stud by hand, as above: N = P + F_v H / W + 3/8 q a_r
+// with F_v 8 kN, H / W = 2, q 4 kN/m, a_r 0.625 m:
+//   P = 2 kN: 2 + 16 + 0.9375 = 18.9375 kN; P = 5 kN: 21.9375 kN;
+//   P = 3 kN: 19.9375 kN.
+TEST_F(Member_Checks, StudForcesFollowTheirRun) {
+    ASSERT_EQ(Run(), 0);
+    Combination_Record& c = Panel_Data.design_table.groups[0].records[0];
+    Stud_Result r{};
+    Open_Run_Memos(Test_Run());
+    const unsigned int number = Panel_Run(Test_Run());
+    Compute_Outer_Stud_Utilisation(Test_Run(), 0, 0, &r);
+    EXPECT_NEAR(r.force, 18937.5, 1e-9) << "the first run's project";
+    Close_Run_Memos(Test_Run());
+
+    const auto second = std::make_unique<Panel_Run_State>(Panel_Data);
+    c.values_a[0] = 5.0;
+    Open_Run_Memos(*second);
+    second->kmod_memo.run_number = number;
+    Compute_Outer_Stud_Utilisation(*second, 0, 0, &r);
+    EXPECT_NEAR(r.force, 21937.5, 1e-9) << "the second run's project, not the first's forces";
+
+    // The reset puts the second run back to a fresh process; its first
+    // analysis again carries the number, on a third project.
+    Reset_Panel_Run(*second);
+    SetUp();
+    c.values_a[0] = 3.0;
+    Open_Run_Memos(*second);
+    second->kmod_memo.run_number = number;
+    Compute_Outer_Stud_Utilisation(*second, 0, 0, &r);
+    EXPECT_NEAR(r.force, 19937.5, 1e-9) << "nothing kept from before the reset";
+    Close_Run_Memos(*second);
 }
 
 TEST_F(Member_Checks, GoverningCombinationOfTheMemberChecks) {

@@ -1357,12 +1357,13 @@ int Staged_Files(const panel_test::Project_Directory& directory) {
     return staged;
 }
 
-// A preview ended before its PDF was done (the viewer closed): abandoned,
-// nothing is said, every staged file goes and the last set stays byte for
-// byte. A preview whose PDF is drawn on another thread, as the viewer
+// A preview whose PDF was begun and stopped, not written: its finish
+// removes every staged file (the PDF begun too), says which file failed,
+// and the last set stays byte for byte. A preview whose PDF is drawn on
+// another thread, as the viewer
 // draws it, then put in place: the set the main job writes (the list byte
 // for byte but for its version line, the PDF's text, the plot files).
-TEST_F(Output_List, APreviewClosedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJobsSet) {
+TEST_F(Output_List, APreviewStoppedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJobsSet) {
     Panel_Data.print_settings.print_options =
         (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
     const char* const set[] = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
@@ -1371,10 +1372,10 @@ TEST_F(Output_List, APreviewClosedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJ
     for (const char* name : set) main_job.push_back(Kit_Read_File(name));
     ASSERT_EQ(directory_.File_Count(), 5);
 
-    // Abandoned halfway: its PDF begun on a thread and stopped.
+    // Stopped halfway: its PDF begun on a thread and stopped.
     Oli_Preview closed;
     ASSERT_EQ(Stage_Output_Preview(Test_Run(), &closed), 0);
-    ASSERT_TRUE(closed.abandon);
+    ASSERT_TRUE(closed.finish);
     EXPECT_EQ(closed.plots.size(), 3u);
     EXPECT_GT(Staged_Files(directory_), 0);
     Oli_Printout* printout = Oli_Printout_Open(closed.list.c_str(), closed.plots, nullptr);
@@ -1383,9 +1384,14 @@ TEST_F(Output_List, APreviewClosedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJ
     ASSERT_NE(job, nullptr);
     std::atomic<bool> cancel{true};
     std::thread([&] { Oli_Pdf_Job_Draw(job, &cancel); }).join();
-    EXPECT_EQ(Oli_Pdf_Job_End(job, false, nullptr), OLI_RENDER_NO_OUTPUT);
+    Oli_Render_Report stopped;
+    EXPECT_EQ(Oli_Pdf_Job_End(job, false, &stopped), OLI_RENDER_NO_OUTPUT);
     Oli_Printout_Free(printout);
-    EXPECT_EQ(Kit_Stderr_Of([&] { closed.abandon(); }), "");
+    bool stopped_in_place = true;
+    const std::string said = Kit_Stderr_Of([&] { stopped_in_place = closed.finish(false, stopped); });
+    EXPECT_FALSE(stopped_in_place);
+    EXPECT_NE(said.find("W1_03.pdf"), std::string::npos) << said;
+    EXPECT_NE(said.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << said;
     EXPECT_EQ(Staged_Files(directory_), 0);
     EXPECT_EQ(directory_.File_Count(), 5);
     for (std::size_t i = 0; i < std::size(set); ++i) EXPECT_EQ(Kit_Read_File(set[i]), main_job[i]) << set[i];

@@ -656,7 +656,7 @@ TEST_F(Viewer, PageOneIsDrawnOnceInItsPlace) {
 // runs (a long list) or while the PDF is drawn (a list of one page, laid
 // out whole before it shows). Closing ends the viewing, not the writing:
 // the work goes on without the viewer and the set is put in place whole
-// (the preview finished once, with its PDF written, never abandoned; the
+// (the preview finished once, with its PDF written; the
 // PDF complete, the former one replaced, no temporary file left), and the
 // status line says so when it is closed and when the set is in place. The
 // next viewer, or the program's end, finishes it first.
@@ -683,7 +683,7 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheSetIsStillPutInPlaceWhole) {
         preview.pdf_final = c.preview ? Temp_Path("vorschau.pdf") : preview.pdf;
         const std::string former = "%PDF-1.5 die vorige Ausgabe\n";
         Kit_Write_File(preview.pdf_final, former);
-        int finished = 0, abandoned = 0;
+        int finished = 0;
         // The preview's finish puts its PDF in place as the program's does.
         preview.finish = [&](bool written, const Oli_Render_Report&) {
             ++finished;
@@ -691,7 +691,6 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheSetIsStillPutInPlaceWhole) {
             if (preview.pdf != preview.pdf_final) std::rename(preview.pdf.c_str(), preview.pdf_final.c_str());
             return written;
         };
-        preview.abandon = [&] { ++abandoned; };
         Notes.clear();
         Host_Services services = Kit_Host_Services();
         services.status_note = [](const char* text) { Notes.push_back(cp437::To_Utf8(text)); };
@@ -717,7 +716,6 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheSetIsStillPutInPlaceWhole) {
         }
         EXPECT_EQ(Oli_View_Finishing_Pending(), 0);
         EXPECT_EQ(finished, c.preview ? 1 : 0);
-        EXPECT_EQ(abandoned, 0);
         const std::string pdf = Kit_Read_File(preview.pdf_final);
         EXPECT_NE(pdf, former);
         EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);

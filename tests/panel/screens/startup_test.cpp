@@ -589,8 +589,11 @@ TEST_F(Startup, ThePlotWriterStagesEachListsPlotsUnderNamesOfItsOwn) {
     }
     // Neither is a target: nothing of the component's plots is in place yet.
     for (const char* target : {"W101.SPF", "W102.SPF", "W103.SPF"}) EXPECT_FALSE(fs::exists(target)) << target;
-    first.abandon();
-    second.abandon();
+    // Neither PDF written: each finish removes its own staged set.
+    Kit_Stderr_Of([&] {
+        first.finish(false, Oli_Render_Report{});
+        second.finish(false, Oli_Render_Report{});
+    });
     for (const std::string& p : first.plots) EXPECT_FALSE(fs::exists(p)) << p;
 }
 
