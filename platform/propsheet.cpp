@@ -851,6 +851,11 @@ int Sheet_Focus_Holds(int x, int y) {
     return Inside(x, y, x1, y1, x2, y2) ? 1 : 0;
 }
 
+int Sheet_Item_On_Top(int handle) {
+    const Sheet_Item* it = Find_Item(handle);
+    return it && it->sheet == Top_Sheet_Index() ? 1 : 0;
+}
+
 void Set_Windows_OK_Button(int code) {
     if (Sheet* s = Top_Sheet()) s->ok_code = code;
 }
