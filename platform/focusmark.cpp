@@ -2,6 +2,7 @@
 #include "platform/focusmark.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -17,6 +18,20 @@ std::map<std::pair<int, int>, std::uint8_t> On_Screen;
 
 void Forget_Pixels(const std::vector<Focus_Mark::Pixel>& pixels) {
     for (const Focus_Mark::Pixel& p : pixels) On_Screen.erase({p.x, p.y});
+}
+
+// Places of marks drawn over since (a page scrolled and painted anew many
+// times) are dropped once there are many: the record stays about the size
+// of the marks on the screen.
+constexpr std::size_t PRUNE_AT = 20000;
+
+void Prune() {
+    if (On_Screen.size() < PRUNE_AT) return;
+    for (auto it = On_Screen.begin(); it != On_Screen.end();) {
+        const auto [x, y] = it->first;
+        const bool shown = x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y && Wt_Pixel(x, y) == FOCUS_CI;
+        it = shown ? std::next(it) : On_Screen.erase(it);
+    }
 }
 
 // The pixels of the mark round the box that lie on the screen and inside
@@ -53,6 +68,7 @@ bool Same_Place(const std::vector<Focus_Mark::Pixel>& a, const std::vector<Focus
 }  // namespace
 
 void Focus_Mark_Show(Focus_Mark& m, int x1, int y1, int x2, int y2) {
+    Prune();
     std::vector<Focus_Mark::Pixel> pixels = Ring_Pixels(x1, y1, x2, y2);
     const bool same = !pixels.empty() && Same_Place(pixels, m.pixels);
     if (same) pixels = m.pixels;
