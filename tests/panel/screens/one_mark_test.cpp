@@ -100,7 +100,7 @@ protected:
 // loop call the recorder).
 const std::string LOOK = "move 500 20\nwait 20\nmove 501 20\nwait 20\n";
 
-TEST_F(One_Mark, WhileADialogHasTheKeysOnlyItShowsTheMarkAndTheMainSheetsComesBackAfterIt) {
+TEST_F(One_Mark, WhileADialogHasTheKeysOnlyItShowsAMarkAndTheMainSheetsMarkComesBackAfter) {
     // Coordinates at 1024 x 768: tab 2 at 88 28, on it the fastener button
     // 75 430, "Freies Mat." 60 306 and then "Parameter" 76 338; in the free
     // material dialog the store button 396 661; the icons "Anhang" and
