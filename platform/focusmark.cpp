@@ -2,10 +2,37 @@
 #include "platform/focusmark.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <utility>
 
 #include "platform/pixel.h"
 
 namespace {
+
+// The pixels of the marks on the screen, by place: what lay under each. A
+// place is dropped when its mark is taken away; one drawn over since (a
+// page painted anew without taking its mark away) no longer shows FOCUS_CI
+// and is passed over.
+std::map<std::pair<int, int>, std::uint8_t> On_Screen;
+
+void Forget_Pixels(const std::vector<Focus_Mark::Pixel>& pixels) {
+    for (const Focus_Mark::Pixel& p : pixels) On_Screen.erase({p.x, p.y});
+}
+
+// Places of marks drawn over since (a page scrolled and painted anew many
+// times) are dropped once there are many: the record stays about the size
+// of the marks on the screen.
+constexpr std::size_t PRUNE_AT = 20000;
+
+void Prune() {
+    if (On_Screen.size() < PRUNE_AT) return;
+    for (auto it = On_Screen.begin(); it != On_Screen.end();) {
+        const auto [x, y] = it->first;
+        const bool shown = x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y && Wt_Pixel(x, y) == FOCUS_CI;
+        it = shown ? std::next(it) : On_Screen.erase(it);
+    }
+}
 
 // The pixels of the mark round the box that lie on the screen and inside
 // the viewport, ring by ring from the inner one, each ring clockwise from
@@ -41,6 +68,7 @@ bool Same_Place(const std::vector<Focus_Mark::Pixel>& a, const std::vector<Focus
 }  // namespace
 
 void Focus_Mark_Show(Focus_Mark& m, int x1, int y1, int x2, int y2) {
+    Prune();
     std::vector<Focus_Mark::Pixel> pixels = Ring_Pixels(x1, y1, x2, y2);
     const bool same = !pixels.empty() && Same_Place(pixels, m.pixels);
     if (same) pixels = m.pixels;
@@ -50,6 +78,7 @@ void Focus_Mark_Show(Focus_Mark& m, int x1, int y1, int x2, int y2) {
         if (same && now == FOCUS_CI) continue;
         p.under = static_cast<std::uint8_t>(now < 0 ? 0 : now);
         Wt_Set_Pixel(p.x, p.y, FOCUS_CI);
+        On_Screen[{p.x, p.y}] = p.under;
     }
     m.pixels = std::move(pixels);
 }
@@ -57,7 +86,32 @@ void Focus_Mark_Show(Focus_Mark& m, int x1, int y1, int x2, int y2) {
 void Focus_Mark_Hide(Focus_Mark& m) {
     for (auto p = m.pixels.rbegin(); p != m.pixels.rend(); ++p)
         if (Wt_Pixel(p->x, p->y) == FOCUS_CI) Wt_Set_Pixel(p->x, p->y, p->under);
+    Forget_Pixels(m.pixels);
     m.pixels.clear();
 }
 
-void Focus_Mark_Forget(Focus_Mark& m) { m.pixels.clear(); }
+void Focus_Mark_Forget(Focus_Mark& m) {
+    for (const Focus_Mark::Pixel& p : m.pixels)
+        if (Wt_Pixel(p.x, p.y) != FOCUS_CI) On_Screen.erase({p.x, p.y});
+    m.pixels.clear();
+}
+
+std::vector<Focus_Mark::Pixel> Focus_Marks_Take_All() {
+    std::vector<Focus_Mark::Pixel> taken;
+    for (const auto& [place, under] : On_Screen) {
+        const auto [x, y] = place;
+        if (x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y || Wt_Pixel(x, y) != FOCUS_CI) continue;
+        Wt_Set_Pixel(x, y, under);
+        taken.push_back({x, y, under});
+    }
+    On_Screen.clear();
+    return taken;
+}
+
+void Focus_Marks_Put_Back(const std::vector<Focus_Mark::Pixel>& pixels) {
+    for (const Focus_Mark::Pixel& p : pixels) {
+        if (p.x < 0 || p.y < 0 || p.x >= NPIXEL_X || p.y >= NPIXEL_Y || Wt_Pixel(p.x, p.y) != p.under) continue;
+        Wt_Set_Pixel(p.x, p.y, FOCUS_CI);
+        On_Screen[{p.x, p.y}] = p.under;
+    }
+}

@@ -1,6 +1,9 @@
 // The mark of the keyboard focus: a solid frame two pixels wide in the
 // colour FOCUS_CI, which nothing else draws with, round the control that has
-// the focus. Sheets, pages and icon bars all show the focus with it.
+// the focus. Sheets, pages and icon bars all show the focus with it. The
+// screen shows one mark, in the sheet that takes the next key: a sheet
+// opened over others takes the marks on the screen away, its closing puts
+// them back.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -33,3 +36,13 @@ void Focus_Mark_Hide(Focus_Mark& m);
 // Forgets the mark without touching the screen (what it lay on was put back
 // or drawn anew as a whole).
 void Focus_Mark_Forget(Focus_Mark& m);
+
+// Takes every mark on the screen away, whoever drew it (a sheet, a page, an
+// icon bar): each of its pixels that still shows FOCUS_CI gets back what
+// lay under it. Returns those pixels with what lay under them, for
+// Focus_Marks_Put_Back. The marks' owners keep their records: a later hide
+// leaves the pixels alone, a later show at the same place draws them again.
+std::vector<Focus_Mark::Pixel> Focus_Marks_Take_All();
+// Puts back marks taken by Focus_Marks_Take_All: each pixel that shows
+// again what lay under it (nothing was drawn there since) shows FOCUS_CI.
+void Focus_Marks_Put_Back(const std::vector<Focus_Mark::Pixel>& pixels);

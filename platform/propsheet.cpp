@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/focusmark.h"
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/layoutcheck.h"
@@ -589,6 +590,10 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int style, cons
     s.save_y1 = s.y1;
     s.save_x2 = s.x2;
     s.save_y2 = s.y2;
+    // The new sheet takes the keys: the marks of the sheets under it go,
+    // before the screen under it is saved (its closing then puts back no
+    // stale mark).
+    s.marks_under = Focus_Marks_Take_All();
     s.saved = Save_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2) == 0;
     Sheets().push_back(s);
     Draw_Sheet_Body(Sheets().back());
@@ -716,7 +721,10 @@ void Undefine_Prop_Sheet() {
     if (!s) return;
     Hide_Tip();
     int index = Top_Sheet_Index();
+    // Its own mark goes with it; the marks of the sheets under it come back.
+    Focus_Mark_Hide(s->focus_mark);
     if (s->saved) Restore_Screen_Rectangle(s->save_x1, s->save_y1, s->save_x2, s->save_y2);
+    Focus_Marks_Put_Back(s->marks_under);
     Drop_Items(index);
     // What the sheet held is taken: a close that waited for it may come.
     if (s->close_code != SHEET_NO_CODE) Wt_Defer_Close(-1);
@@ -841,6 +849,11 @@ int Sheet_Focus_Holds(int x, int y) {
     int x1, y1, x2, y2;
     Item_Rect(*it, &x1, &y1, &x2, &y2);
     return Inside(x, y, x1, y1, x2, y2) ? 1 : 0;
+}
+
+int Sheet_Item_On_Top(int handle) {
+    const Sheet_Item* it = Find_Item(handle);
+    return it && it->sheet == Top_Sheet_Index() ? 1 : 0;
 }
 
 void Set_Windows_OK_Button(int code) {

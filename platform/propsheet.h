@@ -238,6 +238,9 @@ int Sheet_Focus_Entered();
 // innermost sheet has none of its own, or its focus is the escape area
 // there.
 int Sheet_Focus_Holds(int x, int y);
+// 1 when the item belongs to the innermost sheet, the one that takes the
+// next key (a sheet opened over it takes them otherwise), else 0.
+int Sheet_Item_On_Top(int handle);
 
 // ---- Escape areas -------------------------------------------------------------------
 // A rectangle drawn by the program: a button press (left or right), a wheel

@@ -152,6 +152,9 @@ struct Sheet {
     bool focus_entered = false;
     // The mark drawn for the focus and the pixels under it.
     Focus_Mark focus_mark;
+    // The marks of the sheets under it, taken away while it is open (see
+    // Focus_Marks_Take_All): back when it closes.
+    std::vector<Focus_Mark::Pixel> marks_under;
 };
 
 // ---- Store ---------------------------------------------------------------------

@@ -466,10 +466,11 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
         }
     }
     // The keyboard focus: the focus mark round its control, only while the
-    // sheet's own focus is not elsewhere. The area's next painting, which
-    // covers it whole, takes the mark away.
+    // area's sheet takes the keys (no sheet over it) and its own focus is
+    // not elsewhere. The area's next painting, which covers it whole, takes
+    // the mark away.
     const Area_Item* f = Area_Focus_Of(area);
-    if (f && Sheet_Focus_Holds(x1, y1)) {
+    if (f && Sheet_Item_On_Top(area->handle) && Sheet_Focus_Holds(x1, y1)) {
         int fx1, fy1, fx2, fy2;
         Area_Focus_Box(f, x1 + f->x - scroll_x, y1 + f->y - scroll_y, &fx1, &fy1, &fx2, &fy2);
         Focus_Mark mark;

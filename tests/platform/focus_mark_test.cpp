@@ -179,4 +179,48 @@ TEST_F(Focus_Mark_Test, NoColourSearchEverHandsOutTheMarksColour) {
     for (int code = -20; code < 0; ++code) EXPECT_NE(GetRWBColor(code), FOCUS_CI) << code;
 }
 
+// A sheet opened over others takes every mark on the screen away and puts
+// them back when it closes: the marks shown now, exactly, however many were
+// drawn before and painted over since (a page scrolled many times draws a
+// mark at every place it passes and never takes it away).
+TEST_F(Focus_Mark_Test, TakingAllMarksAwayTakesThoseOnTheScreenAndPutsThemBackPixelForPixel) {
+    Paint_Ground();
+    const auto ground = [](int x, int y) { return 32 + (x * 7 + y * 13) % 200; };
+    // Marks round 10 x 10 boxes all over the screen, each painted over by
+    // the ground again: far more places than any screen shows at once.
+    for (int y = 2; y + 13 < NPIXEL_Y; y += 4)
+        for (int x = 2; x + 13 < NPIXEL_X; x += 4) {
+            Focus_Mark page;
+            Focus_Mark_Show(page, x, y, x + 9, y + 9);
+            for (int py = y - 2; py <= y + 11; ++py)
+                for (int px = x - 2; px <= x + 11; ++px) Wt_Put_Pixel(px, py, ground(px, py));
+        }
+    ASSERT_EQ(Count(FOCUS_CI), 0);
+    // Two marks shown: round 100, 100 .. 140, 120 (rings of 128 and 136
+    // pixels: 2 (43 + 23) - 4 and 2 (45 + 25) - 4) and round 20, 200 ..
+    // 29, 209 (2 (12 + 12) - 4 = 44 and 2 (14 + 14) - 4 = 52).
+    Focus_Mark a, b;
+    Focus_Mark_Show(a, 100, 100, 140, 120);
+    Focus_Mark_Show(b, 20, 200, 29, 209);
+    ASSERT_EQ(Count(FOCUS_CI), 264 + 96);
+    const std::vector<Focus_Mark::Pixel> taken = Focus_Marks_Take_All();
+    EXPECT_EQ(taken.size(), 264u + 96u);
+    EXPECT_EQ(Count(FOCUS_CI), 0);
+    int wrong = 0;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x) wrong += Wt_Pixel(x, y) != ground(x, y);
+    EXPECT_EQ(wrong, 0);
+    // A pixel drawn over meanwhile keeps what was drawn; the others show the
+    // marks again, and their owners take them away as before.
+    Wt_Put_Pixel(98, 98, BLACK_CI);
+    Focus_Marks_Put_Back(taken);
+    EXPECT_EQ(Count(FOCUS_CI), 264 + 96 - 1);
+    EXPECT_EQ(Wt_Pixel(98, 98), BLACK_CI);
+    Focus_Mark_Hide(a);
+    Focus_Mark_Hide(b);
+    EXPECT_EQ(Count(FOCUS_CI), 0);
+    // Nothing is left to take.
+    EXPECT_TRUE(Focus_Marks_Take_All().empty());
+}
+
 }  // namespace

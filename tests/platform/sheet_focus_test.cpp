@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/focusmark.h"
+#include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
 #include "platform/sheetextra.h"
@@ -275,6 +277,116 @@ TEST_F(Sheet_Focus, TheMarkSurroundsTheFocusedControlAloneAndTabLeavesNoTrace) {
         int differ = 0;
         for (std::size_t k = 0; k < after.size(); ++k) differ += after[k] != plain[k];
         EXPECT_EQ(differ, 0);
+    }
+}
+
+// A letter or a digit typed while a control that has no use for it has the
+// focus is dropped: nothing changes, the focus stays, nothing is left
+// waiting, and the next Esc cancels the sheet at once (not a second one).
+TEST_F(Sheet_Focus, KeysAControlDoesNotUseAreDroppedAndTheSheetGoesOn) {
+    struct Case {
+        const char* name;
+        int* control;
+    } cases[] = {
+        {"Abbrechen", &cancel}, {"Hilfe", &help},          {"OK", &ok},     {"Kontrollkästchen", &box},
+        {"Optionsgruppe", &radio_a}, {"Registerreiter", &tab_1}, {"Liste", &list},
+    };
+    msStCu(1, 1);  // outside the sheet: no escape area under the pointer
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Focus_to_Item_of_PS(*c.control);
+        Wt_Events_Reset();
+        Script("type x7\nwait 10\nkey Escape\nwait 10\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), 2);  // the break code, at the first Esc
+        EXPECT_LT(hitkey(), 0);
+        EXPECT_EQ(Inquire_Focus_of_PS(), *c.control);
+        EXPECT_EQ(checked, 0);
+        EXPECT_EQ(choice, 5);
+        EXPECT_EQ(position, 0);
+        EXPECT_EQ(Find_Item(Find_Item(tab_1)->owner)->selected, tab_1);
+        EXPECT_DOUBLE_EQ(value, 1.0);
+        // The sheet still draws: the mark round the control.
+        int x1, y1, x2, y2;
+        std::string why;
+        EXPECT_TRUE(Kit_Focus_Mark(&x1, &y1, &x2, &y2, &why)) << why;
+    }
+}
+
+// The marks on the screen, as the bounding boxes of the groups of touching
+// pixels of the focus colour (a mark is one ring, one group).
+std::vector<std::vector<int>> Marks_On_Screen() {
+    const std::vector<int> pixels = Kit_Screen_Pixels();
+    std::vector<char> seen(pixels.size(), 0);
+    std::vector<std::vector<int>> marks;
+    for (std::size_t start = 0; start < pixels.size(); ++start) {
+        if (pixels[start] != FOCUS_CI || seen[start]) continue;
+        std::vector<int> box = {NPIXEL_X, NPIXEL_Y, -1, -1};
+        std::vector<std::size_t> todo = {start};
+        seen[start] = 1;
+        while (!todo.empty()) {
+            const std::size_t k = todo.back();
+            todo.pop_back();
+            const int x = static_cast<int>(k) % NPIXEL_X, y = static_cast<int>(k) / NPIXEL_X;
+            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= NPIXEL_X || ny >= NPIXEL_Y) continue;
+                    const std::size_t n = static_cast<std::size_t>(ny * NPIXEL_X + nx);
+                    if (seen[n] || pixels[n] != FOCUS_CI) continue;
+                    seen[n] = 1;
+                    todo.push_back(n);
+                }
+        }
+        marks.push_back(box);
+    }
+    return marks;
+}
+
+// A sheet opened over another takes the keys: its mark is the only one on
+// the screen, whether the sheet under it marked one of its own controls or
+// a page in an escape area drew the mark; closed, the mark under it is
+// back, pixel for pixel.
+TEST_F(Sheet_Focus, OnlyTheSheetOnTopShowsAMarkAndTheOneUnderComesBack) {
+    struct Case {
+        const char* name;
+        bool page;  // the mark drawn by a page in the escape area
+    } cases[] = {{"Schaltfläche", false}, {"Seite", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Focus_Mark page_mark;
+        if (c.page) {
+            // As a page does: the sheet's focus on its escape area, the
+            // mark round the page's control.
+            Set_Focus_to_Item_of_PS(escape);
+            Focus_Mark_Show(page_mark, 200, 150, 260, 170);
+        } else {
+            Set_Focus_to_Item_of_PS(ok);
+        }
+        pxFlsh();
+        const std::vector<int> before = Kit_Screen_Pixels();
+        ASSERT_EQ(Marks_On_Screen().size(), 1u);
+        // A dialog at 20, 20 .. 140, 120, clear of the mark (OK at 270, 200;
+        // the page's control at 200, 150), its button taking the focus.
+        Define_Prop_Sheet(20, 20, 140, 120, 1, 0, "Dialog", 4, 1);
+        Set_Windows_Break_Button(2);
+        const int button = Add_Single_Button_to_PS(60, 80, 1, 2, "", SYMBOLIC_BREAK_RASTER, 0);
+        Activate_Prop_Sheet();
+        Set_Focus_to_Item_of_PS(button);
+        const std::vector<std::vector<int>> marks = Marks_On_Screen();
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_TRUE(marks[0][0] >= 20 && marks[0][1] >= 20 && marks[0][2] <= 140 && marks[0][3] <= 120)
+            << marks[0][0] << "," << marks[0][1] << " .. " << marks[0][2] << "," << marks[0][3];
+        // The dialog's keys: Esc ends it; then it goes.
+        Wt_Events_Reset();
+        Script("key Escape\nwait 10\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), 2);
+        Undefine_Prop_Sheet();
+        const std::vector<int> after = Kit_Screen_Pixels();
+        int differ = 0;
+        for (std::size_t k = 0; k < after.size(); ++k) differ += after[k] != before[k];
+        EXPECT_EQ(differ, 0);
+        Focus_Mark_Hide(page_mark);
     }
 }
 

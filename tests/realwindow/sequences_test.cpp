@@ -24,6 +24,10 @@
 //   framed N                              N times: Tab, and the focus mark
 //                                         shows (no stop without it)
 //   marked                                the focus mark shows now
+//   frames N                              N focus marks show now (rings
+//                                         of the mark's colour apart);
+//                                         WT_XSESSION_SHOTS keeps the
+//                                         screen as frames_K.png
 // Coordinates are those of a window of 1024 x 768.
 #include <cstdlib>
 #include <fstream>
@@ -85,6 +89,14 @@ const Sequence Sequences[] = {
     // A letter and a digit typed on the fastener kinds (the staple, the
     // sample's kind, clicked at 137 161): dropped, the dialog goes on
     // drawing; a_v typed next is stored, the kind stays.
+    // One focus mark, in the sheet that takes the next key: the fastener
+    // dialog's after a Tab in it, not the main page's beside it as well;
+    // after OK the page's again. The store sheet over the free material
+    // (opened on its name field): neither the free material dialog's nor
+    // the main page's besides.
+    {"fastener_one_frame", "click 88 28; click 75 430; settle; key Tab; frames 1; click 891 717; frames 1; finish"},
+    {"store_over_free_material_one_frame", "click 88 28; click 60 306; click 76 338; click 396 661; settle; frames 1; "
+                                           "finish"},
     {"fastener_radio_letter_then_value", "click 88 28; click 75 430; settle; click 137 161; type x7; settle; "
                                          "click 180 427; type 50; key Return; click 891 717; finish; "
                                          "check 7 3 50.000; check 7 1 1"},
@@ -284,6 +296,37 @@ int Line_Of(const std::string& text, const std::string& where) {
     return -1;
 }
 
+// The number of focus marks in the window now (false when it cannot be
+// read): the groups of touching pixels (corners count) of the mark's
+// colour; a mark is one ring two pixels wide.
+bool Focus_Marks_Seen(int* marks) {
+    constexpr int W = 1024, H = 768;
+    std::vector<long> rgb;
+    if (!Xs_Read_Rect(0, 0, W, H, &rgb) || rgb.size() != static_cast<std::size_t>(W * H)) return false;
+    std::vector<char> seen(rgb.size(), 0);
+    *marks = 0;
+    for (std::size_t start = 0; start < rgb.size(); ++start) {
+        if (rgb[start] != FOCUS_MARK_RGB || seen[start]) continue;
+        ++*marks;
+        std::vector<std::size_t> todo = {start};
+        seen[start] = 1;
+        while (!todo.empty()) {
+            const int k = static_cast<int>(todo.back());
+            todo.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = k % W + dx, y = k / W + dy;
+                    if (x < 0 || y < 0 || x >= W || y >= H) continue;
+                    const std::size_t n = static_cast<std::size_t>(y * W + x);
+                    if (seen[n] || rgb[n] != FOCUS_MARK_RGB) continue;
+                    seen[n] = 1;
+                    todo.push_back(n);
+                }
+        }
+    }
+    return true;
+}
+
 // The store of named data sets the program keeps in its desk directory
 // (ZOZU, beside the project), as it is on disk.
 std::string Read_Store() {
@@ -372,6 +415,17 @@ void Run_Steps(const std::string& steps) {
         } else if (verb == "marked") {
             ASSERT_TRUE(Xs_Settle()) << Xs_Error();
             EXPECT_GT(Xs_Count_Colour(0, 0, 1024, 768, FOCUS_MARK_RGB), 0) << "kein Fokus zu sehen";
+        } else if (verb == "frames") {
+            int n = 0, seen = 0;
+            words >> n;
+            ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+            ASSERT_TRUE(Focus_Marks_Seen(&seen)) << Xs_Error();
+            EXPECT_EQ(seen, n) << "Fokusrahmen auf dem Bildschirm";
+            // WT_XSESSION_SHOTS keeps the screen counted, one picture a step.
+            if (const char* dir = std::getenv("WT_XSESSION_SHOTS")) {
+                static int shot = 0;
+                Xs_Screenshot(std::string(dir) + "/frames_" + std::to_string(++shot) + ".png");
+            }
         } else if (verb == "framed") {
             int n = 0;
             words >> n;

@@ -13,6 +13,7 @@
 #include "forms/areas/area_draw.h"
 #include "forms/areas/area_ranges.h"
 #include "platform/cp437.h"
+#include "platform/pixel.h"
 #include "platform/propsheet.h"
 
 namespace {
@@ -677,6 +678,44 @@ int Width_In_Field_Font(const char* text) {
     pxQTxX(text, -1, &x1, &y1, &x2, &y2);
     Push_RFont();
     return x2 - x1;
+}
+
+// A page drawn anew while a dialog is open over its sheet (a caller
+// refreshing it) shows no focus mark: the dialog takes the keys, so the
+// screen shows its mark alone, or none while it has no control with the
+// focus.
+TEST_F(AreaEdit, APageUnderADialogDrawsNoFocusMark) {
+    double value = 1.0;
+    Area_Add_Number_Field(area, 100, 100, &value, "%8.3f", AREA_FONT_STANDARD, 0, &on);
+    Area_Update(area);
+    Area_Get(area)->focus = 1;
+    auto marked = [] {
+        int n = 0;
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x) n += Wt_Pixel(x, y) == FOCUS_CI;
+        return n;
+    };
+    // The page's sheet has the keys: the field's mark.
+    Area_Redraw(area);
+    ASSERT_GT(marked(), 0);
+    for (bool button : {false, true}) {
+        SCOPED_TRACE(button ? "Dialog mit Schaltfläche im Fokus" : "Dialog ohne Fokus");
+        // A dialog clear of the page (700, 500 .. 1000, 700).
+        Define_Prop_Sheet(700, 500, 1000, 700, 1, 0, "Dialog", 4, 1);
+        int handle = 0;
+        if (button) handle = Add_Single_Button_to_PS(800, 660, 1, 2, "OK", nullptr, 0);
+        Activate_Prop_Sheet();
+        if (button) Set_Focus_to_Item_of_PS(handle);
+        const int dialog = marked();
+        Area_Redraw(area);
+        EXPECT_EQ(marked(), dialog);
+        int outside = 0;
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x)
+                outside += Wt_Pixel(x, y) == FOCUS_CI && (x < 700 || x > 1000 || y < 500 || y > 700);
+        EXPECT_EQ(outside, 0);
+        Undefine_Prop_Sheet();
+    }
 }
 
 }  // namespace
