@@ -161,6 +161,11 @@ int Oli_Printout_Pages(const Oli_Printout* printout);
 // (one block per line that begins with a control word, at most 131072)
 // holds them all, so that no step copies the blocks read before it.
 int Oli_Printout_Block_Moves(const Oli_Printout* printout);
+// The page starts the layout keeps: one for each page laid out, and the
+// start of the page after them once a step of the layout reached into it.
+// A start kept twice would put every later page's start on the page
+// before it, and a page drawn from there lays out the pages between again.
+int Oli_Printout_Kept_Starts(const Oli_Printout* printout);
 // The PDF of the printout (as Oli_Render_With_Plots_Pdf gives it), from what
 // was read and laid out already (the rest is read and laid out first); the
 // report gets the faults of the reading as well.

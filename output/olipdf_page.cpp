@@ -238,7 +238,14 @@ static void End_Page(Renderer& r) {
 void New_Page(Renderer& r) {
     End_Page(r);
     ++r.page;
-    if (r.starts) r.starts->push_back(r.last);
+    // The start of page n is starts[n - 1]. A layout resumed at a kept
+    // start takes it up as it was noted, before its page began, and begins
+    // that page again: the start it has is kept in its place, not twice.
+    if (r.starts) {
+        const std::size_t at = static_cast<std::size_t>(r.page) - 1;
+        if (at < r.starts->size()) (*r.starts)[at] = r.last;
+        else r.starts->push_back(r.last);
+    }
     Begin_Page(r);
 }
 

@@ -650,6 +650,10 @@ int Oli_Printout_Pages(const Oli_Printout* printout) { return printout ? printou
 
 int Oli_Printout_Block_Moves(const Oli_Printout* printout) { return printout ? printout->block_moves : 0; }
 
+int Oli_Printout_Kept_Starts(const Oli_Printout* printout) {
+    return printout ? static_cast<int>(printout->starts.size()) : 0;
+}
+
 void Oli_Printout_Faults(const Oli_Printout* printout, Oli_Render_Report* report) {
     if (!printout || !report) return;
     Take_Read_Faults(printout, report);

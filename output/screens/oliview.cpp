@@ -216,6 +216,8 @@ struct Viewer {
     int counter_x = 0, counter_y = 0;    // the page counter's place
     int area = 0, slider = 0;
     int shown_page = 0;                  // counter as drawn
+    int unready_page = 0;                // drawn ahead and failed (at unready_dpi)
+    double unready_dpi = 0.0;
     std::vector<Page_Pixels> kept;       // newest last
     Oli_Page_Picture picture;            // the page drawn last, its buffer drawn into again
     std::map<std::uint32_t, int> colours;
@@ -353,7 +355,9 @@ const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
     picture.copy = false;  // read straight from the printout's surface
     picture.rows = found ? 0 : rows;  // drawn again: whole
     Last_Timing.pictures.push_back(page);
-    if (Oli_Printout_Picture(v.printout, page, v.dpi, &picture) != OLI_RENDER_OK) return nullptr;
+    const int drawn = Oli_Printout_Picture(v.printout, page, v.dpi, &picture);
+    Last_Timing.laid_out.push_back(Oli_Printout_Pages(v.printout));
+    if (drawn != OLI_RENDER_OK) return nullptr;
     Page_Pixels p;
     if (found) {
         p = std::move(*found);
@@ -387,15 +391,23 @@ int Page_Step(const Viewer& v) { return v.page_h + GAP; }
 int Current_Page(const Viewer& v);
 
 // The page after the one shown drawn ahead, as far as the area shows a
-// page turned to (its rows from the top), so that Bild ab finds it ready.
-// true when it was drawn; false when it is kept already or not laid out.
+// page turned to (its rows from the top), so that Bild ab finds it ready;
+// a page not laid out yet is laid out for it first (page 2 right after
+// page 1 shows). true when it was drawn; false when it is kept already or
+// the list has no page after it.
 bool Draw_Ahead(Viewer& v) {
     const int next = Current_Page(v) + 1;
-    if (next > Oli_Printout_Pages(v.printout)) return false;
+    if (next > Oli_Printout_Pages(v.printout) && Oli_Printout_Complete(v.printout)) return false;
     const int rows = std::min(v.page_h, v.y2 - v.y1 + 1 - GAP);
     for (const Page_Pixels& p : v.kept)
         if (p.page == next && p.dpi == v.dpi && p.rows >= std::min(rows, p.height)) return false;
-    Page_At(v, next, rows);
+    // A page that could not be drawn is not tried again and again: the
+    // slices go on with the layout and the PDF.
+    if (next == v.unready_page && v.dpi == v.unready_dpi) return false;
+    if (!Page_At(v, next, rows)) {
+        v.unready_page = next;
+        v.unready_dpi = v.dpi;
+    }
     return true;
 }
 

@@ -81,13 +81,14 @@ double Oli_Viewer_First_Frame_Time();
 // time it looked for a key or a wheel step, how long each one it answered
 // took until its frame showed, and when that work was done (0 while not);
 // and the pages whose pictures it drew, in turn (a page drawn again is
-// named again).
+// named again), with the pages of the list laid out once each was drawn.
 struct Oli_Viewer_Timing {
     double first_frame = 0.0;
     std::vector<double> looks;
     std::vector<double> answers;  // seconds
     double finished = 0.0;
     std::vector<int> pictures;
+    std::vector<int> laid_out;  // by picture
 };
 const Oli_Viewer_Timing& Oli_Viewer_Last_Timing();
 // The files among the paths written at or after the time (a plot file left

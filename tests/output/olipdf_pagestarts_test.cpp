@@ -221,12 +221,51 @@ TEST(PageStarts, LaidOutPageByPageTheLayoutIsThatOfTheWholeAndEachPageIsLaidOutO
     EXPECT_EQ(Oli_Printout_Picture(lazy, pages + 1, 24.0, &a), OLI_RENDER_NO_OUTPUT);
     EXPECT_TRUE(Oli_Printout_Complete(lazy));
     EXPECT_EQ(Oli_Printout_Pages(lazy), pages);
+    // One start per page: the start of page n is where page n begins.
+    EXPECT_EQ(Oli_Printout_Kept_Starts(lazy), pages);
     for (int page = 1; page <= pages; ++page) {
         ASSERT_EQ(Oli_Printout_Picture(lazy, page, 24.0, &a), OLI_RENDER_OK) << page;
         ASSERT_EQ(Oli_Printout_Picture(whole, page, 24.0, &b), OLI_RENDER_OK) << page;
         EXPECT_TRUE(Same_Picture(a, b)) << "Seite " << page;
     }
     Oli_Printout_Free(lazy);
+    Oli_Printout_Free(whole);
+    std::remove(list.c_str());
+}
+
+// Laid out a page at a time, as the viewer lays out between events (each
+// step resumes at the start kept for the page after the last one, and the
+// list is read in steps as the layout needs it), the layout keeps exactly
+// one start per page: after step n, the n pages and the start of page n + 1
+// that the step reached into; at the end one per page. Every page drawn
+// from its start is then the page of the layout made at once.
+TEST(PageStarts, LaidOutAPageAtATimeTheLayoutKeepsOneStartPerPage) {
+    std::string list = Temp_Path("steps.oli");
+    Write_Long_List(list, 300);
+    Oli_Printout* whole = Oli_Printout_Read(list.c_str(), {}, nullptr);
+    ASSERT_NE(whole, nullptr);
+    const int pages = Oli_Printout_Pages(whole);
+    ASSERT_GE(pages, 25);
+    EXPECT_EQ(Oli_Printout_Kept_Starts(whole), pages);
+    Oli_Render_Report report;
+    Oli_Printout* steps = Oli_Printout_Open(list.c_str(), {}, &report);
+    ASSERT_NE(steps, nullptr) << report.message;
+    for (int page = 1; page < pages && !Oli_Printout_Complete(steps); ++page) {
+        ASSERT_EQ(Oli_Printout_Lay_Out(steps, page), page);
+        const int kept = Oli_Printout_Kept_Starts(steps);
+        EXPECT_TRUE(kept == page || kept == page + 1) << "nach Seite " << page << ": " << kept << " Seitenbeginne";
+    }
+    Oli_Printout_Lay_Out(steps, 0);
+    ASSERT_TRUE(Oli_Printout_Complete(steps));
+    EXPECT_EQ(Oli_Printout_Pages(steps), pages);
+    EXPECT_EQ(Oli_Printout_Kept_Starts(steps), pages);
+    Oli_Page_Picture a, b;
+    for (int page = 1; page <= pages; ++page) {
+        ASSERT_EQ(Oli_Printout_Picture(steps, page, 24.0, &a), OLI_RENDER_OK) << page;
+        ASSERT_EQ(Oli_Printout_Picture(whole, page, 24.0, &b), OLI_RENDER_OK) << page;
+        EXPECT_TRUE(Same_Picture(a, b)) << "Seite " << page;
+    }
+    Oli_Printout_Free(steps);
     Oli_Printout_Free(whole);
     std::remove(list.c_str());
 }

@@ -652,6 +652,24 @@ TEST_F(Viewer, PageOneIsDrawnOnceInItsPlace) {
     std::remove(preview.pdf_final.c_str());
 }
 
+// Bild ab right after page 1 of a long list finds page 2 ready: the first
+// moment the viewer has between events draws it ahead, laying out page 2
+// alone for it, before the rest of the layout goes on (a slice of layout
+// first would lay out at least its first step of 4 pages beyond page 1, and
+// a key in its time would wait for it). The key then draws no picture.
+TEST_F(Viewer, PageTwoOfALongListIsDrawnAheadBeforeTheLayoutGoesOn) {
+    Kit_Write_File(list_, Long_List());
+    View("wait 20\nkey PgDn\nwait 20\nkey Esc\n");
+    EXPECT_EQ(Oli_Viewer_Last_Page(), 2);
+    const Oli_Viewer_Timing& t = Oli_Viewer_Last_Timing();
+    ASSERT_EQ(t.laid_out.size(), t.pictures.size());
+    ASSERT_GE(t.pictures.size(), 2u);
+    EXPECT_EQ(t.pictures[0], 1);
+    EXPECT_EQ(t.pictures[1], 2);
+    EXPECT_EQ(t.laid_out[1], 2) << "page 2 drawn once the layout had gone on";
+    EXPECT_EQ(std::count(t.pictures.begin(), t.pictures.end(), 2), 1);
+}
+
 // Closed before its work is done, at once after page 1: while the layout
 // runs (a long list) or while the PDF is drawn (a list of one page, laid
 // out whole before it shows). Closing ends the viewing, not the writing:
