@@ -11,12 +11,15 @@
 #include <tuple>
 
 #include "annex/nad_selection.h"
+#include "catalogues/screens/bewehrung_sheets.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "forms/iconbar.h"
 #include "kit/screen.h"
 #include "kit/state.h"
 #include "main_screen_fixture.h"
+#include "nachweise/actions/einw_viewopts.h"
+#include "nachweise/checks/nchw_general_sheet.h"
 #include "panel/screens/fastener_dialog.h"
 #include "panel/screens/free_material_dialog.h"
 #include "panel/screens/main_sheet.h"
@@ -29,6 +32,9 @@
 #include "platform/message.h"
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
+#include "platform/sheetitems.h"
+#include "support/finish.h"
+#include "support/gui.h"
 
 namespace {
 
@@ -688,6 +694,111 @@ TEST_F(Sheet_Walk, TheSheetOpensWithTheFirstControlOfTheFirstTabFramed) {
     EXPECT_LT(Start.y1, Start.control_y);
     EXPECT_GT(Start.y2, Start.control_y - 13);
     EXPECT_EQ(Panel_Data.header.inner_ribs_like_outer, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The stops of the innermost sheet as it opens, before the first key: the
+// control with the focus and the kinds of all stops in their Tab order.
+struct Opening {
+    bool taken = false;
+    int kind = -1;             // of the item with the sheet's focus, -1 none
+    int code = 0;              // its code
+    bool first_float = false;  // a number field, the topmost of the sheet's
+    bool page_control = false; // an escape area with a control of its page focused
+    int handle = 0;            // of the item with the sheet's focus
+    std::vector<int> stops;    // kinds in Tab order
+    int first_stop = -1;       // the handle of the first
+} Opened;
+
+void Record_Opening() {
+    if (Opened.taken) return;
+    Opened.taken = true;
+    const int top = Top_Sheet_Index();
+    int top_float = 1 << 30;
+    for (auto& [h, it] : Items()) {
+        if (it.sheet != top) continue;
+        if (!Item_Focusable(it)) continue;
+        if (Opened.stops.empty()) Opened.first_stop = h;
+        Opened.stops.push_back(it.kind);
+    }
+    for (auto& [h, it] : Items())
+        if (it.sheet == top && it.kind == SI_FLOAT && it.activity == 1) top_float = std::min(top_float, it.y1);
+    if (const Sheet_Item* it = Find_Item(Inquire_Focus_of_PS()); it && it->sheet == top) {
+        Opened.kind = it->kind;
+        Opened.handle = it->handle;
+        Opened.code = it->code;
+        Opened.first_float = it->kind == SI_FLOAT && it->y1 == top_float;
+        const int area = Only_Area();
+        Opened.page_control = it->kind == SI_ESCAPE && area >= 0 && Area_Focused_Item(area) != nullptr;
+    }
+}
+
+// Every other sheet with fields opens on its first field, OK and cancel
+// (and help between them) are the last stops of its Tab order: a Return
+// typed at once does not cancel, keys typed at once land in the field. A
+// sheet whose only control is its OK keeps the focus there.
+TEST_F(Sheet_Walk, EverySheetWithFieldsOpensOnItsFirstFieldAndEndsItsTabOrderWithItsButtons) {
+    struct Case {
+        const char* name;
+        std::function<int()> run;  // 1 when the sheet was cancelled
+        int kind;                  // of the control focused at opening
+        bool return_checked;       // a Return at once: the result counts
+    } cases[] = {
+        // Its page: the first control of the first open section.
+        {"Nachweiseinstellungen", [] { Nchw_General_Settings_Sheet(); return 0; }, SI_ESCAPE, false},
+        // The norm chosen by its choice button (Return on it opens the list).
+        {"Ansichtsoptionen", [] { return Einw_Show_View_Options_Page() == 1 ? 0 : 1; }, SI_BUTTON, false},
+        // The count of the first bar diameter; confirmed, the counts are 0:
+        // the area 0.
+        {"Betonstahlquerschnitt", [] { return Bst_Area_Sheet() < 0 ? 1 : 0; }, SI_FLOAT, true},
+        // "speichern" (on): confirmed, the state is saved (1).
+        {"Bearbeitung beenden", [] { return Ask_Finish_Editing() == 1 ? 0 : 1; }, SI_TOGGLE, true},
+        // Nothing but OK.
+        {"Bild", [] { return Gui_Picture_Popup("Bild", "Buttons.bmp", 40, 30) == 1 ? 0 : 1; }, SI_BUTTON, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool with_return : {false, true}) {
+            if (with_return && !c.return_checked) continue;
+            SCOPED_TRACE(std::string(c.name) + (with_return ? " Return" : ""));
+            TearDown();
+            SetUp();
+            Opened = Opening{};
+            Define_Call_Allways_Function(Record_Opening);
+            Activate_Call_Allways_Function(1);
+            Wt_Events_Reset();
+            msStCu(7, NPIXEL_Y - 9);
+            ASSERT_EQ(Wt_Load_Event_Script_Text(with_return ? "wait 20\nmove 8 10\nkey Return\nwait 20\nkey Escape\n"
+                                                            : "wait 20\nmove 8 10\nwait 20\nkey Escape\nwait 20\nkey Escape\n",
+                                                "offen"),
+                      0);
+            int cancelled = -1;
+            Kit_Stderr_Of([&] { cancelled = c.run(); });
+            Activate_Call_Allways_Function(0);
+            ASSERT_TRUE(Opened.taken);
+            EXPECT_EQ(Opened.kind, c.kind) << "code " << Opened.code << ", " << Opened.stops.size() << " stops";
+            if (c.kind == SI_FLOAT) {
+                EXPECT_TRUE(Opened.first_float);
+            }
+            if (c.kind == SI_ESCAPE) {
+                EXPECT_TRUE(Opened.page_control);
+            }
+            // The buttons (help among them) are the tail of the Tab order.
+            bool buttons = false;
+            for (const int k : Opened.stops) {
+                if (k == SI_BUTTON || k == SI_HELP) buttons = true;
+                else {
+                    EXPECT_FALSE(buttons) << "a control of kind " << k << " after the buttons";
+                }
+            }
+            EXPECT_EQ(Opened.handle, Opened.first_stop) << "the first stop";
+            if (with_return) {
+                EXPECT_EQ(cancelled, 0);
+            }
+        }
+    }
 }
 
 }  // namespace
