@@ -662,6 +662,8 @@ int Reg_Run_Dialog_Plain(int height, int width, const char* title, int count, Re
     L.centre_y0 = Plain_Centre.y;
     L.cancel_code = kPlainCancel;
     L.confirm_code = kPlainConfirm;
+    L.focus_on_page = true;
+    Set_Windows_OK_Button(kPlainConfirm);  // Enter confirms from the page's fields
 
     if (!one) {
         const int rx1 = x1 + m, ry1 = y1 + title_h, rx2 = x2 - m, bottom = ry1 + register_h;

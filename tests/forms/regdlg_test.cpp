@@ -486,4 +486,15 @@ TEST_F(RegDialogs, PlainDriverConfirmsAfterTheChecksAndStartsOffAnInactivePage) 
     }
 }
 
+// The plain driver too opens on the first field of its page: 3 typed at
+// once stores 0.003 (shown times 1000), Return confirms.
+TEST_F(RegDialogs, PlainDriverOpensOnTheFirstFieldOfThePage) {
+    Reg_Init_Pages(1, pages);
+    pages[0].draw = Draw<0>;
+    value = 2.5;
+    Load("wait 20\ntype 3\nkey Enter\nwait 20\nkey Return\nwait 20\n");
+    EXPECT_EQ(Reg_Run_Dialog_Plain(200, 300, "Plain", 1, pages, nullptr, ""), 1);
+    EXPECT_DOUBLE_EQ(value, 0.003);
+}
+
 }  // namespace
