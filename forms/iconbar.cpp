@@ -397,6 +397,8 @@ void Iconbar_Show_Focus_Hint(const Iconbar* bar) {
     Show_Hint(icon.hint, b.x1, b.y2 + FOCUS_MARK_WIDTH + 1 - 20);
 }
 
+void Iconbar_Hide_Focus_Hint() { Hide_Hint(); }
+
 // ---- Following the pointer --------------------------------------------------------
 
 int Iconbar_Run(const Iconbar* bar) {

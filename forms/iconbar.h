@@ -60,6 +60,10 @@ int Iconbar_Focused_Icon(const Iconbar* bar);
 // rest shows, just below the icon; taken away while no icon of the bar has
 // the focus. Called again after whatever was drawn over it.
 void Iconbar_Show_Focus_Hint(const Iconbar* bar);
+// Takes the hint of the focused icon away now, giving back what lay under
+// it: called before what lies under it is drawn anew, so that taking it away
+// later cannot bring back pixels of the screen as it was.
+void Iconbar_Hide_Focus_Hint();
 // Draws one icon of a bar whose corner is (x1, y1) in its normal or inactive
 // frame.
 void Iconbar_Draw_Icon(int x1, int y1, const Iconbar_Item* icon, const char* bitmap);

@@ -73,6 +73,9 @@ struct Level {
     bool tab_texts = false;
     int cancel_code = REG_CODE_CANCEL, confirm_code = REG_CODE_CONFIRM;
     int default_button = 0;
+    // A dialog with cancel and OK: the first control of the page shown
+    // first takes the keyboard focus once the page is built.
+    bool focus_on_page = false;
     Reg_Status_Function status = nullptr;
     int status_x1 = 0, status_y1 = 0, status_x2 = 0, status_y2 = 0;
     Centre* centre = nullptr;
@@ -128,6 +131,8 @@ void Make_Page_Area(Level& L, int p, int x1, int y1, int x2, int y2, bool layout
     const int escape = Add_Escape_Area_to_PS(x1, y1, x2 - (vs ? kSlider : 0), y2 - (hs ? kSlider : 0), 0,
                                              REG_CODE_AREA + p);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    // A stop of the Tab order: its controls take the focus in turn.
+    Set_Escape_Area_to_TabStop(escape, 1);
     // Only the shown page's area takes events: the escape areas of the
     // pages lie over one another, and the last one would catch them all.
     if (p != L.current) Change_Activity_PS(escape, 0);
@@ -305,6 +310,17 @@ int Run_Passes(Level& L) {
         }
         L.shown = L.current;
         Build_Page(L);
+        if (L.focus_on_page) {
+            // The page's first control has the focus, when it has one; else
+            // the default button keeps it.
+            L.focus_on_page = false;
+            const int area = L.areas[static_cast<std::size_t>(L.current)];
+            if (Area* a = area >= 0 ? Area_Get(area) : nullptr) {
+                a->focus = 1;
+                if (Area_Focused_Item(area)) Set_Focus_to_Item_of_PS(L.escapes[static_cast<std::size_t>(L.current)]);
+                else a->focus = 0;
+            }
+        }
 
         pxBuff(buffering);
         int code;
@@ -564,6 +580,7 @@ int Reg_Run_Dialog(Reg_Dialog* dialog, int count, Reg_Page* pages) {
             add_cancel();
             add_help();
             L.default_button = add_ok(true);
+            L.focus_on_page = true;
             break;
         }
         case 6: L.default_button = add_ok(false); break;
@@ -582,9 +599,12 @@ int Reg_Run_Dialog(Reg_Dialog* dialog, int count, Reg_Page* pages) {
             L.default_button = add_cancel();
             add_help();
             add_ok(true);
+            L.focus_on_page = true;
             break;
         }
     }
+    // Enter confirms from the page's fields.
+    if (L.focus_on_page) Set_Windows_OK_Button(REG_CODE_CONFIRM);
     L.status = D->status_text;
     L.status_x1 = help_x + 40;
     L.status_y1 = y2 - 26;
@@ -642,6 +662,8 @@ int Reg_Run_Dialog_Plain(int height, int width, const char* title, int count, Re
     L.centre_y0 = Plain_Centre.y;
     L.cancel_code = kPlainCancel;
     L.confirm_code = kPlainConfirm;
+    L.focus_on_page = true;
+    Set_Windows_OK_Button(kPlainConfirm);  // Enter confirms from the page's fields
 
     if (!one) {
         const int rx1 = x1 + m, ry1 = y1 + title_h, rx2 = x2 - m, bottom = ry1 + register_h;

@@ -670,6 +670,7 @@ void Table_Fill_Column() {
     Fill_Centre_Y = y1 + 119;
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Tabellenspalte belegen", 11, 1);
+    Set_Windows_OK_Button(1);  // Enter confirms from the fields
 
     int scope = 1;
     double first = 1, last = 1000, start = 1, increment = 0;
@@ -681,7 +682,7 @@ void Table_Fill_Column() {
     Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", FONT_STANDARD, 2);
     Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", FONT_STANDARD, 2);
     // The radio buttons clear of "anwenden auf".
-    Add_Alternativ_Button_to_PS(x1 + 122, y1 + 50, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 1, 3);
+    const int whole = Add_Alternativ_Button_to_PS(x1 + 122, y1 + 50, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 1, 3);
     Draw_Funny_Text_to_PS(x1 + 140, y1 + 61, "gesamte Spalte", FONT_STANDARD, 2);
     Add_Alternativ_Button_to_PS(x1 + 122, y1 + 67, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 2, 3);
     Draw_Funny_Text_to_PS(x1 + 140, y1 + 78, "Zeilenausschnitt", FONT_STANDARD, 2);
@@ -692,11 +693,12 @@ void Table_Fill_Column() {
     const int width = static_cast<int>(Wt_Format_Number(c->format, 1.0).size());
     Add_Float_to_PS(x1 + 197, y1 + 133, width, 0, c->format, &start);
     Add_Float_to_PS(x1 + 197, y1 + 165, width, 0, c->format, &increment);
-    const int cancel = Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, 2, "", SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, 2, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + 152, y1 + 210, 1, 0, 0, "Tabellenspalte belegen");
     Add_Single_Button_to_PS(x1 + 285, y1 + 210, 1, 1, "", SYMBOLIC_OK_RASTER, 0);
-    // Cancel, the default, has the keyboard focus; the pointer stays.
-    Set_Focus_to_Item_of_PS(cancel);
+    // The choice of the rows, the first control, has the keyboard focus;
+    // the buttons are the last stops. The pointer stays.
+    Set_Focus_to_Item_of_PS(whole);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
     pxBuff(buffering);

@@ -20,14 +20,17 @@ int Ask_Finish_Editing() {
     int save = 1;
     Define_Prop_Sheet(cx - 115, cy - 57, cx + 114, cy + 57, 1, 0, "BEARBEITUNG BEENDEN", 4, 1);
     Set_Windows_Break_Button(kBreak);
+    Set_Windows_OK_Button(kOk);  // Enter confirms, as the OK it had the focus on did
     Draw_Funny_Text_to_PS(cx - 82, cy - 7, "Bearbeitungszustand", FONT_STANDARD, 2);
     Draw_Funny_Text_to_PS(cx - 25, cy + 9, "speichern", FONT_STANDARD, 2);
-    const int ok = Add_Single_Button_to_PS(cx + 70, cy + 29, 1, kOk, "", SYMBOLIC_OK_RASTER, 0);
+    // The box first in the Tab order, the buttons last.
+    const int box = Add_Toggle_to_PS(cx + 53, cy, kToggle, "", &save);
+    Add_Single_Button_to_PS(cx + 70, cy + 29, 1, kOk, "", SYMBOLIC_OK_RASTER, 0);
     Add_Help_to_PS(cx - 11, cy + 30, 1, 0, 0, "FINISH_BTN_000");
     Add_Single_Button_to_PS(cx - 94, cy + 29, 1, kBreak, "", SYMBOLIC_BREAK_RASTER, 0);
-    Add_Toggle_to_PS(cx + 53, cy, kToggle, "", &save);
-    // OK, the default, has the keyboard focus; the pointer stays.
-    Set_Focus_to_Item_of_PS(ok);
+    // The box has the keyboard focus (Space turns saving off); the pointer
+    // stays.
+    Set_Focus_to_Item_of_PS(box);
     Activate_Prop_Sheet();
     int code = 0;
     do {

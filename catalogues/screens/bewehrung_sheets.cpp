@@ -63,11 +63,14 @@ double Bst_Area_Sheet() {
     Area_Centre_X = x1 + 109;
     Area_Centre_Y = y1 + 165;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Bew.fläche Stabstahl"_cp, 29, 1);
+    Set_Windows_OK_Button(CODE_CONFIRM);  // Enter confirms from the fields
     Fill_Row_Labels();
+    int first_field = 0;
     for (int k = 0; k < AREA_ROWS; ++k) {
         Draw_Funny_Text_to_PS(x1 + 68, y1 + 54 + 25 * k, Row_Labels[k], 0, 2);
         int field = Add_Float_to_PS(x1 + 13, y1 + 42 + 25 * k, 2, CODE_FIELD, "%2.0f", &Area_Counts[k]);
         Add_SingleStep_to_Float(field, 0, 1, 99);
+        if (k == 0) first_field = field;
     }
     Draw_Funny_Line_to_PS(4, x1 + 80, y1 + 264, x1 + 203, y1 + 264);
     Draw_Funny_Text_to_PS(x1 + 91, y1 + 283, "▓ ="_cp, 0, 2);
@@ -75,7 +78,9 @@ double Bst_Area_Sheet() {
     Set_Comment_to_Button_PS(cancel, "abbrechen");
     int confirm = Add_Single_Button_to_PS(x1 + 179, y1 + 302, 1, CODE_CONFIRM, nullptr, SYMBOLIC_OK_RASTER, 0);
     Set_Comment_to_Button_PS(confirm, "übernehmen"_cp);
-    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    // The first count has the keyboard focus (a digit typed at once is its
+    // value); the buttons are the last stops.
+    Set_Focus_to_Item_of_PS(first_field);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
     pxBuff(buffering);

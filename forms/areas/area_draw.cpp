@@ -496,7 +496,14 @@ void Area_Redraw(int area) {
     int sx, sy, ox, oy;
     Area_Get_Screen_Origin(area, &sx, &sy);
     Area_Inquire_Scroll(area, &ox, &oy);
-    Area_Draw(ox, oy, sx, sy, sx + a->x2 - a->x1, sy + a->y2 - a->y1, a);
+    // Within the area's rectangle, as the sheet draws it: a redraw shows
+    // what the sheet's own drawing showed, and nothing round it.
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    const int x2 = sx + a->x2 - a->x1, y2 = sy + a->y2 - a->y1;
+    pxView(sx, sy, x2, y2);
+    Area_Draw(ox, oy, sx, sy, x2, y2, a);
+    pxView(vx1, vy1, vx2, vy2);
 }
 
 void Area_Draw_Forget_Colours() { colours_ready = false; }

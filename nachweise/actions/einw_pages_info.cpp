@@ -124,6 +124,7 @@ int Einw_Edit_Group_Names() {
     Place.y = y1 + SHEET_H / 2;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Bezeichnungen der alternativen Gruppen", 5, 1);
     Set_Windows_Break_Button(CODE_BREAK);
+    Set_Windows_OK_Button(CODE_OK);  // Enter confirms the names as they stand
 
     const int table = Add_Tabel_to_PS(x1 + 10, y1 + 32, VISIBLE_ROWS, CODE_TABLE);
     const int letters = Add_Text_Column_to_Tabel(table, "", 1);
@@ -134,10 +135,11 @@ int Einw_Edit_Group_Names() {
     for (int g = 0; g < EINW_GROUP_COUNT; ++g) current[g] = Einw_Get_Group_Name(static_cast<unsigned>(g)) + 3;
     Fill_Text_Column_of_Tabel(table, texts, EINW_GROUP_COUNT, current);
 
-    const int cancel = Add_Single_Button_to_PS(x1 + 19, y2 - 40, 1, CODE_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 19, y2 - 40, 1, CODE_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + SHEET_W / 2 - 18, y2 - 40, 1, 0, 0, "XEINW_ALTGROUPTEXT");
     Add_Single_Button_to_PS(x2 - 55, y2 - 40, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
-    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    // The table, the sheet's field, takes no keyboard focus; no button has
+    // it either (a Return must not cancel): Tab leads to the buttons.
     Activate_Prop_Sheet();
     pxBuff(buffering);
     int dx = 0, dy = 0;

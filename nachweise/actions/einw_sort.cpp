@@ -141,6 +141,7 @@ int Einw_Renumber_Objects() {
     Place.y = y1 + HALF_HEIGHT;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Objekte neu durchnumerieren", 6, 1);
     Set_Windows_Break_Button(CODE_BREAK);
+    Set_Windows_OK_Button(CODE_OK);  // Enter confirms from the boxes
 
     static const char* const lines[4] = {
         "Bei Bestätigung des Eigenschaftsblattes werden"_cp,
@@ -153,16 +154,20 @@ int Einw_Renumber_Objects() {
     const int counts[3] = {Einw_Action_List.count, Einw_Loadcase_List.count, Einw_Imperfection_List.count};
     static const char* const labels[3] = {"Einwirkungen", "Lastfälle"_cp, "Imperfektionen"};
     int ticked[3];
+    int first_box = 0;  // the first usable one
     for (int k = 0; k < 3; ++k) {
         ticked[k] = counts[k] > 0 ? 1 : 0;
         int box = Add_Toggle_to_PS(x1 + 40, y1 + 124 + 22 * k, CODE_BOX, labels[k], &ticked[k]);
         Change_Activity_PS(box, ticked[k] ? 1 : -1);
+        if (ticked[k] && !first_box) first_box = box;
     }
 
     Add_Single_Button_to_PS(x1 + 19, y1 + 194, 1, CODE_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + 138, y1 + 194, 1, 0, 0, "XEINW_RENUMBER");
     int ok = Add_Single_Button_to_PS(x1 + 258, y1 + 194, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
-    Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
+    // The first usable box has the keyboard focus, the buttons are the last
+    // stops; with nothing to number, OK has it. The pointer stays.
+    Set_Focus_to_Item_of_PS(first_box ? first_box : ok);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     int dx = 0, dy = 0;

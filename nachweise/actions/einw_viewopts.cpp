@@ -50,6 +50,7 @@ int Einw_Show_View_Options_Page() {
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Darstellungsoptionen", 5, 1);
     Set_Windows_Break_Button(CODE_CANCEL);
+    Set_Windows_OK_Button(CODE_OK);  // Enter confirms from the sheet's fields
     Draw_Funny_Text_to_PS(x1 + 16, y1 + 44, "Die Eigenschaften der Einwirkungen", FONT_STANDARD, 0);
     Draw_Funny_Text_to_PS(x1 + 16, y1 + 59, "werden dargestellt, wie sie nach", FONT_STANDARD, 0);
     int row = 0;
@@ -62,10 +63,12 @@ int Einw_Show_View_Options_Page() {
     for (int i = 0; i < count; ++i) Einw_Choice_Add(list, Einw_View_Norm_Name(norms[i]), BLACK_CI);
     Einw_Choice_Refresh(list);
     Draw_Funny_Text_to_PS(x1 + 16, y1 + 115, "berücksichtigt werden."_cp, FONT_STANDARD, 0);
-    const int cancel = Add_Single_Button_to_PS(x1 + 16, y2 - 38, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 16, y2 - 38, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + SHEET_W / 2 - 18, y2 - 38, 1, 0, 0, "XEINW_VIEW");
     Add_Single_Button_to_PS(x2 - 52, y2 - 38, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
-    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    // The choice of the norm, the sheet's one field, has the keyboard focus;
+    // the buttons are the last stops.
+    Set_Focus_to_Item_of_PS(list);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     int dx = 0, dy = 0;

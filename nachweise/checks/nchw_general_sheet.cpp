@@ -381,13 +381,19 @@ void Nchw_General_Settings_Sheet() {
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Allgemeine Nachweiseinstellungen", 10, 1);
     Set_Windows_Break_Button(EVENT_BREAK);
-    const int cancel = Add_Single_Button_to_PS(x1 + 16, y2 - 38, 1, EVENT_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
+    Set_Windows_OK_Button(EVENT_OK);  // Enter confirms, wherever the pointer is
+    // The page first in the Tab order, the buttons last.
+    const int events = Add_Escape_Area_to_PS(x1 + 10, y1 + 30, x2 - 10, y2 - 48, 0, EVENT_PAGE);
+    Add_Single_Button_to_PS(x1 + 16, y2 - 38, 1, EVENT_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + SHEET_W / 2 - 18, y2 - 38, 1, 0, 0, Nchw_Help_Key);
     Add_Single_Button_to_PS(x2 - 52, y2 - 38, 1, EVENT_OK, "", SYMBOLIC_OK_RASTER, 0);
-    Add_Escape_Area_to_PS(x1 + 10, y1 + 30, x2 - 10, y2 - 48, 0, EVENT_PAGE);
+    // Keys reach the page's controls wherever the pointer is; the page's
+    // first control has the keyboard focus first; the pointer stays.
+    Set_KeyboardBreakEvent_to_PS(EVENT_PAGE);
+    Set_Escape_Area_to_TabStop(events, 1);
+    Set_Focus_to_Item_of_PS(events);
     const int area = Area_Create(x1 + 10, y1 + 30, x2 - 10, y2 - 48, 0, 1);
-    // Cancel, the default, has the keyboard focus; the pointer stays.
-    Set_Focus_to_Item_of_PS(cancel);
+    if (Area* a = Area_Get(area)) a->focus = 1;
     Activate_Prop_Sheet();
     pxBuff(buffering);
     int dx = 0, dy = 0;

@@ -475,15 +475,16 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     Add_Single_Button_to_PS(left + 221, bottom - 29, 1, CODE_STORE, "", SYMBOLIC_COPY_RASTER, 0);
     Add_Help_to_PS(right - 251, bottom - 29, 1, 0, 0, "matfrei");
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
-    const int ok = Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
     Set_Escape_Area_to_MouseMoveEvent(events, 1);
     // Keys reach the page's controls wherever the pointer is; Tab leads
-    // through the page's controls and the buttons. OK, the default, has the
-    // keyboard focus first: the first Tab from it leads into the page.
+    // through the page's controls and the buttons. The page's first control
+    // has the keyboard focus first (Enter still confirms from there).
     Set_KeyboardBreakEvent_to_PS(CODE_PAGE);
     Set_Escape_Area_to_TabStop(events, 1);
-    Set_Focus_to_Item_of_PS(ok);
+    Set_Focus_to_Item_of_PS(events);
     const int area = Area_Create(left + 10, top + 42, right - 10, bottom - 45, 0, 0);
+    if (Area* a = Area_Get(area)) a->focus = 1;
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);

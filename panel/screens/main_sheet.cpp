@@ -139,9 +139,9 @@ struct Main_Loop {
     int dx = 0, dy = 0;
     int shown = SHOWN_DESIGN;
     int last_mode = 0;  // input_mode after the last event
-    // Another tab was chosen (by Ctrl+PgDn, Ctrl+PgUp or a click on it): the
-    // keyboard starts at the first control of its page, or on the tab itself
-    // when the page has none.
+    // The sheet opened, or another tab was chosen (by Ctrl+PgDn, Ctrl+PgUp
+    // or a click on it): the keyboard starts at the first control of its
+    // page, or on the tab itself when the page has none.
     bool focus_first = false;
 };
 
@@ -498,8 +498,16 @@ void Main_Show_Unsaved_Mark() {
 
 void Main_Prop_Sheet() {
     Main_Loop loop;
+    // A hint left from an earlier sheet goes before the screen is filled.
+    Iconbar_Hide_Focus_Hint();
     Build_Sheet(loop);
+    // From the start the first control of the page takes the keys, framed:
+    // nothing typed before the first click or Tab is lost.
+    loop.focus_first = true;
     for (;;) {
+        // The focused icon's hint goes before the page is drawn anew: taken
+        // away later it would bring back pixels of the page before.
+        Iconbar_Hide_Focus_Hint();
         Iconbar_Draw(&Main_Iconbar);
         Area_Set_Activity(loop.area, 1);
         Area_Clear(loop.area);
@@ -514,8 +522,10 @@ void Main_Prop_Sheet() {
         // A page without controls (the results, the note of the other
         // input): the tab keeps the focus, where the arrows and Ctrl+PgDn
         // go on.
-        if (loop.focus_first && Area_Focusable_Count(loop.area) == 0)
+        if (loop.focus_first && Area_Focusable_Count(loop.area) == 0) {
             Set_Focus_to_Item_of_PS(loop.members[Main_Tab - 1]);
+            if (Area* a = Area_Get(loop.area)) a->focus = 0;
+        }
         loop.focus_first = false;
         Keep_Page_Focus(loop);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);

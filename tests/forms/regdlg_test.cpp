@@ -186,12 +186,16 @@ TEST_F(RegDialogs, WeiterCancelsInMode1AndConfirmsInMode3) {
         int cancel_checks;
         int checks;
         int hover;
+        const char* to_default;  // keys from where the dialog opens to its default button
     } cases[] = {
-        {1, 0, 0, 1, 0, 0},
-        {1, 7, 0, 2, 0, 0},  // the cancel check keeps it open once
-        {3, 0, 1, 0, 1, 0},
-        {0, 0, 0, 1, 0, 1},  // mode 0's default button is cancel
-        {5, 0, 1, 0, 1, 1},  // mode 5's is OK
+        {1, 0, 0, 1, 0, 0, ""},
+        {1, 7, 0, 2, 0, 0, ""},  // the cancel check keeps it open once
+        {3, 0, 1, 0, 1, 0, ""},
+        // Modes 0 and 5 open on the page's field, the page the first stop:
+        // Tab leads on to cancel, mode 0's default button; Shift+Tab round
+        // to the last stop, OK, mode 5's.
+        {0, 0, 0, 1, 0, 1, "key tab\nwait 20\n"},
+        {5, 0, 1, 0, 1, 1, "key shift+tab\nwait 20\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " cancel check " << c.cancel_answer);
@@ -201,12 +205,27 @@ TEST_F(RegDialogs, WeiterCancelsInMode1AndConfirmsInMode3) {
         dialog.cancel_check = Cancel_Check;
         // The default button has the keyboard focus: Space presses it (the
         // pointer stays where it was).
-        script_for = [](const Rect&) { return std::string("key space\nwait 20\nkey space\n"); };
+        script_for = [&c](const Rect&) { return std::string(c.to_default) + "key space\nwait 20\nkey space\n"; };
         EXPECT_EQ(Reg_Run_Dialog(&dialog, 1, pages), c.result);
         EXPECT_EQ(seen.cancel_checks, c.cancel_checks);
         EXPECT_EQ(seen.checks, c.checks);
         ASSERT_FALSE(seen.hover_active.empty());
         EXPECT_EQ(seen.hover_active[0], c.hover);
+    }
+}
+
+// A dialog with cancel and OK opens on the first field of its page, the
+// buttons last: a number typed at once is the field's, Return confirms. The
+// field shows the value times 1000: 3 typed stores 0.003.
+TEST_F(RegDialogs, CancelAndOkDialogsOpenOnTheFirstFieldOfThePage) {
+    for (const int mode : {0, 5}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        seen = Seen{};
+        value = 2.5;
+        dialog.mode = mode;
+        script_for = [](const Rect&) { return std::string("wait 20\ntype 3\nkey Enter\nwait 20\nkey Return\nwait 20\n"); };
+        EXPECT_EQ(Reg_Run_Dialog(&dialog, 1, pages), 1);
+        EXPECT_DOUBLE_EQ(value, 0.003);
     }
 }
 
@@ -465,6 +484,17 @@ TEST_F(RegDialogs, PlainDriverConfirmsAfterTheChecksAndStartsOffAnInactivePage) 
             for (int area : seen.drawn) EXPECT_EQ(area, seen.drawn[0]);
         }
     }
+}
+
+// The plain driver too opens on the first field of its page: 3 typed at
+// once stores 0.003 (shown times 1000), Return confirms.
+TEST_F(RegDialogs, PlainDriverOpensOnTheFirstFieldOfThePage) {
+    Reg_Init_Pages(1, pages);
+    pages[0].draw = Draw<0>;
+    value = 2.5;
+    Load("wait 20\ntype 3\nkey Enter\nwait 20\nkey Return\nwait 20\n");
+    EXPECT_EQ(Reg_Run_Dialog_Plain(200, 300, "Plain", 1, pages, nullptr, ""), 1);
+    EXPECT_DOUBLE_EQ(value, 0.003);
 }
 
 }  // namespace

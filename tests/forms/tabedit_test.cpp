@@ -188,11 +188,12 @@ TEST_F(TableEditor, ColumnMenuSortsBothWaysMovingOnlyTheData) {
     EXPECT_EQ(Pointers(), rows);
     EXPECT_EQ(static_cast<Row*>(rows[0])->tag, 0);
     // Without the sort flag the first entry cannot be chosen: the keys land
-    // on the fill entry, whose sheet the script's end closes unconfirmed.
+    // on the fill entry, whose sheet opens on its choice of the rows (Down
+    // chooses there) and Esc closes unconfirmed.
     Table_Delete(table);
     Make(40, 3, {3, 1, 2});
     Table_Add_Column(table, 120, 22, 0, TABLE_COLUMN_FILL, nullptr, 0);
-    Run(open + "key Down\nkey Down\nkey Enter\nkey Down\nkey Enter\n");
+    Run(open + "key Down\nkey Down\nkey Enter\nkey Down\nkey Escape\n");
     EXPECT_EQ(Values(), (std::vector<double>{3, 1, 2}));
 }
 
@@ -228,6 +229,33 @@ TEST_F(TableEditor, FillSheetFillsTheColumnOrARangeOfRows) {
         Make(40, c.rows);
         Table_Add_Column(table, 120, 22, 0, TABLE_COLUMN_FILL, "%6.2f", 0);
         Run(open + c.script);
+        EXPECT_EQ(Values(), c.values);
+        Table_Delete(table);
+    }
+}
+
+// The fill sheet opens on its first control, the choice of the rows, its
+// buttons last: keys typed at once act there, Return confirms (start 1,
+// increment 0: every row filled gets 1).
+TEST_F(TableEditor, FillSheetTakesKeysTypedAtOnceOnItsFirstControl) {
+    const std::string open = Click(120, 22) + "wait 50\nkey Down\nkey Down\nkey Enter\nwait 50\n";
+    struct Case {
+        const char* what;
+        const char* keys;
+        std::vector<double> values;  // four rows of 0 before
+    } cases[] = {
+        {"Return", "key Return\n", {1, 1, 1, 1}},
+        // Down chooses "Zeilenausschnitt", Tab leads on to its first row:
+        // 3, so rows 3 and 4 of 1..1000.
+        {"Down, first row 3, Return", "key Down\nwait 30\nkey Tab\ntype 3\nkey Enter\nwait 30\nkey Return\n",
+         {0, 0, 1, 1}},
+        {"Esc", "key Escape\n", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(40, 4);
+        Table_Add_Column(table, 120, 22, 0, TABLE_COLUMN_FILL, "%6.2f", 0);
+        Run(open + c.keys + "wait 30\n");
         EXPECT_EQ(Values(), c.values);
         Table_Delete(table);
     }

@@ -111,11 +111,12 @@ const Sequence Sequences[] = {
     // every key typed after the click that opened it, at once and later.
     {"remarks_click_typed", "click 740 28; click 440 186; type Hallo; settle; type Welt; click 783 250; "
                             "click 689 646; key ctrl+s; remarks + HalloWelt; finish"},
-    // Opened from the keyboard (from OK, the default, the first Tab leads
-    // into the page onto the line, never onto cancel; Space opens): the
-    // text has the caret; Shift+Tab leads to the confirm button before it,
-    // Return presses it, Return confirms the print settings.
-    {"remarks_keys_typed", "click 740 28; settle; key Tab; key space; type Hallo; key shift+Tab; "
+    // Opened from the keyboard (the print settings open on their first
+    // control, the line: Space typed at once opens; before, Space pressed
+    // OK and nothing was stored): the text has the caret; Shift+Tab leads
+    // to the confirm button before it, Return presses it, Return confirms
+    // the print settings.
+    {"remarks_keys_typed", "click 740 28; settle; key space; type Hallo; key shift+Tab; "
                            "key Return; key Return; key ctrl+s; remarks + Hallo; finish"},
     // One Esc cancels the remarks (nothing stored), the next the print
     // settings; the main sheet takes the width typed then.
@@ -161,12 +162,13 @@ const Sequence Sequences[] = {
                                              "check 985 1 15.000000"},
     // The free material of sheathing 1 (its sheet at 157, 89 .. 865, 677:
     // the name field 253 157). Every value filled as in
-    // free_material_tab_to_ok, then Ctrl+A in the name and "GKB Test"
+    // free_material_tab_to_ok (two Tabs from the name, where the sheet
+    // opens, to the first k_mod), then Ctrl+A in the name and "GKB Test"
     // typed, the edit open: the close box takes the name and the values as
     // OK does, "Ja" stores them (line 1000: type 8, density 650; line 1001
     // the name, its blank as the byte 0xFE).
     {"free_material_close_box_takes_name",
-     "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; "
+     "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; "
      "fill 19 1; key Tab; fill 22 1; type 650; click 253 157; key ctrl+a; type GKB; key space; type Test; finish; "
      "check 1000 1 8; check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test"},
     // The sample's free material is empty (type 0, density 0, no name): a
@@ -224,15 +226,35 @@ const Sequence Sequences[] = {
     {"tab4_keys_after_click", "click 386 33; click 200 28; key Return; key Tab; key Tab; key Tab; key Tab; type 4.5; "
                               "key Return; key ctrl+s; check 12 3 1; check 13 5 4.500000; finish"},
     // Tab 1 by the keyboard alone, past the check boxes of the rib and
-    // chord columns: from the page's first control sixteen Tabs reach
-    // "innen/außen gleich", the seventeenth "oben/unten gleich", then
-    // Breite and Höhe. Each Tab the page uses, and the digits typed right
-    // after it, stay for the page: 270 lands in Höhe (line 4, field 9).
-    {"tab1_past_stop_16_typed", "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
-                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
-                                "key Tab; type 270; key Return; key ctrl+s; check 4 9 270.000; finish"},
+    // chord columns: the program starts on the page's first control,
+    // "innen/außen gleich"; the first Tab reaches "oben/unten gleich", the
+    // second Breite, the third Höhe (the page's order of adding). Each Tab
+    // the page uses, and the digits typed right after it, stay for the
+    // page: 270 lands in Höhe (line 4, field 9).
+    {"tab1_past_stop_16_typed", "key Tab; key Tab; key Tab; type 270; key Return; key ctrl+s; check 4 9 270.000; "
+                                "finish"},
+    // Keys typed at once after the start, before any click or Tab: the
+    // first tab's first control, "innen/außen gleich", has the keys and
+    // shows the focus mark; Space clears it (line 2, field 6: 1 -> 0).
+    // Before, nothing had the focus and the key was lost.
+    {"start_keys_first_control", "marked; key space; key ctrl+s; check 2 6 0; finish"},
+    // The fastener dialog opens on its first control, the kind (the
+    // sample's staple): Up typed at once chooses the nail before it, OK
+    // stores it (line 5, field 6: kind 1 -> 0). Before, OK had the focus
+    // and the arrow did nothing.
+    {"fastener_opens_on_kind", "click 88 28; click 75 430; settle; key Up; click 891 717; settle; key ctrl+s; "
+                               "check 5 6 0; finish"},
+    // The free material opens on its name: "GKB" typed at once is the
+    // name; two Tabs lead on to the first k_mod, the values filled as in
+    // free_material_tab_to_ok, OK stores name and values (line 1001).
+    // Before, OK had the focus and the letters were dropped.
+    {"free_material_opens_on_name",
+     "click 88 28; click 60 306; click 77 338; settle; type GKB; key Tab; key Tab; fill 19 1; key Tab; fill 22 1; "
+     "type 650; key Tab; key Tab; key Tab; key Tab; key space; settle; alive; key ctrl+s; "
+     "check 1000 2 650.000000; check 1001 1 GKB; finish"},
     // Every stop shows the focus mark: each tab's page from its first
-    // control round the sheet's stops, and the dialogs from OK on.
+    // control round the sheet's stops, and the dialogs from their first
+    // control on.
     {"tab1_every_stop_framed", "framed 30; finish"},
     {"tab2_every_stop_framed", "key ctrl+Next; framed 30; finish"},
     {"tab3_every_stop_framed", "key ctrl+Next; key ctrl+Next; framed 18; finish"},
@@ -242,13 +264,13 @@ const Sequence Sequences[] = {
     {"fastener_every_stop_framed", "click 88 28; click 75 430; settle; framed 20; key Escape; finish"},
     {"print_settings_every_stop_framed", "click 740 28; settle; framed 20; key Escape; finish"},
     {"annex_list_every_stop_framed", "click 697 28; settle; framed 6; key Escape; finish"},
-    // The free material: from OK, the name and type lead to the first
-    // k_mod; every number typed (k_mod 15, k_def 3, gamma_M, then past the
+    // The free material: it opens on the name; Tab leads to the type, the
+    // second Tab to the first k_mod; every number typed (k_mod 15, k_def 3, gamma_M, then past the
     // formula's check box E, G 8 and the strengths 14), the density 650
     // last; four Tabs after it (store, help, cancel) land on OK, the last
     // stop, Space confirms and the record is stored (the first free
     // material on line 1000: its type 8, the density).
-    {"free_material_tab_to_ok", "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; key Tab; "
+    {"free_material_tab_to_ok", "click 88 28; click 60 306; click 77 338; settle; key Tab; key Tab; "
                                 "fill 19 1; key Tab; fill 22 1; type 650; key Tab; key Tab; key Tab; key Tab; key space; "
                                 "settle; alive; key ctrl+s; check 1000 1 8; check 1000 2 650.000000; finish"},
     // The print settings: a plot width typed and kept by OK (line of the
@@ -492,7 +514,7 @@ TEST_P(Remarks_Editor_Test, OpensWithTheCaretInTheTextAndTheFocusMarkRoundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Remarks_Editor_Test,
-                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key Tab; key space"),
+                         testing::Values("click 740 28; click 440 186", "click 740 28; settle; key space"),
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.index == 0 ? "by_click" : "by_keys");
                          });

@@ -284,19 +284,26 @@ Fakt_Loadcase_Factor_Table* Fakt_Edit_Loadcase_Factors(const char* host_title, F
     Fakt_Sheet_State.centre_y = y1 + SHEET_HEIGHT / 2;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, host_title ? host_title : "", 15, 1);
     Set_Windows_Break_Button(EVENT_BREAK);
+    Set_Windows_OK_Button(EVENT_OK);  // Enter confirms, wherever the pointer is
+    // The page first in the Tab order, then the menus, the buttons last.
+    const int events = Add_Escape_Area_to_PS(x1 + 10, y1 + 55, x2 - 10, y2 - 45, 0, EVENT_PAGE);
     Add_Menu_Bar(x1, y1);
     Add_Single_Button_to_PS(x1 + 14, y2 - 35, 1, EVENT_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + SHEET_WIDTH / 2 - 18, y2 - 35, 1, 0, 0, "kus_fb");
-    const int ok = Add_Single_Button_to_PS(x2 - 50, y2 - 35, 1, EVENT_OK, "", SYMBOLIC_OK_RASTER, 0);
-    Add_Escape_Area_to_PS(x1 + 10, y1 + 55, x2 - 10, y2 - 45, 0, EVENT_PAGE);
+    Add_Single_Button_to_PS(x2 - 50, y2 - 35, 1, EVENT_OK, "", SYMBOLIC_OK_RASTER, 0);
+    // Keys reach the page's controls wherever the pointer is; the page's
+    // first control has the keyboard focus first; the pointer stays.
+    Set_KeyboardBreakEvent_to_PS(EVENT_PAGE);
+    Set_Escape_Area_to_TabStop(events, 1);
+    Set_Focus_to_Item_of_PS(events);
     const int area = Area_Create(x1 + 10, y1 + 55, x2 - 10, y2 - 45, 0, 1);
+    if (Area* a = Area_Get(area)) a->focus = 1;
     Drawn_View = -1;
     Fakt_Normalise_Work_Factors();
     if (area >= 0) Fakt_Draw_Factor_Page(area);
     Activate_Prop_Sheet();
     if (area >= 0) Area_Update(area);
     pxBuff(buffering);
-    Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
 

@@ -118,6 +118,10 @@ TEST_F(EinwConfirm, LoadCaseQuestionsByTheHostsAnswer) {
         EXPECT_EQ(l->has_loads, c.pictures);
         EXPECT_EQ(Confirm(Remove()), 1) << c.line;
         EXPECT_EQ(Confirm("key Esc\n"), 0) << c.line;
+        // Break is the default answer: Return or Space typed at once keep
+        // the load case and its pictures.
+        EXPECT_EQ(Confirm("wait 20\nkey Return\n"), 0) << c.line;
+        EXPECT_EQ(Confirm("wait 20\nkey space\n"), 0) << c.line;
     }
     EXPECT_EQ(Einw_Loadcase_List.count, 1);  // asking deletes nothing
 

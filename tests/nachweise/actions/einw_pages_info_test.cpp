@@ -93,4 +93,18 @@ TEST_F(GroupNames, OkTrimsAndCutsTheTextsCancelKeepsThem) {
     EXPECT_STREQ(Einw_Get_Group_Name(0), "A: Wind");
 }
 
+// The sheet's table takes no keyboard focus, and cancel has none either: a
+// Return typed at once confirms the names as they stand (nothing is lost),
+// Esc cancels.
+TEST_F(GroupNames, ReturnAtOnceConfirmsTheNamesAsTheyStand) {
+    Einw_Set_Group_Name(0, "Wind");
+    Einw_Loadcase* l = Loadcase(1, "x", Action(1, "G"));
+    Open();
+    Einw_Show_Loadcase_Page(l);
+    EXPECT_EQ(Edit("wait 20\nkey Return\n"), 1);
+    EXPECT_STREQ(Einw_Get_Group_Name(0), "A: Wind");
+    EXPECT_EQ(Edit("wait 20\nkey Esc\n"), 0);
+    EXPECT_STREQ(Einw_Get_Group_Name(0), "A: Wind");
+}
+
 }  // namespace

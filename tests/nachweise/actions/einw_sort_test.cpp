@@ -259,4 +259,33 @@ TEST_F(RenumberDialog, BreakEscAndAClosedFrameChangeNothing) {
     }
 }
 
+// The sheet opens on its first usable box, the buttons last: Space typed at
+// once unticks that box, Return at once confirms (it never presses OK in
+// place of the box, nor cancels).
+TEST_F(RenumberDialog, KeysTypedAtOnceActOnTheFirstUsableBoxAndReturnConfirms) {
+    struct Case {
+        const char* script;
+        bool with_action;  // else the load case is alone, "Einwirkungen" greyed
+        int action;        // numbers after the sheet: action 5 -> 1 when ticked
+        int loadcase;      // load case 9 -> 1 when ticked (the first of its kind)
+    } cases[] = {
+        {"key Return\n", true, 1, 1},
+        {"key space\nkey Return\n", true, 5, 1},         // "Einwirkungen" off
+        {"key space\nkey space\nkey Return\n", true, 1, 1},  // on again
+        {"key space\nkey Return\n", false, 0, 9},        // "Lastfälle" off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TearDown();
+        SetUp();
+        Einw_Action* a = c.with_action ? Action(5, "A") : nullptr;
+        Einw_Loadcase* l = Loadcase(9, "x", a);
+        EXPECT_EQ(Run(std::string("wait 20\n") + c.script), 1);
+        if (a) {
+            EXPECT_EQ(a->number, c.action);
+        }
+        EXPECT_EQ(l->number, c.loadcase);
+    }
+}
+
 }  // namespace

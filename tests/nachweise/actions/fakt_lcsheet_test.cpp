@@ -109,6 +109,25 @@ TEST_F(FaktSheet, OkReturnsTheWorkingTableAndBreakThePreparedOne) {
     }
 }
 
+// The sheet opens on its page's first control, the box of the first load
+// case (the buttons are the last stops): Space typed at once switches it,
+// Return at once confirms.
+TEST_F(FaktSheet, KeysTypedAtOnceReachTheFirstBoxOfThePage) {
+    // User-defined, load case 1 active with 1 x 1.35.
+    Fakt_Loadcase_Factor_Table* t = Run("wait 20\nkey Return\n", Make_Table(0, {{1, 1, 1.35}}));
+    Expect_Entries(t, 0, {{1, 1, 1.35}});
+    Fakt_Free_Loadcase_Factor_Table(t);
+    // Space: load case 1 off, nothing left active.
+    t = Run("wait 20\nkey space\nwait 20\nkey Return\n", Make_Table(0, {{1, 1, 1.35}}));
+    Expect_Entries(t, 0, {});
+    Fakt_Free_Loadcase_Factor_Table(t);
+    // The standard type takes no edits; Return confirms it as it stands
+    // (the base factors of the fixture: 1 x 1.35, 1 x 1.5, wind none).
+    t = Run("wait 20\nkey space\nwait 20\nkey Return\n", nullptr);
+    Expect_Entries(t, 1, {{1, 1, 1.35}, {2, 1, 1.5}});
+    Fakt_Free_Loadcase_Factor_Table(t);
+}
+
 TEST_F(FaktSheet, EditAndSelectMenusActOnlyOnUserDefinedTables) {
     // Standard type: "alle Lastfälle deaktivieren" and "Faktoren editieren"
     // cannot be chosen (a click outside closes the menu), the boxes take no

@@ -11,11 +11,15 @@
 #include <tuple>
 
 #include "annex/nad_selection.h"
+#include "catalogues/screens/bewehrung_sheets.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "forms/iconbar.h"
+#include "kit/screen.h"
 #include "kit/state.h"
 #include "main_screen_fixture.h"
+#include "nachweise/actions/einw_viewopts.h"
+#include "nachweise/checks/nchw_general_sheet.h"
 #include "panel/screens/fastener_dialog.h"
 #include "panel/screens/free_material_dialog.h"
 #include "panel/screens/main_sheet.h"
@@ -28,6 +32,9 @@
 #include "platform/message.h"
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
+#include "platform/sheetitems.h"
+#include "support/finish.h"
+#include "support/gui.h"
 
 namespace {
 
@@ -436,57 +443,59 @@ TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfEveryPageOfTheMainSheetBothWays)
 }
 
 TEST_F(Sheet_Walk, TheLoadInputRadioPairIsOneTabStopAndTheArrowsChooseInIt) {
-    // Seven Tabs: the six tabs, then the pair on "Charakteristische Lasten
-    // eingeben" (chosen); Tab goes on to the icon bar, not to the other
-    // radio button.
-    Panel_Data.input_mode = 1;
-    Main_Tab = 1;
-    With_Icon_Bar = true;
-    std::vector<Stop> seen = Walk("tab", 8, [] { Main_Prop_Sheet(); });
-    auto after_keys = [](std::vector<Stop> v) {
-        // The first record is the place before the first key.
-        if (!v.empty() && v.front().sheet_kind != SI_MEMBER) v.erase(v.begin());
+    // The sheet opens on the page's first control. The Tab order is the six
+    // tabs, the radio pair, the icon bar, the page: Shift+Tab from the page
+    // enters the bar at its last icon, eight Shift+Tabs lead back through
+    // its eight icons (all usable: the annex is on), the ninth onto the pair
+    // on "Charakteristische Lasten eingeben" (chosen). Tab from there goes
+    // on to the icon bar's first icon, not to the other radio button.
+    const auto script_of = [](const std::string& between) {
+        std::string script;
+        for (int i = 0; i < 9; ++i) script += "key shift+tab\nmove " + std::to_string(500 + i % 2) + " 20\nwait 1\n";
+        script += between + "key tab\nmove 500 20\nwait 1\nkey Escape\nwait 1\nkey Escape\n";
+        return script;
+    };
+    // The stops from the first icon reached on: the eight icons backwards,
+    // then the rest.
+    const auto from_icons = [](std::vector<Stop> v) {
+        while (!v.empty() && v.front().icon != 8) v.erase(v.begin());
         return v;
     };
-    seen = after_keys(seen);
-    ASSERT_GE(seen.size(), 8u);
-    EXPECT_EQ(seen[6].sheet_kind, SI_RADIO);
-    const int characteristic_y = seen[6].y1;
-    EXPECT_EQ(seen[7].sheet_kind, SI_ESCAPE);
-    EXPECT_NE(seen[7].icon, 0) << seen[7];
-    // Down or Right on the pair chooses the design loads; the focus goes
-    // with the choice (to the button below), and Tab from there goes on to
-    // the icon bar as well.
     struct Case {
-        const char* key;
-        int mode;  // the input mode read back after the key
-        int below; // the focused button lies below the first one
-    } cases[] = {{"down", 0, 1}, {"right", 0, 1}};
+        const char* key;  // pressed on the pair, none: Tab at once
+        int mode;         // the input mode read back after the key
+        int below;        // the focused button lies below the first one
+    } cases[] = {{nullptr, 1, 0}, {"down", 0, 1}, {"right", 0, 1}};
+    int characteristic_y = -1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(c.key ? c.key : "Tab");
         TearDown();
         SetUp();
         Panel_Data.input_mode = 1;
         Main_Tab = 1;
-        std::string script;
-        for (int i = 0; i < 7; ++i) script += "key tab\nmove 500 20\nwait 1\n";
-        script += std::string("key ") + c.key + "\nmove 501 20\nwait 1\nkey tab\nmove 500 20\nwait 1\n";
-        script += "key Escape\nwait 1\nkey Escape\n";
+        With_Icon_Bar = true;
         Seen_Stops.clear();
         Define_Call_Allways_Function(Record_Focus);
         Activate_Call_Allways_Function(1);
         Wt_Events_Reset();
         msStCu(501, 21);
-        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "radio"), 0);
+        ASSERT_EQ(Wt_Load_Event_Script_Text(
+                      script_of(c.key ? std::string("key ") + c.key + "\nmove 501 20\nwait 1\n" : std::string()),
+                      "radio"),
+                  0);
         Kit_Stderr_Of([] { Main_Prop_Sheet(); });
         Activate_Call_Allways_Function(0);
         EXPECT_EQ(Panel_Data.input_mode, c.mode);
-        std::vector<Stop> v = after_keys(Seen_Stops);
-        ASSERT_GE(v.size(), 9u);
-        EXPECT_EQ(v[7].sheet_kind, SI_RADIO);
-        EXPECT_EQ(v[7].y1 > characteristic_y, c.below == 1) << v[7];
-        EXPECT_EQ(v[8].sheet_kind, SI_ESCAPE);
-        EXPECT_NE(v[8].icon, 0) << v[8];
+        const std::vector<Stop> v = from_icons(Seen_Stops);
+        const std::size_t pair = c.key ? 10u : 9u;  // after the pair's stop(s)
+        ASSERT_GE(v.size(), pair + 1) << "icons, the pair, the next stop";
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(v[static_cast<std::size_t>(k)].icon, 8 - k) << v[static_cast<std::size_t>(k)];
+        EXPECT_EQ(v[8].sheet_kind, SI_RADIO) << v[8];
+        if (!c.key) characteristic_y = v[8].y1;
+        EXPECT_EQ(v[pair - 1].sheet_kind, SI_RADIO) << v[pair - 1];
+        EXPECT_EQ(v[pair - 1].y1 > characteristic_y, c.below == 1) << v[pair - 1];
+        EXPECT_EQ(v[pair].sheet_kind, SI_ESCAPE);
+        EXPECT_EQ(v[pair].icon, 1) << v[pair];
     }
     Panel_Data.input_mode = 1;
 }
@@ -510,14 +519,16 @@ void Record_Hint() {
 }
 
 TEST_F(Sheet_Walk, TheIconWithTheFocusShowsItsNameAsTheRestingPointerDoes) {
-    // Eight Tabs reach the bar's first icon (six tabs, the radio pair), Right
-    // the next one; the pointer rests far from the bar, beside the tabs.
+    // The sheet opens on the page's first control: one Shift+Tab reaches the
+    // bar's last icon ("Ende"; the bar comes just before the page in the Tab
+    // order), Left the one before it; the pointer rests far from the bar,
+    // beside the tabs.
     Panel_Data.input_mode = 1;
     Main_Tab = 1;
     std::string script;
     // A pointer move after each key lets the record be taken.
-    for (int i = 0; i < 8; ++i) script += "key tab\nmove " + std::to_string(500 + i % 2) + " 20\nwait 1\n";
-    script += "key right\nmove 501 20\nwait 1\nkey Escape\nwait 1\nkey Escape\n";
+    script += "key shift+tab\nmove 500 20\nwait 1\n";
+    script += "key left\nmove 501 20\nwait 1\nkey Escape\nwait 1\nkey Escape\n";
     Hint_Seen.clear();
     Define_Call_Allways_Function(Record_Hint);
     Activate_Call_Allways_Function(1);
@@ -584,13 +595,13 @@ void Record_Dialog() {
 }
 
 TEST_F(Sheet_Walk, KeysTypedAheadOverThePageReachTheIconBarAndOpenItsDialog) {
-    // The pointer rests on the page; eight Tabs typed without a pause (six
-    // tabs, the radio pair, the icon bar's first icon), Right to the print
-    // settings, Space: no key is lost on the way, the sheet opens and its
-    // default button OK has the focus.
-    std::string script = "wait 50\nmove 700 300\nwait 50\n";
-    for (int i = 0; i < 8; ++i) script += "key tab\n";
-    script += "key right\nkey space\nwait 250\nkey escape\nwait 50\n";
+    // The pointer rests on the page; typed without a pause from the page's
+    // first control, where the sheet opens: Shift+Tab to the bar's last icon
+    // ("Ende", the eighth), six Lefts to the print settings (the second),
+    // Space: no key is lost on the way and the sheet opens.
+    std::string script = "wait 50\nmove 700 300\nwait 50\nkey shift+tab\n";
+    for (int i = 0; i < 6; ++i) script += "key left\n";
+    script += "key space\nwait 250\nkey escape\nwait 50\n";
     Dialog_Titles.clear();
     Define_Call_Allways_Function(Record_Dialog);
     Activate_Call_Allways_Function(1);
@@ -618,6 +629,175 @@ TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfTheDialogsOfTheMainSheetBothWays
         SetUp();
         With_Icon_Bar = false;
         Expect_Every_Control_Both_Ways(c.run, c.at_least);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the keys go before the user's first key: the sheet's focus, the
+// page's focused control, and the focus mark then on the screen.
+struct Start_Focus {
+    bool taken = false;
+    int sheet_kind = -1;
+    Place control{0, 0, 0};
+    int control_x = 0, control_y = 0;  // its place on the screen
+    bool marked = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the mark's inside
+    std::string why;
+} Start;
+
+void Record_Start() {
+    if (Start.taken) return;
+    Start.taken = true;
+    if (const Sheet_Item* it = Find_Item(Inquire_Focus_of_PS())) Start.sheet_kind = it->kind;
+    const int area = Only_Area();
+    const Area_Item* it = area >= 0 ? Area_Focused_Item(area) : nullptr;
+    Start.control = Of(it);
+    if (it) {
+        int sx = 0, sy = 0, ox = 0, oy = 0;
+        Area_Get_Screen_Origin(area, &sx, &sy);
+        Area_Inquire_Scroll(area, &ox, &oy);
+        Start.control_x = sx + it->x - ox;
+        Start.control_y = sy + it->y - oy;
+    }
+    Start.marked = Kit_Focus_Mark(&Start.x1, &Start.y1, &Start.x2, &Start.y2, &Start.why);
+}
+
+// The program starts on the first tab with the keys on its page's first
+// control, "innen/außen gleich" (the ribs page adds it first, at 28, 32 of
+// the page), framed by the focus mark: Space typed before any click or Tab
+// clears it (the sample's 1 becomes 0), nothing is lost.
+TEST_F(Sheet_Walk, TheSheetOpensWithTheFirstControlOfTheFirstTabFramed) {
+    Main_Tab = 1;
+    Panel_Data.header.inner_ribs_like_outer = 1;
+    Start = Start_Focus{};
+    Define_Call_Allways_Function(Record_Start);
+    Activate_Call_Allways_Function(1);
+    Wt_Events_Reset();
+    msStCu(501, 21);
+    ASSERT_EQ(Wt_Load_Event_Script_Text("wait 20\nmove 500 20\nwait 20\nkey space\nwait 20\nmove 501 20\nwait 20\n"
+                                        "key Escape\nwait 1\nkey Escape\n",
+                                        "start"),
+              0);
+    Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+    Activate_Call_Allways_Function(0);
+    ASSERT_TRUE(Start.taken);
+    EXPECT_EQ(Start.sheet_kind, SI_ESCAPE) << "the page has the sheet's focus";
+    EXPECT_EQ(Start.control, (Place{AREA_CHECK_BOX, 28, 32}));
+    ASSERT_TRUE(Start.marked) << Start.why;
+    // The mark round the check box: its box (13 pixels from the point the
+    // box is drawn at) lies inside the mark's frame.
+    EXPECT_LT(Start.x1, Start.control_x) << Start.x1 << "," << Start.y1 << " .. " << Start.x2 << "," << Start.y2;
+    EXPECT_GT(Start.x2, Start.control_x);
+    EXPECT_LT(Start.y1, Start.control_y);
+    EXPECT_GT(Start.y2, Start.control_y - 13);
+    EXPECT_EQ(Panel_Data.header.inner_ribs_like_outer, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The stops of the innermost sheet as it opens, before the first key: the
+// control with the focus and the kinds of all stops in their Tab order.
+struct Opening {
+    bool taken = false;
+    int kind = -1;             // of the item with the sheet's focus, -1 none
+    int code = 0;              // its code
+    bool first_float = false;  // a number field, the topmost of the sheet's
+    bool page_control = false; // an escape area with a control of its page focused
+    int handle = 0;            // of the item with the sheet's focus
+    std::vector<int> stops;    // kinds in Tab order
+    int first_stop = -1;       // the handle of the first
+} Opened;
+
+void Record_Opening() {
+    if (Opened.taken) return;
+    Opened.taken = true;
+    const int top = Top_Sheet_Index();
+    int top_float = 1 << 30;
+    for (auto& [h, it] : Items()) {
+        if (it.sheet != top) continue;
+        if (!Item_Focusable(it)) continue;
+        if (Opened.stops.empty()) Opened.first_stop = h;
+        Opened.stops.push_back(it.kind);
+    }
+    for (auto& [h, it] : Items())
+        if (it.sheet == top && it.kind == SI_FLOAT && it.activity == 1) top_float = std::min(top_float, it.y1);
+    if (const Sheet_Item* it = Find_Item(Inquire_Focus_of_PS()); it && it->sheet == top) {
+        Opened.kind = it->kind;
+        Opened.handle = it->handle;
+        Opened.code = it->code;
+        Opened.first_float = it->kind == SI_FLOAT && it->y1 == top_float;
+        const int area = Only_Area();
+        Opened.page_control = it->kind == SI_ESCAPE && area >= 0 && Area_Focused_Item(area) != nullptr;
+    }
+}
+
+// Every other sheet with fields opens on its first field, OK and cancel
+// (and help between them) are the last stops of its Tab order: a Return
+// typed at once does not cancel, keys typed at once land in the field. A
+// sheet whose only control is its OK keeps the focus there.
+TEST_F(Sheet_Walk, EverySheetWithFieldsOpensOnItsFirstFieldAndEndsItsTabOrderWithItsButtons) {
+    struct Case {
+        const char* name;
+        std::function<int()> run;  // 1 when the sheet was cancelled
+        int kind;                  // of the control focused at opening
+        bool return_checked;       // a Return at once: the result counts
+    } cases[] = {
+        // Its page: the first control of the first open section.
+        {"Nachweiseinstellungen", [] { Nchw_General_Settings_Sheet(); return 0; }, SI_ESCAPE, false},
+        // The norm chosen by its choice button (Return on it opens the list).
+        {"Ansichtsoptionen", [] { return Einw_Show_View_Options_Page() == 1 ? 0 : 1; }, SI_BUTTON, false},
+        // The count of the first bar diameter; confirmed, the counts are 0:
+        // the area 0.
+        {"Betonstahlquerschnitt", [] { return Bst_Area_Sheet() < 0 ? 1 : 0; }, SI_FLOAT, true},
+        // "speichern" (on): confirmed, the state is saved (1).
+        {"Bearbeitung beenden", [] { return Ask_Finish_Editing() == 1 ? 0 : 1; }, SI_TOGGLE, true},
+        // Nothing but OK.
+        {"Bild", [] { return Gui_Picture_Popup("Bild", "Buttons.bmp", 40, 30) == 1 ? 0 : 1; }, SI_BUTTON, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool with_return : {false, true}) {
+            if (with_return && !c.return_checked) continue;
+            SCOPED_TRACE(std::string(c.name) + (with_return ? " Return" : ""));
+            TearDown();
+            SetUp();
+            Opened = Opening{};
+            Define_Call_Allways_Function(Record_Opening);
+            Activate_Call_Allways_Function(1);
+            Wt_Events_Reset();
+            msStCu(7, NPIXEL_Y - 9);
+            ASSERT_EQ(Wt_Load_Event_Script_Text(with_return ? "wait 20\nmove 8 10\nkey Return\nwait 20\nkey Escape\n"
+                                                            : "wait 20\nmove 8 10\nwait 20\nkey Escape\nwait 20\nkey Escape\n",
+                                                "offen"),
+                      0);
+            int cancelled = -1;
+            Kit_Stderr_Of([&] { cancelled = c.run(); });
+            Activate_Call_Allways_Function(0);
+            ASSERT_TRUE(Opened.taken);
+            EXPECT_EQ(Opened.kind, c.kind) << "code " << Opened.code << ", " << Opened.stops.size() << " stops";
+            if (c.kind == SI_FLOAT) {
+                EXPECT_TRUE(Opened.first_float);
+            }
+            if (c.kind == SI_ESCAPE) {
+                EXPECT_TRUE(Opened.page_control);
+            }
+            // The buttons (help among them) are the tail of the Tab order.
+            bool buttons = false;
+            for (const int k : Opened.stops) {
+                if (k == SI_BUTTON || k == SI_HELP) buttons = true;
+                else {
+                    EXPECT_FALSE(buttons) << "a control of kind " << k << " after the buttons";
+                }
+            }
+            EXPECT_EQ(Opened.handle, Opened.first_stop) << "the first stop";
+            if (with_return) {
+                EXPECT_EQ(cancelled, 0);
+            }
+        }
     }
 }
 

@@ -340,15 +340,16 @@ TEST_F(Print_Settings_Sheet_Test, SizeLabelsAndUnitsStandClearOfTheirFields) {
 }  // namespace
 
 namespace {
-// The keyboard alone reaches the remarks: OK has the focus when the sheet
-// opens, cancel and OK are the last stops, so the first Tab leads into the
-// page onto its first control, the "Vorbemerkungen" line (never onto
-// cancel), and Space opens the editor.
+// The keyboard alone reaches the remarks: the sheet opens on the page's
+// first control, the "Vorbemerkungen" line. The Tab order is the page's
+// controls, help, cancel, OK, round: Shift+Tab from the line goes to OK, the
+// Tab after it back into the page onto the line (never onto cancel), and
+// Space opens the editor.
 TEST_F(Print_Settings_Sheet_Test, RemarksLineIsATabStop) {
     editor = Editor_Script{};
     editor.confirm = true;
     editor.result = "Mit der Tastatur";
-    Run("wait 20\nkey tab\nwait 10\nkey space\nwait 20\n" + Ok());
+    Run("wait 20\nkey shift+tab\nwait 10\nkey tab\nwait 10\nkey space\nwait 20\n" + Ok());
     EXPECT_EQ(editor.calls, 1);
     ASSERT_NE(Panel_Data.remarks, nullptr);
     EXPECT_STREQ(Panel_Data.remarks, "Mit der Tastatur");
