@@ -29,6 +29,7 @@
 
 #include "output/olimarkup.h"
 #include "output/olipdf_faces.h"
+#include "output/olipdf_fontlock.h"
 #include "output/olipdf_graphics.h"
 #include "output/olipicture.h"
 #include "output/plotread.h"
@@ -229,6 +230,7 @@ void End_Page(Renderer& r) {
     Footer(r);
     if (r.pdf) {
         cairo_show_page(r.cr);
+        Font_Lock_Yield();
     } else if (r.page == r.target_page && !r.png_written) {
         cairo_surface_flush(r.surface);
         if (r.picture) {

@@ -31,9 +31,14 @@
 // Locks: Faces_Mutex guards the screen's face set (between the screen's
 // thread and the fonts' set-up); Worker_Faces_Mutex guards the worker's
 // face set and is held by a thread for as long as it draws a job with it;
-// Fonts_Mutex guards the set-up thread's handle. cairo's own caches (fonts,
-// glyphs) are shared under cairo's locks, its pools of freed objects by its
-// own atomic operations; no FreeType object is ever used by two threads.
+// Fonts_Mutex guards the set-up thread's handle. cairo's scaled fonts are
+// one map per process, shared by every thread whatever its faces: the font
+// lock (olipdf_fontlock.h) is held by each thread while it uses cairo's text
+// (the worker lets the screen's thread in between two pages), and so are
+// the FreeType faces under cairo's faces, which go with cairo's last
+// reference on whichever thread drops it. Order: Worker_Faces_Mutex, the
+// font lock, Faces_Mutex. cairo's pools of freed objects are shared by its
+// own atomic operations.
 #include "output/olipdf_worker.h"
 
 #include <cairo-ft.h>
@@ -63,6 +68,7 @@
 
 #include "output/olimarkup.h"
 #include "output/olipdf_faces.h"
+#include "output/olipdf_fontlock.h"
 #include "output/olipdf_graphics.h"
 #include "output/olipdf_image.h"
 #include "output/olipdf_page.h"
@@ -164,6 +170,8 @@ Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Plot_Item
 
 // Draws every page into the job's file (stops early when cancel is set).
 void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
+    // Another thread that draws waits at most for one page (End_Page).
+    Font_Lock_Held cairo_text;
     Renderer r;
     r.report = &job->report;
     r.total_pages = job->total;
@@ -445,6 +453,7 @@ std::size_t Block_Limit(const Oli_Printout* p) {
 // (0: to the end) or the blocks read run out. Nothing is drawn: every page
 // lies under an empty clip.
 void Lay_Out_Pass(const Oli_Printout* p, int page) {
+    Font_Lock_Held cairo_text;
     Renderer r;
     r.pdf = false;
     r.report = &p->layout_report;
@@ -742,6 +751,8 @@ Oli_Printout::~Oli_Printout() {
     Join_Plots(this);
     Oli_Reader_Free(reader);
     if (file) std::fclose(file);
+    // The context lets its fonts go: cairo's text, under its lock.
+    Font_Lock_Held cairo_text;
     if (layout_cr) cairo_destroy(layout_cr);
     if (layout_surface) cairo_surface_destroy(layout_surface);
     if (!surface) return;
