@@ -6,8 +6,15 @@
 // two threads in cairo's text at once make one of them drop the last
 // reference of a font the other one works in, and cairo aborts the process
 // ("cairo_scaled_font_destroy: Assertion `! scaled_font->cache_frozen'
-// failed"). A failure here is that abort: the test program ends with it.
+// failed", seen in 3 of 20 runs of the window preview's bench). So no two
+// threads may be in cairo's text at the same time: the test program's own
+// definitions of the cairo functions the renderer sets and draws text with
+// come before the library's (which they call through dlsym) and count the
+// calls that begin while another thread is inside one.
 #include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cstdio>
@@ -22,11 +29,65 @@
 
 namespace {
 
+std::atomic<int> Threads_In_Text{0};
+std::atomic<long> Overlaps{0};
+thread_local int Depth = 0;
+
+// A call into cairo's text for its scope; one that begins while another
+// thread is inside such a call is an overlap.
+struct In_Text {
+    In_Text() {
+        if (Depth++ == 0 && Threads_In_Text.fetch_add(1) > 0) Overlaps.fetch_add(1);
+    }
+    ~In_Text() {
+        if (--Depth == 0) Threads_In_Text.fetch_sub(1);
+    }
+    In_Text(const In_Text&) = delete;
+    In_Text& operator=(const In_Text&) = delete;
+};
+
+template <class F>
+F Library(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+void cairo_set_font_face(cairo_t* cr, cairo_font_face_t* face) {
+    static const auto next = Library<void (*)(cairo_t*, cairo_font_face_t*)>("cairo_set_font_face");
+    In_Text in;
+    next(cr, face);
+}
+
+void cairo_set_font_size(cairo_t* cr, double size) {
+    static const auto next = Library<void (*)(cairo_t*, double)>("cairo_set_font_size");
+    In_Text in;
+    next(cr, size);
+}
+
+void cairo_text_extents(cairo_t* cr, const char* utf8, cairo_text_extents_t* extents) {
+    static const auto next = Library<void (*)(cairo_t*, const char*, cairo_text_extents_t*)>("cairo_text_extents");
+    In_Text in;
+    next(cr, utf8, extents);
+}
+
+void cairo_show_text(cairo_t* cr, const char* utf8) {
+    static const auto next = Library<void (*)(cairo_t*, const char*)>("cairo_show_text");
+    In_Text in;
+    next(cr, utf8);
+}
+
+}  // extern "C"
+
+namespace {
+
 // Rounds of a PDF written while pictures are drawn. Before the renderer's
-// threads took turns in cairo's text, the bench of the window's preview
-// aborted in 3 of 11 runs; this test, run 10 times with these rounds,
-// aborted in N of them.
-constexpr int ROUNDS = 12;
+// threads took turns in cairo's text, every run of this test failed (6 of
+// 6, each with some 60 000 to 140 000 calls begun inside another thread's);
+// one unlucky overlap among them is enough for the abort.
+constexpr int ROUNDS = 3;
 
 // The sample calculation (headings, running text with indices and
 // exponents in the smaller size, a fixed-width table, a drawing with its
@@ -76,6 +137,7 @@ TEST(OliPdf_Threads, PagesArePicturedWhileTheWorkerWritesThePdf) {
         EXPECT_EQ(written.pages, pages);
         Oli_Printout_Free(printout);
     }
+    EXPECT_EQ(Overlaps.load(), 0) << "calls into cairo's text begun while another thread was in one";
 }
 
 }  // namespace
