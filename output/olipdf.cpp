@@ -2,44 +2,11 @@
 // the entry points that read a file and render it whole.
 #include "output/olipdf.h"
 
-#include <cairo-ft.h>
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstdint>
-#include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <unordered_map>
 #include <vector>
 
-#include "output/olimarkup.h"
-#include "output/olipdf_graphics.h"
-#include "output/olipdf_image.h"
-#include "output/olipdf_page.h"
-#include "output/olipdf_worker.h"
-#include "output/olipicture.h"
+#include "output/olipdf_internal.h"
 #include "output/plotread.h"
-#include "platform/cp437.h"
-#include "platform/heap.h"
-#include "platform/regfile.h"
-#include "platform/rwbenv.h"
-#include "support/atomfile.h"
-#include "support/textread.h"
 
 using namespace olipdf;
 

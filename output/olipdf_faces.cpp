@@ -1,8 +1,8 @@
-// The fonts' faces of the renderer and their set-up ahead (see olipdf_faces.h).
-#include "output/olipdf_faces.h"
+// The fonts' faces of the renderer and their set-up ahead (see
+// olipdf_internal.h).
+#include "output/olipdf_internal.h"
 
 #include <cairo-ft.h>
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,33 +11,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
-#include "output/olimarkup.h"
 #include "output/olipdf_fontlock.h"
-#include "output/olipdf_page.h"
-#include "output/olipicture.h"
-#include "output/plotread.h"
 #include "platform/cp437.h"
 #include "platform/filename.h"
-#include "platform/heap.h"
 #include "platform/regfile.h"
 #include "platform/rwbenv.h"
-#include "support/atomfile.h"
-#include "support/textread.h"
 
 namespace olipdf {
 // ---- The fonts' faces -----------------------------------------------------
@@ -81,12 +68,12 @@ struct Face_Set {
     std::vector<std::string> missing;
 };
 
-std::mutex Faces_Mutex;
-Face_Set Screen_Faces;
-std::mutex Worker_Faces_Mutex;
-Face_Set Worker_Faces;
+static std::mutex Faces_Mutex;
+static Face_Set Screen_Faces;
+static std::mutex Worker_Faces_Mutex;
+static Face_Set Worker_Faces;
 // The set of the calling thread while it draws with the worker's faces.
-thread_local Face_Set* Own_Faces = nullptr;
+static thread_local Face_Set* Own_Faces = nullptr;
 
 // A face's file mapped as FreeType reads it, and the face.
 struct Mapped_Face {
@@ -97,7 +84,7 @@ struct Mapped_Face {
 const cairo_user_data_key_t FT_FACE_KEY = {};
 constexpr std::uint64_t MAX_FACE_FILE = 64u << 20;
 
-void Done_Mapped_Face(void* mapped) {
+static void Done_Mapped_Face(void* mapped) {
     Mapped_Face* m = static_cast<Mapped_Face*>(mapped);
     if (m->face) FT_Done_Face(m->face);
     if (m->data) munmap(m->data, m->size);
@@ -106,7 +93,7 @@ void Done_Mapped_Face(void* mapped) {
 
 // The face of the file, when it is a regular file FreeType reads (a FIFO or
 // a device under the name is refused at once, never waited on).
-Mapped_Face* Map_Face(FT_Library library, const std::string& path) {
+static Mapped_Face* Map_Face(FT_Library library, const std::string& path) {
     Wt_Regular why;
     const int fd = Wt_Open_Regular(path, MAX_FACE_FILE, &why);
     if (fd < 0) return nullptr;
@@ -127,7 +114,7 @@ Mapped_Face* Map_Face(FT_Library library, const std::string& path) {
 }
 
 // The index of the face of the family in the style (-1: none).
-int Face_Index(const char* family, bool italic, bool bold) {
+static int Face_Index(const char* family, bool italic, bool bold) {
     for (int i = 0; i < FACE_COUNT; ++i)
         if (std::strcmp(FACE_FILES[i].family, family) == 0 && FACE_FILES[i].italic == italic &&
             FACE_FILES[i].bold == bold)
@@ -137,7 +124,7 @@ int Face_Index(const char* family, bool italic, bool bold) {
 
 // cairo's face of the file's face, slanted or emboldened by cairo as
 // synthesize asks; nullptr when the file cannot be read.
-cairo_font_face_t* Make_Face(FT_Library library, const std::string& path, int synthesize) {
+static cairo_font_face_t* Make_Face(FT_Library library, const std::string& path, int synthesize) {
     Mapped_Face* mapped = Map_Face(library, path);
     if (!mapped) return nullptr;
     cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(mapped->face, 0);
@@ -157,7 +144,7 @@ cairo_font_face_t* Make_Face(FT_Library library, const std::string& path, int sy
 // is the upright or regular face of its family slanted or emboldened, as
 // the system's font configuration would give it; only a face that has
 // neither is missing.
-void Open_Faces_Locked(Face_Set& set) {
+static void Open_Faces_Locked(Face_Set& set) {
     if (set.opened) return;
     set.opened = true;
     const char* env = RWBGetEnv("WT_FONT_DIR");
@@ -185,7 +172,7 @@ void Open_Faces_Locked(Face_Set& set) {
 
 // The face of the family (SANS or MONO) in the style, opened on first use;
 // nullptr when its file could not be opened.
-cairo_font_face_t* Face_Of(const char* family, bool italic, bool bold) {
+static cairo_font_face_t* Face_Of(const char* family, bool italic, bool bold) {
     const int i = Face_Index(family, italic, bold);
     if (Own_Faces) {
         Open_Faces_Locked(*Own_Faces);
@@ -198,7 +185,7 @@ cairo_font_face_t* Face_Of(const char* family, bool italic, bool bold) {
 
 // Lets the faces of the set go (cairo's last reference frees each) and has
 // them opened anew on their next use.
-void Close_Faces_Locked(Face_Set& set) {
+static void Close_Faces_Locked(Face_Set& set) {
     for (cairo_font_face_t*& face : set.faces) {
         if (face) cairo_font_face_destroy(face);
         face = nullptr;
@@ -253,12 +240,12 @@ void Report_Missing_Faces(Oli_Render_Report* report) {
 
 namespace olipdf {
 
-std::mutex Fonts_Mutex;
-std::thread Fonts_Thread;
+static std::mutex Fonts_Mutex;
+static std::thread Fonts_Thread;
 
 // Opens the faces and measures a text in each face and style the renderer
 // uses, on a pixel surface, without hinting, as the renderer measures.
-void Set_Up_Fonts() {
+static void Set_Up_Fonts() {
     Font_Lock_Held cairo_text;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
     cairo_t* cr = cairo_create(surface);
@@ -279,7 +266,7 @@ void Set_Up_Fonts() {
 }
 
 // The set-up's thread is done (joined); from the thread that started it.
-void Join_Fonts() {
+static void Join_Fonts() {
     std::lock_guard<std::mutex> lock(Fonts_Mutex);
     if (Fonts_Thread.joinable()) Fonts_Thread.join();
 }

@@ -1,42 +1,23 @@
 // Graphic blocks, pictures, fill patterns and plot pages of the renderer
-// (see olipdf_graphics.h).
-#include "output/olipdf_graphics.h"
+// (see olipdf_internal.h).
+#include "output/olipdf_internal.h"
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "output/olimarkup.h"
-#include "output/olipdf_faces.h"
-#include "output/olipdf_page.h"
 #include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
-#include "platform/heap.h"
-#include "platform/regfile.h"
-#include "platform/rwbenv.h"
-#include "support/atomfile.h"
 #include "support/textread.h"
 
 namespace olipdf {
@@ -56,7 +37,7 @@ constexpr double FILL_SPACINGS[8] = {3.0, 2.5, 2.0, 1.6, 1.3, 1.0, 0.8, 0.6};
 constexpr double FILL_GREYS[8] = {0.92, 0.84, 0.75, 0.65, 0.55, 0.42, 0.28, 0.0};
 constexpr double FILL_LINE_MM = 0.35 / CM * 10.0;  // 0.35 pt
 
-Fill_Def Fill_Definition(int n) {
+static Fill_Def Fill_Definition(int n) {
     if (n < 1 || n > OLI_FILL_PATTERNS) return {FILL_SOLID, 0, 0, 1.0, 0};
     int group = (n - 1) / 8, step = (n - 1) % 8;
     double s = FILL_SPACINGS[step];
@@ -75,7 +56,7 @@ Fill_Def Fill_Definition(int n) {
 // Lines (or dots) of a filling in the colour over the current clip, their
 // spacing and width in mm times scale (1 at true size). Drawn as strokes,
 // not as a tiled pattern, so that every viewer and printer shows them whole.
-void Hatch(cairo_t* cr, const Fill_Def& def, double r, double g, double b, double scale) {
+static void Hatch(cairo_t* cr, const Fill_Def& def, double r, double g, double b, double scale) {
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     if (!(x2 > x1) || !(y2 > y1)) return;
@@ -158,7 +139,7 @@ struct Frame_Map {
     double Angle_Sign() const { return ((x2 > x1) == (y2 > y1)) ? 1.0 : -1.0; }
 };
 
-bool Number(const std::string& word, double* out) {
+static bool Number(const std::string& word, double* out) {
     if (word.empty()) return false;
     char* end = nullptr;
     double v = std::strtod(word.c_str(), &end);
@@ -168,14 +149,14 @@ bool Number(const std::string& word, double* out) {
 }
 
 // Operand k of the opcode (words before the text, then the tail).
-bool Operand(const Oli_Opcode& op, std::size_t k, double* out) {
+static bool Operand(const Oli_Opcode& op, std::size_t k, double* out) {
     if (k < op.words.size()) return Number(op.words[k], out);
     k -= op.words.size();
     if (k < op.tail.size()) return Number(op.tail[k], out);
     return false;
 }
 
-void Stroke_Style(cairo_t* cr, const Graphic_State& g) {
+static void Stroke_Style(cairo_t* cr, const Graphic_State& g) {
     cairo_set_source_rgb(cr, g.line_rgb[0], g.line_rgb[1], g.line_rgb[2]);
     cairo_set_line_width(cr, std::max(0.25, g.line_width * g.width_factor));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -184,7 +165,7 @@ void Stroke_Style(cairo_t* cr, const Graphic_State& g) {
 }
 
 // A straight line between two page points.
-void Stroke_Segment(cairo_t* cr, const Graphic_State& g, double x1, double y1, double x2, double y2) {
+static void Stroke_Segment(cairo_t* cr, const Graphic_State& g, double x1, double y1, double x2, double y2) {
     Stroke_Style(cr, g);
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);
@@ -193,7 +174,7 @@ void Stroke_Segment(cairo_t* cr, const Graphic_State& g, double x1, double y1, d
 
 // Fills the current path with the current filling (opaque: hatches and dots
 // lie on white).
-void Fill_Path(cairo_t* cr, const Graphic_State& g) {
+static void Fill_Path(cairo_t* cr, const Graphic_State& g) {
     const Fill_Def& def = g.fill;
     if (def.kind == FILL_SOLID) {
         double k = 1.0 - def.grey;  // the tone as a share of the colour
@@ -210,7 +191,7 @@ void Fill_Path(cairo_t* cr, const Graphic_State& g) {
 }
 
 // Text of opcodes 2, 3, 9, 10 at the page point; align bits of 9/10.
-void Graphic_Text(cairo_t* cr, const Graphic_State& g, const Frame_Map& m, double px, double py,
+static void Graphic_Text(cairo_t* cr, const Graphic_State& g, const Frame_Map& m, double px, double py,
                   int align, double angle_deg, const std::string& text) {
     Text_Style style;
     style.size = std::clamp(g.text_height * m.scale / 0.73, 2.0, MAX_PT);
@@ -264,7 +245,7 @@ void Graphic_Text(cairo_t* cr, const Graphic_State& g, const Frame_Map& m, doubl
 
 // A framed box with a cross and the picture's name; below 1 cm of height
 // (pictures in the bands of stripe graphics) a square without the name.
-void Placeholder(cairo_t* cr, double x, double y, double w, double h, const std::string& name) {
+static void Placeholder(cairo_t* cr, double x, double y, double w, double h, const std::string& name) {
     bool compact = h < 1.0 * CM;
     if (compact) w = std::min(w, h);
     cairo_save(cr);
@@ -305,7 +286,7 @@ struct Png_Reader {
     const std::vector<unsigned char>* data;
     std::size_t at;
 };
-cairo_status_t Read_Png(void* closure, unsigned char* out, unsigned int length) {
+static cairo_status_t Read_Png(void* closure, unsigned char* out, unsigned int length) {
     Png_Reader* reader = static_cast<Png_Reader*>(closure);
     if (reader->at + length > reader->data->size()) return CAIRO_STATUS_READ_ERROR;
     std::memcpy(out, reader->data->data() + reader->at, length);
@@ -315,7 +296,7 @@ cairo_status_t Read_Png(void* closure, unsigned char* out, unsigned int length) 
 
 // One of the program's vector pictures with its upper left corner at the
 // page point, at its size or reduced to max_w x max_h points.
-void Vector_Picture(cairo_t* cr, double x, double y, const Oli_Vector_Picture& p, double max_w, double max_h) {
+static void Vector_Picture(cairo_t* cr, double x, double y, const Oli_Vector_Picture& p, double max_w, double max_h) {
     double s = std::min({1.0, max_w / (p.width * CM), max_h / (p.height * CM)});
     if (!(s > 0)) return;
     cairo_save(cr);
@@ -382,7 +363,7 @@ void Vector_Picture(cairo_t* cr, double x, double y, const Oli_Vector_Picture& p
 // A picture with its upper left corner at the page point, at most max_w x
 // max_h points: an embedded or named PNG, one of the program's vector
 // pictures, else a framed placeholder with its name.
-void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::string& name, double max_w,
+static void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::string& name, double max_w,
              double max_h) {
     Oli_Vector_Picture vector;
     if (!op.has_data && Oli_Load_Vector_Picture(name, &vector)) {
@@ -413,7 +394,7 @@ void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::s
     if (image) cairo_surface_destroy(image);
 }
 
-void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>& ops,
+static void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>& ops,
              Graphic_State& g, const Frame_Map& m) {
     cairo_t* cr = r.cr;
     for (const Oli_Opcode& op : ops) {
@@ -677,7 +658,7 @@ void Take_Fault(Oli_Render_Report* report, int code, int line, const std::string
 // The filling of the plot's table as a fill of the renderer, with its colour:
 // lines that touch fill solid, lines wider apart than a sheet draw nothing
 // (white); one family hatches, two at right angles cross-hatch.
-Fill_Def Plot_Fill(const Plot_Drawing& d, int filling, double rgb[3]) {
+static Fill_Def Plot_Fill(const Plot_Drawing& d, int filling, double rgb[3]) {
     rgb[0] = rgb[1] = rgb[2] = 0.0;
     auto it = d.fillings.find(filling);
     if (it == d.fillings.end() || it->second.families.empty()) return Fill_Definition(0);
@@ -706,7 +687,7 @@ constexpr double MAX_BULGE = 1e9;
 // given radius (counter-clockwise for a positive one), in model units.
 // *refused is set when an edge's radius was refused.
 template <typename To_Page>
-void Ring_Path(cairo_t* cr, const Plot_Read_Ring& ring, const To_Page& page, bool* refused) {
+static void Ring_Path(cairo_t* cr, const Plot_Read_Ring& ring, const To_Page& page, bool* refused) {
     std::size_t n = ring.xs.size();
     for (std::size_t i = 0; i < n; ++i) {
         double px = ring.xs[i], py = ring.ys[i];
@@ -742,7 +723,7 @@ void Ring_Path(cairo_t* cr, const Plot_Read_Ring& ring, const To_Page& page, boo
 }
 
 // Box of the model points of all entities; false when there are none.
-bool Plot_Bounds(const Plot_Drawing& d, double box[4]) {
+static bool Plot_Bounds(const Plot_Drawing& d, double box[4]) {
     box[0] = box[1] = HUGE_VAL;
     box[2] = box[3] = -HUGE_VAL;
     auto add = [&](double x, double y) {

@@ -1,44 +1,21 @@
 // Page pictures and PNG pages of the renderer, their surfaces and memory,
-// and the reading of a printout's list and plots (see olipdf_image.h).
-#include "output/olipdf_image.h"
+// and the reading of a printout's list and plots (see olipdf_internal.h).
+#include "output/olipdf_internal.h"
 
-#include <cairo-ft.h>
-#include <cairo-pdf.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstdint>
-#include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "output/olimarkup.h"
 #include "output/olipdf_fontlock.h"
-#include "output/olipdf_graphics.h"
-#include "output/olipdf_page.h"
-#include "output/olipicture.h"
-#include "output/plotread.h"
-#include "platform/cp437.h"
 #include "platform/heap.h"
-#include "platform/regfile.h"
-#include "platform/rwbenv.h"
-#include "support/atomfile.h"
-#include "support/textread.h"
 
 namespace olipdf {
 
@@ -55,13 +32,13 @@ const cairo_user_data_key_t MAPPED_KEY = {};
 // of its own (Prepare_Whole_Surface): it only asks the system for the
 // pages, it reads and writes none of them; the memory is unmapped only
 // after it has ended.
-std::thread Whole_Thread;
+static std::thread Whole_Thread;
 
-void Join_Whole_Thread() {
+static void Join_Whole_Thread() {
     if (Whole_Thread.joinable()) Whole_Thread.join();
 }
 
-void Unmap_Pixels(void* mapped) {
+static void Unmap_Pixels(void* mapped) {
     Mapped_Pixels* m = static_cast<Mapped_Pixels*>(mapped);
     Join_Whole_Thread();
     munmap(m->data, m->size);
@@ -104,14 +81,14 @@ struct Prepared_Pixels {
     std::size_t size = 0;
     int w = 0, h = 0;
 };
-Prepared_Pixels Prepared;
-std::thread Prepare_Thread;
+static Prepared_Pixels Prepared;
+static std::thread Prepare_Thread;
 
-void Join_Prepare_Thread() {
+static void Join_Prepare_Thread() {
     if (Prepare_Thread.joinable()) Prepare_Thread.join();
 }
 
-std::size_t Surface_Bytes(int w, int h, int* stride_out) {
+static std::size_t Surface_Bytes(int w, int h, int* stride_out) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
     if (stride_out) *stride_out = stride;
     return stride > 0 && h > 0 ? static_cast<std::size_t>(stride) * static_cast<std::size_t>(h) : 0;
@@ -120,7 +97,7 @@ std::size_t Surface_Bytes(int w, int h, int* stride_out) {
 // An RGB24 image surface of w x h pixels: the spare one when it has that
 // size, else one on the memory prepared for it, else a new one (cairo's
 // own when the mapping fails).
-cairo_surface_t* Page_Surface(int w, int h) {
+static cairo_surface_t* Page_Surface(int w, int h) {
     if (Spare_Surface && cairo_image_surface_get_width(Spare_Surface) == w &&
         cairo_image_surface_get_height(Spare_Surface) == h) {
         cairo_surface_t* spare = Spare_Surface;

@@ -1,44 +1,23 @@
 // Page drawing of the renderer: the flow of the blocks over the pages, text,
-// paragraphs, tables and headings (see olipdf_page.h).
-#include "output/olipdf_page.h"
+// paragraphs, tables and headings (see olipdf_internal.h).
+#include "output/olipdf_internal.h"
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "output/olimarkup.h"
-#include "output/olipdf_faces.h"
 #include "output/olipdf_fontlock.h"
-#include "output/olipdf_graphics.h"
-#include "output/olipicture.h"
-#include "output/plotread.h"
 #include "platform/cp437.h"
 #include "platform/filename.h"
-#include "platform/heap.h"
-#include "platform/regfile.h"
-#include "platform/rwbenv.h"
-#include "support/atomfile.h"
 #include "support/textread.h"
 
 namespace olipdf {
@@ -112,7 +91,7 @@ constexpr double HEAD_FOOT_SIZE = 8.0;
 
 // The UTF-8 text as it fits into width points in the current font: whole,
 // or cut after a character with "…" appended.
-std::string Fitted(cairo_t* cr, const std::string& utf8, double width) {
+static std::string Fitted(cairo_t* cr, const std::string& utf8, double width) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, utf8.c_str(), &e);
     if (e.x_advance <= width) return utf8;
@@ -132,7 +111,7 @@ std::string Fitted(cairo_t* cr, const std::string& utf8, double width) {
 // The header line: the page's contents entry (the position and its title)
 // over the text width, cut when longer, with a rule below; nothing on a
 // page without an entry.
-void Header(Renderer& r) {
+static void Header(Renderer& r) {
     if (r.page_entry.empty()) return;
     cairo_t* cr = r.cr;
     cairo_save(cr);
@@ -151,7 +130,7 @@ void Header(Renderer& r) {
 
 // The footer: a rule and "Seite n von m" at the right (m the pages of the
 // whole document; "Seite n" while it is not known).
-void Footer(Renderer& r) {
+static void Footer(Renderer& r) {
     cairo_t* cr = r.cr;
     cairo_save(cr);
     Use_Face(cr, SANS, false, false);
@@ -200,7 +179,7 @@ void White_Rows(Renderer& r) {
 
 // Pictures: only the page wanted is drawn; the others are laid out under
 // an empty clip, which costs no drawing.
-void Page_Clip(Renderer& r) {
+static void Page_Clip(Renderer& r) {
     if (r.pdf) return;
     cairo_reset_clip(r.cr);
     if (r.page == r.target_page) {
@@ -216,7 +195,7 @@ void Page_Clip(Renderer& r) {
     }
 }
 
-void Begin_Page(Renderer& r) {
+static void Begin_Page(Renderer& r) {
     Page_Clip(r);
     r.y = OLI_TOP;
     r.page_used = false;
@@ -225,7 +204,7 @@ void Begin_Page(Renderer& r) {
     r.page_entry = r.entry;
 }
 
-void End_Page(Renderer& r) {
+static void End_Page(Renderer& r) {
     Header(r);
     Footer(r);
     if (r.pdf) {
@@ -274,7 +253,7 @@ void Need(Renderer& r, double height) {
 // paragraphs) goes into the spacing below the last text, never over it;
 // one that asked to go into the last line of a paragraph lets the next line
 // stand beside that line when it stands clear of its ink.
-void Move_Up(Renderer& r, double d) {
+static void Move_Up(Renderer& r, double d) {
     const double wanted = r.y + d;
     r.y = std::max({OLI_TOP, wanted, std::min(r.y, r.ink_bottom)});
     r.beside = wanted < r.y && r.line_page == r.page && r.line_bottom == r.ink_bottom;
@@ -307,9 +286,9 @@ struct Advance_Memo {
     std::string key;  // the key being built
 };
 const cairo_user_data_key_t ADVANCE_MEMO_KEY = {};
-void Free_Advance_Memo(void* memo) { delete static_cast<Advance_Memo*>(memo); }
+static void Free_Advance_Memo(void* memo) { delete static_cast<Advance_Memo*>(memo); }
 
-Advance_Memo* Memo_Of(cairo_t* cr) {
+static Advance_Memo* Memo_Of(cairo_t* cr) {
     void* memo = cairo_get_user_data(cr, &ADVANCE_MEMO_KEY);
     if (memo) return static_cast<Advance_Memo*>(memo);
     Advance_Memo* made = new Advance_Memo;
@@ -380,7 +359,7 @@ std::vector<Piece> Pieces(cairo_t* cr, const Text_Style& style, const std::vecto
     return out;
 }
 
-void Set_Rgb_Code(cairo_t* cr, int colour) {
+static void Set_Rgb_Code(cairo_t* cr, int colour) {
     unsigned c = static_cast<unsigned>(colour);
     if (c <= 0xFFF)
         cairo_set_source_rgb(cr, ((c >> 8) & 15) / 15.0, ((c >> 4) & 15) / 15.0, (c & 15) / 15.0);
@@ -390,7 +369,7 @@ void Set_Rgb_Code(cairo_t* cr, int colour) {
 
 // Draws one laid-out line whose top is at top; left and width give the
 // line's extent for the embedded objects.
-void Draw_Line(cairo_t* cr, const Text_Style& style, const std::vector<Piece>& line, double left,
+static void Draw_Line(cairo_t* cr, const Text_Style& style, const std::vector<Piece>& line, double left,
                double width, double top, double height) {
     double baseline = top + 0.78 * height;
     for (const Piece& p : line) {  // backgrounds first
@@ -435,7 +414,7 @@ void Draw_Line(cairo_t* cr, const Text_Style& style, const std::vector<Piece>& l
 
 // Converts a length of a paragraph's unit code to points: 1 cm, 2 the text's
 // own unit (characters across, lines down), 4 mm.
-double Unit_Pt(int unit, double value, double text_unit) {
+static double Unit_Pt(int unit, double value, double text_unit) {
     if (unit == 1) return value * CM;
     if (unit == 4) return value * CM / 10.0;
     return value * text_unit;
@@ -443,7 +422,7 @@ double Unit_Pt(int unit, double value, double text_unit) {
 
 // A word after which no line may break: an equals sign (a value follows) or
 // the arrow of a conclusion.
-bool Binds_Next(const Piece& p) {
+static bool Binds_Next(const Piece& p) {
     if (p.kind != OLI_SPAN_TEXT || p.space || p.utf8.empty()) return false;
     return p.utf8.back() == '=' || p.utf8 == "\u21D2";
 }
@@ -453,7 +432,7 @@ bool Binds_Next(const Piece& p) {
 // word that binds what follows, and across a blank before an equals sign
 // (so "⇒ kmod = 0,90" stays whole). The line's length when the whole line
 // is such a run (it then breaks before the word after all).
-std::size_t Unbreakable_Tail(const std::vector<Piece>& line, const Piece& next) {
+static std::size_t Unbreakable_Tail(const std::vector<Piece>& line, const Piece& next) {
     std::size_t k = line.size();
     while (k > 0) {
         const Piece& q = line[k - 1];
@@ -473,7 +452,7 @@ std::size_t Unbreakable_Tail(const std::vector<Piece>& line, const Piece& next) 
 }
 
 // Lays out and draws a text with wrapping; tab stops (points from left).
-void Flow_Text(Renderer& r, const Text_Style& style, const std::string& cp437_text, double left,
+static void Flow_Text(Renderer& r, const Text_Style& style, const std::string& cp437_text, double left,
                double width, double line_height, const std::vector<double>& tabs, double tab_every) {
     cairo_t* cr = r.cr;
     std::vector<Piece> pieces = Pieces(cr, style, Oli_Parse_Markup(cp437_text.c_str()));
@@ -581,13 +560,13 @@ std::string Plain_Text(const std::string& cp437_text) {
 }
 
 // Font and line height of a paragraph's text kind.
-void Paragraph_Style(const Oli_Paragraph& p, Text_Style* style, double* line_h) {
+static void Paragraph_Style(const Oli_Paragraph& p, Text_Style* style, double* line_h) {
     style->size = Sans_Size(p.kind);
     if (p.kind == 5) style->size = std::min(style->size, 13.0);
     *line_h = style->size * 1.3 * (p.line_factor > 0.2 && p.line_factor < 5 ? p.line_factor : 1.0);
 }
 
-void Paragraphs(Renderer& r, const Oli_Block& block, std::size_t index) {
+static void Paragraphs(Renderer& r, const Oli_Block& block, std::size_t index) {
     std::size_t first = 0, first_line = 0;
     Take_Start(r, &first, &first_line, nullptr);
     for (std::size_t j = first; j < block.paragraphs.size() && !Past_Target(r); ++j) {
@@ -640,7 +619,7 @@ void Caption(Renderer& r, const std::string& text, int group) {
 }
 
 // The facts of a table, found on its first layout.
-const Table_Facts& Facts(Renderer& r, const Oli_Table_Block& t) {
+static const Table_Facts& Facts(Renderer& r, const Oli_Table_Block& t) {
     auto found = r.facts->find(&t);
     if (found != r.facts->end()) return found->second;
     Table_Facts& f = (*r.facts)[&t];
@@ -673,7 +652,7 @@ const Table_Facts& Facts(Renderer& r, const Oli_Table_Block& t) {
 // line height of its rows: the font of the text width (96 characters a
 // line, more for a wider table); a table in a narrower column keeps it
 // while it fits there.
-void Table_Style(Renderer& r, const Oli_Table_Block& t, std::vector<const std::string*>* head,
+static void Table_Style(Renderer& r, const Oli_Table_Block& t, std::vector<const std::string*>* head,
                  Text_Style* style, double* line_h) {
     head->clear();
     for (const std::string& h : t.head_lines) head->push_back(&h);
@@ -687,7 +666,7 @@ void Table_Style(Renderer& r, const Oli_Table_Block& t, std::vector<const std::s
 
 // Room a table needs below its captions on the page where it starts: its
 // head and its first three rows (all when fewer), with the rules.
-double Table_Head_Height(const Oli_Table_Block& t, std::size_t head_lines, double line_h) {
+static double Table_Head_Height(const Oli_Table_Block& t, std::size_t head_lines, double line_h) {
     return line_h * (static_cast<double>(head_lines) + std::min<std::size_t>(t.body.size(), 3)) + 6.0;
 }
 
@@ -698,7 +677,7 @@ double Table_Head_Height(const Oli_Table_Block& t, std::size_t head_lines, doubl
 // too), the rule moves half a character to stand between the two: a whole
 // character clear of the text on either side, and never nearer than half
 // a character to it.
-std::vector<double> Rule_Columns(Renderer& r, const Oli_Table_Block& t) {
+static std::vector<double> Rule_Columns(Renderer& r, const Oli_Table_Block& t) {
     const std::vector<char>& written = Facts(r, t).written;
     auto blank = [&](long c) { return c >= 0 && (static_cast<std::size_t>(c) >= written.size() || !written[c]); };
     std::vector<double> columns;
@@ -716,7 +695,7 @@ std::vector<double> Rule_Columns(Renderer& r, const Oli_Table_Block& t) {
 }
 
 // A table or free text in the fixed-width font.
-void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
+static void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
     const Oli_Table_Block& t = block.table;
     std::size_t first_row = 0, unused = 0;
     double kept_top = 0.0;
@@ -823,9 +802,9 @@ void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
 }  // namespace olipdf
 
 namespace olipdf {
-double Measure_Heading_Height(Renderer& r, const Oli_Block& block);
+static double Measure_Heading_Height(Renderer& r, const Oli_Block& block);
 
-double Heading_Height(Renderer& r, const Oli_Block& block) {
+static double Heading_Height(Renderer& r, const Oli_Block& block) {
     if (block.type != OLI_BLOCK_SHOWPARA || block.paragraphs.empty() || block.paragraphs.size() > 3) return -1.0;
     const double width = Width(r);
     auto [at, added] = r.heading_heights.try_emplace(&block, width, 0.0);
@@ -833,7 +812,7 @@ double Heading_Height(Renderer& r, const Oli_Block& block) {
     return at->second.second;
 }
 
-double Measure_Heading_Height(Renderer& r, const Oli_Block& block) {
+static double Measure_Heading_Height(Renderer& r, const Oli_Block& block) {
     double height = 0.0;
     for (const Oli_Paragraph& p : block.paragraphs) {
         if (p.lines.size() > 2) return -1.0;
@@ -855,7 +834,7 @@ double Measure_Heading_Height(Renderer& r, const Oli_Block& block) {
 // Headings and short paragraphs directly before a drawing (bookmarks and
 // margin records may stand between them) go to the next page with it when the drawing will not
 // fit below them; block i is the first of them.
-bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, std::size_t i) {
+static bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, std::size_t i) {
     if (!r.page_used) return false;
     double he = 0.0;
     for (std::size_t j = i; j < document.blocks.size() && j < i + 8; ++j) {
@@ -888,7 +867,7 @@ bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, std::siz
 // heading: a table's captions, head and first three rows; the first two
 // lines of a paragraph block; -1 for a block after which a heading need
 // not be kept (a drawing has its own rule, Heading_Needs_Next_Page).
-double First_Lines_Height(Renderer& r, const Oli_Block& block) {
+static double First_Lines_Height(Renderer& r, const Oli_Block& block) {
     if (block.type == OLI_BLOCK_SHOWTABLE || block.type == OLI_BLOCK_SHOWTEXT) {
         const Oli_Table_Block& t = block.table;
         double height = 0.0;
@@ -925,7 +904,7 @@ double First_Lines_Height(Renderer& r, const Oli_Block& block) {
 }
 
 // A paragraph block of headings only (text kinds 4 and 5).
-bool Is_Heading(const Oli_Block& block) {
+static bool Is_Heading(const Oli_Block& block) {
     if (block.type != OLI_BLOCK_SHOWPARA || block.paragraphs.empty()) return false;
     for (const Oli_Paragraph& p : block.paragraphs)
         if (p.kind != 4 && p.kind != 5) return false;
@@ -936,7 +915,7 @@ bool Is_Heading(const Oli_Block& block) {
 // after the bookmarks and layout records at i) goes to the next page when
 // the first lines of what it heads (a table or text) would not stand below
 // it on this page: a heading is never left at a page foot alone.
-bool Heading_Keeps_With_Next(Renderer& r, const Oli_Document& document, std::size_t i) {
+static bool Heading_Keeps_With_Next(Renderer& r, const Oli_Document& document, std::size_t i) {
     if (!r.page_used) return false;
     double height = 0.0;
     bool heading = false;
@@ -978,7 +957,7 @@ bool Heading_Keeps_With_Next(Renderer& r, const Oli_Document& document, std::siz
 }  // namespace olipdf
 
 namespace olipdf {
-void Layout(Renderer& r, const Oli_Block& block) {
+static void Layout(Renderer& r, const Oli_Block& block) {
     const Oli_Layout_Record& l = block.layout;
     std::string word = block.raw.empty() ? std::string() : block.raw[0];
     if (word == "#OLI_SETBOOKMARK") {
@@ -1040,7 +1019,7 @@ void Layout(Renderer& r, const Oli_Block& block) {
 // A contents entry: the header of this page (when nothing stands on it
 // yet) and of the pages after it, and an outline entry at the top level,
 // pointing here, that holds the bookmarks after it.
-void Contents(Renderer& r, const Oli_Block& block) {
+static void Contents(Renderer& r, const Oli_Block& block) {
     r.entry = Plain_Text(block.entry);
     if (!r.page_used) r.page_entry = r.entry;
     if (!r.pdf || r.entry.empty()) return;
@@ -1051,7 +1030,7 @@ void Contents(Renderer& r, const Oli_Block& block) {
                                                    link, CAIRO_PDF_OUTLINE_FLAG_OPEN);
 }
 
-void Render_Blocks(Renderer& r, const Oli_Document& document) {
+static void Render_Blocks(Renderer& r, const Oli_Document& document) {
     bool break_pending = false;  // a page break takes effect with the next block (none at the end)
     std::size_t first = 0;
     if (r.from) {

@@ -1,5 +1,5 @@
 // The PDF job drawn by a worker thread and the printout it is handed
-// (see olipdf_worker.h).
+// (see olipdf_internal.h).
 //
 // Threads of the renderer and what each may touch:
 // - The screen's thread (the program's one drawing thread) opens, lays out
@@ -39,46 +39,26 @@
 // reference on whichever thread drops it. Order: Worker_Faces_Mutex, the
 // font lock, Faces_Mutex. cairo's pools of freed objects are shared by its
 // own atomic operations.
-#include "output/olipdf_worker.h"
+#include "output/olipdf_internal.h"
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "output/olimarkup.h"
-#include "output/olipdf_faces.h"
 #include "output/olipdf_fontlock.h"
-#include "output/olipdf_graphics.h"
-#include "output/olipdf_image.h"
-#include "output/olipdf_page.h"
-#include "output/olipicture.h"
 #include "output/plotread.h"
-#include "platform/cp437.h"
 #include "platform/filename.h"
-#include "platform/heap.h"
-#include "platform/regfile.h"
-#include "platform/rwbenv.h"
 #include "support/atomfile.h"
 #include "support/textread.h"
 
@@ -97,7 +77,7 @@ struct Pdf_Sink {
 constexpr std::size_t SINK_BUFFER = 64 * 1024;
 
 // Writes what waits in the sink; false (the reason kept) when it fails.
-bool Drain(Pdf_Sink* sink) {
+static bool Drain(Pdf_Sink* sink) {
     if (sink->pending.empty()) return sink->error == 0;
     errno = 0;
     const bool written = std::fwrite(sink->pending.data(), 1, sink->pending.size(), sink->file) == sink->pending.size();
@@ -106,7 +86,7 @@ bool Drain(Pdf_Sink* sink) {
     return written;
 }
 
-cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
+static cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
     Pdf_Sink* sink = static_cast<Pdf_Sink*>(closure);
     if (sink->error != 0) return CAIRO_STATUS_WRITE_ERROR;
     sink->pending.append(reinterpret_cast<const char*>(data), length);
@@ -115,7 +95,7 @@ cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned 
 }
 
 // A PDF that could not be written: the file and the system's reason.
-void Pdf_Failed(Oli_Render_Report* report, const char* pdf_path, int error) {
+static void Pdf_Failed(Oli_Render_Report* report, const char* pdf_path, int error) {
     if (!report) return;
     report->error = error;
     report->message = File_Name_Text(pdf_path ? pdf_path : "") + ": " + Atomic_Error_Text(error);
@@ -146,7 +126,7 @@ namespace olipdf {
 
 // Opens the PDF under its temporary name; NULL when it cannot be (the
 // report says why).
-Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
+static Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
                        const char* title, Oli_Render_Report* report, int total) {
     if (!pdf_path || !*pdf_path) return nullptr;
     if (total <= 0) total = Count_Pdf_Pages(document, plots);
@@ -169,7 +149,7 @@ Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Plot_Item
 }
 
 // Draws every page into the job's file (stops early when cancel is set).
-void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
+static void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
     // Another thread that draws waits at most for one page (End_Page).
     Font_Lock_Held cairo_text;
     Renderer r;
@@ -198,7 +178,7 @@ void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
 // Puts the PDF in place when it was drawn whole (keep), else removes its
 // temporary file; the job is freed. The faults of the drawing go into the
 // report.
-int Pdf_End(Oli_Pdf_Job* job, bool keep, Oli_Render_Report* report) {
+static int Pdf_End(Oli_Pdf_Job* job, bool keep, Oli_Render_Report* report) {
     if (!job) return OLI_RENDER_NO_OUTPUT;
     const std::string path = job->path;
     if (report) {
@@ -303,30 +283,30 @@ constexpr std::size_t LOOK_AHEAD_BLOCKS = 12;
 constexpr std::size_t FIRST_READ_BLOCKS = 16;
 constexpr std::size_t LAST_READ_BLOCKS = 1024;
 
-const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
+static const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
 
 // The plots read (the thread reading them ended).
-void Join_Plots(const Oli_Printout* p) {
+static void Join_Plots(const Oli_Printout* p) {
     if (p->plot_reader.joinable()) p->plot_reader.join();
 }
 
 // The plots as a layout pass or a picture may see them: it reaches them
 // only after the whole list, so until the list is read whole they are left
 // to their thread and the pass sees none; then their thread is waited for.
-const std::vector<Plot_Item>& Plots_For_Layout(const Oli_Printout* p) {
+static const std::vector<Plot_Item>& Plots_For_Layout(const Oli_Printout* p) {
     static const std::vector<Plot_Item> none;
     if (p->read_complete) Join_Plots(p);
     return p->plot_reader.joinable() ? none : p->plots;
 }
 
-bool Is_Reserve_Space(const Oli_Block& b) {
+static bool Is_Reserve_Space(const Oli_Block& b) {
     return b.type == OLI_BLOCK_LAYOUT && !b.raw.empty() && b.raw[0] == "#OLI_RESERVESPACECM";
 }
 
 // The plot (its index) that claims the heading as the title of its
 // drawing: the first one not yet claimed whose title has the heading's
 // first and last words (as Drop_Plotted_Drawings matches them); -1 none.
-int Claiming_Plot(const Oli_Printout* p, const Oli_Block& heading) {
+static int Claiming_Plot(const Oli_Printout* p, const Oli_Block& heading) {
     if (heading.type != OLI_BLOCK_SHOWPARA || heading.paragraphs.size() != 1 ||
         heading.paragraphs[0].lines.size() != 1)
         return -1;
@@ -341,7 +321,7 @@ int Claiming_Plot(const Oli_Printout* p, const Oli_Block& heading) {
 // its graphic block and the space records before the heading; see
 // Drop_Plotted_Drawings, whose choice this makes block by block). at_end:
 // nothing more will be read.
-void Settle_Blocks(const Oli_Printout* p, bool at_end) {
+static void Settle_Blocks(const Oli_Printout* p, bool at_end) {
     std::vector<Oli_Block>& in = p->incoming.blocks;
     std::vector<Oli_Block>& out = p->document.blocks;
     const Oli_Block* before = out.data();
@@ -386,7 +366,7 @@ void Settle_Blocks(const Oli_Printout* p, bool at_end) {
 
 // Lines of the text that begin with a control word: no list has more
 // blocks than that.
-std::size_t Control_Lines(const char* data, std::size_t size) {
+static std::size_t Control_Lines(const char* data, std::size_t size) {
     std::size_t n = size > 0 && data[0] == '#' ? 1 : 0;
     for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', size - (at - data))));) {
         ++at;
@@ -400,14 +380,14 @@ std::size_t Control_Lines(const char* data, std::size_t size) {
 // that moved its blocks to a larger room (all of them, in fresh memory)
 // would keep the viewer from the keys for that step. Bounded, so that a
 // list of mostly control words does not take more than is sound at once.
-void Reserve_Blocks(const Oli_Printout* p, std::size_t control_lines) {
+static void Reserve_Blocks(const Oli_Printout* p, std::size_t control_lines) {
     constexpr std::size_t MOST_RESERVED_BLOCKS = std::size_t{1} << 17;
     p->document.blocks.reserve(std::min(control_lines + 1, MOST_RESERVED_BLOCKS));
 }
 
 // The same count for a list read from its file, without moving the
 // stream: the file read in large pieces beside it.
-std::size_t Control_Lines_Of_File(std::FILE* file) {
+static std::size_t Control_Lines_Of_File(std::FILE* file) {
     const int fd = fileno(file);
     if (fd < 0) return 0;
     std::vector<char> piece(std::size_t{1} << 20);
@@ -427,7 +407,7 @@ std::size_t Control_Lines_Of_File(std::FILE* file) {
 }
 
 // Reads the next step of the list and settles it.
-void Read_More(const Oli_Printout* p) {
+static void Read_More(const Oli_Printout* p) {
     if (p->read_complete) return;
     const std::size_t step = p->read_step;
     p->read_step = std::min(LAST_READ_BLOCKS, 2 * p->read_step);
@@ -443,7 +423,7 @@ void Read_More(const Oli_Printout* p) {
 
 // The first block the layout may not reach yet: one it would look ahead
 // from into blocks not read.
-std::size_t Block_Limit(const Oli_Printout* p) {
+static std::size_t Block_Limit(const Oli_Printout* p) {
     if (p->read_complete) return SIZE_MAX;
     const std::size_t n = p->document.blocks.size();
     return n > LOOK_AHEAD_BLOCKS ? n - LOOK_AHEAD_BLOCKS : 0;
@@ -452,7 +432,7 @@ std::size_t Block_Limit(const Oli_Printout* p) {
 // One layout pass from where the layout stands until the page is complete
 // (0: to the end) or the blocks read run out. Nothing is drawn: every page
 // lies under an empty clip.
-void Lay_Out_Pass(const Oli_Printout* p, int page) {
+static void Lay_Out_Pass(const Oli_Printout* p, int page) {
     Font_Lock_Held cairo_text;
     Renderer r;
     r.pdf = false;
@@ -501,7 +481,7 @@ void Lay_Out_Pass(const Oli_Printout* p, int page) {
 
 // Lays the printout out until the page is complete (0: to the end),
 // reading the list as far as the layout needs it.
-void Lay_Out_Until(const Oli_Printout* p, int page) {
+static void Lay_Out_Until(const Oli_Printout* p, int page) {
     for (;;) {
         if (p->complete || (page > 0 && p->laid_out >= page)) return;
         // A pass only when it can get beyond where the last one stopped.
@@ -515,7 +495,7 @@ void Lay_Out_Until(const Oli_Printout* p, int page) {
 }
 
 // The layout's faults into the report (after those of the reading).
-void Take_Layout_Report(const Oli_Printout* p, Oli_Render_Report* report) {
+static void Take_Layout_Report(const Oli_Printout* p, Oli_Render_Report* report) {
     if (!report) return;
     const Oli_Render_Report& l = p->layout_report;
     if (report->code == OLI_RENDER_OK && l.code != OLI_RENDER_OK) {
@@ -530,7 +510,7 @@ void Take_Layout_Report(const Oli_Printout* p, Oli_Render_Report* report) {
 
 // The faults of the reading (as Read_Printout reports them: the list's
 // first, else the first of a plot) into the report.
-void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
+static void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
     if (!report) return;
     Join_Plots(p);
     if (p->list_error.code != OLI_READ_OK) {
@@ -552,7 +532,7 @@ void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
 namespace olipdf {
 
 // The bytes written under the path (NULL: none given, it is read from its file).
-const Oli_Written* Written_Of(const std::vector<Oli_Written>* written, const std::string& path) {
+static const Oli_Written* Written_Of(const std::vector<Oli_Written>* written, const std::string& path) {
     if (!written) return nullptr;
     for (const Oli_Written& w : *written)
         if (w.path == path && w.bytes) return &w;
@@ -560,7 +540,7 @@ const Oli_Written* Written_Of(const std::vector<Oli_Written>* written, const std
 }
 
 // A plot as it was written: read from its bytes as Read_Plot reads its file.
-void Take_Written_Plot(const Oli_Written& w, std::vector<Plot_Item>* plots, Oli_Render_Report* report) {
+static void Take_Written_Plot(const Oli_Written& w, std::vector<Plot_Item>* plots, Oli_Render_Report* report) {
     std::size_t cut = w.path.find_last_of("/\\");
     Plot_Item item;
     item.name = cut == std::string::npos ? w.path : w.path.substr(cut + 1);
@@ -572,7 +552,7 @@ void Take_Written_Plot(const Oli_Written& w, std::vector<Plot_Item>* plots, Oli_
     plots->push_back(std::move(item));
 }
 
-Oli_Printout* Open_Printout(const char* list_path, const std::vector<std::string>& plot_paths,
+static Oli_Printout* Open_Printout(const char* list_path, const std::vector<std::string>& plot_paths,
                             const std::vector<Oli_Written>* written, Oli_Render_Report* report) {
     Fonts_Ready();
     Oli_Printout* p = new Oli_Printout;
@@ -711,7 +691,7 @@ int Oli_Pdf_Job_End(Oli_Pdf_Job* job, bool keep, Oli_Render_Report* report) { re
 
 namespace olipdf {
 
-int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture,
+static int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture,
                      bool from_kept_start) {
     if (!printout || !picture || page < 1) return OLI_RENDER_NO_OUTPUT;
     Lay_Out_Until(printout, page);

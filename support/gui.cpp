@@ -18,7 +18,7 @@
 #include "platform/rpcfile.h"
 #include "platform/rwbenv.h"
 
-int Gui_Hit_Tolerance = 3;
+static int Gui_Hit_Tolerance = 3;
 
 namespace {
 

@@ -44,7 +44,6 @@ void Gui_Reset_Button(int button, int snap, const char* comment);
 
 // ---- Hit tests ----------------------------------------------------------------------
 // Tolerance of Gui_Hit_Line in pixels (initially 3).
-extern int Gui_Hit_Tolerance;
 void Gui_Set_Hit_Tolerance(int pixels);
 int Gui_Get_Hit_Tolerance();
 // 1 when (px, py) lies inside the segment's bounding box grown by the

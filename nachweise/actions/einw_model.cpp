@@ -12,9 +12,9 @@
 #include "platform/treeview.h"
 #include "support/strtool.h"
 
-Einw_Structure_State Einw_Structure;
-Einw_Host_State Einw_Host;
-Einw_Selection_State Einw_Selection;
+static Einw_Structure_State Einw_Structure;
+static Einw_Host_State Einw_Host;
+static Einw_Selection_State Einw_Selection;
 
 Einw_List<Einw_Action>& Einw_Action_List = Einw_Structure.actions;
 Einw_List<Einw_Folder>& Einw_Folder_List = Einw_Structure.folders;

@@ -199,10 +199,6 @@ struct Einw_Selection_State {
     int protected_imperfection_id = -1;
 };
 
-extern Einw_Structure_State Einw_Structure;
-extern Einw_Host_State Einw_Host;
-extern Einw_Selection_State Einw_Selection;
-
 extern Einw_List<Einw_Action>& Einw_Action_List;
 extern Einw_List<Einw_Folder>& Einw_Folder_List;
 extern Einw_List<Einw_Loadcase>& Einw_Loadcase_List;

@@ -10,7 +10,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 
-Einw_Caption_State Einw_Captions;
+static Einw_Caption_State Einw_Captions;
 
 char (&Einw_Kind_Captions)[EINW_KIND_COUNT][EINW_CAPTION_SIZE] = Einw_Captions.kind_captions;
 char (&Einw_Category_Captions)[EINW_CATEGORY_COUNT][EINW_CAPTION_SIZE] = Einw_Captions.category_captions;

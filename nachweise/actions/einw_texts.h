@@ -27,7 +27,6 @@ struct Einw_Caption_State {
     int kind_buttons[EINW_KIND_COUNT];
     int category_buttons[EINW_CATEGORY_COUNT];
 };
-extern Einw_Caption_State Einw_Captions;
 
 extern char (&Einw_Kind_Captions)[EINW_KIND_COUNT][EINW_CAPTION_SIZE];
 extern char (&Einw_Category_Captions)[EINW_CATEGORY_COUNT][EINW_CAPTION_SIZE];

@@ -10,7 +10,7 @@
 #include "nachweise/actions/einw_pages_info.h"
 #include "nachweise/actions/einw_pages_loadcase.h"
 
-Einw_Tree_View_State Einw_Tree_View;
+static Einw_Tree_View_State Einw_Tree_View;
 Tree_View_Descriptor& Einw_Tree_Descriptor = Einw_Tree_View.descriptor;
 
 namespace {

@@ -15,7 +15,6 @@ struct Einw_Tree_View_State {
     Tree_View_Descriptor descriptor{};
     bool unassigned_selected = false;
 };
-extern Einw_Tree_View_State Einw_Tree_View;
 extern Tree_View_Descriptor& Einw_Tree_Descriptor;
 // Empties the descriptor (no remembered point) and the group's choice, as
 // at the program's start.

@@ -12,7 +12,7 @@
 #include "nachweise/assistant/assist_steel.h"
 #include "platform/cp437.h"
 
-Assist_Registry_State Assist_Registry;
+static Assist_Registry_State Assist_Registry;
 
 Assist_Template (&Assist_Templates)[ASSIST_SLOTS] = Assist_Registry.templates;
 int& Assist_List_Position = Assist_Registry.list_position;

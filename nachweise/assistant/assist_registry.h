@@ -37,7 +37,6 @@ struct Assist_Registry_State {
     // Whose page and generator run; none at start.
     Assist_Template* chosen = nullptr;
 };
-extern Assist_Registry_State Assist_Registry;
 
 extern Assist_Template (&Assist_Templates)[ASSIST_SLOTS];
 extern int& Assist_List_Position;

@@ -1,6 +1,21 @@
-// Page drawing of the renderer: the state a rendering carries from page to
-// page (Renderer), the places the layout can start again from, and the
-// calls the graphics, the pictures and the PDF job make on it.
+// What the renderer's files share and nothing outside them sees (the
+// program's interface is olipdf.h): the constants of the page, the state a
+// rendering carries from page to page (Renderer), the places its layout can
+// start again from, and the functions each file offers the others, grouped
+// by the file that defines them. The files and how they stand:
+//
+//   olipdf_faces.cpp     the fonts' faces (FreeType, cairo) and their set-up
+//   olipdf_page.cpp      the flow of the blocks over the pages: text,
+//                        paragraphs, tables, headings, header and footer
+//   olipdf_graphics.cpp  graphic blocks, pictures, fill patterns, plot pages
+//   olipdf_image.cpp     page pictures and PNG pages, their surfaces' memory,
+//                        the reading of a printout
+//   olipdf_worker.cpp    the printout laid out step by step and the PDF job
+//                        a worker thread draws (its head lists the threads)
+//   olipdf.cpp           the entry points that read a file and render it
+//
+// Each file keeps its own state (faces, locks, threads, spare memory)
+// static and reaches another file's only through the functions below.
 #pragma once
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -16,9 +31,13 @@
 #include "output/olimarkup.h"
 #include "output/olipdf.h"
 #include "output/olireader.h"
-#include "output/olipdf_faces.h"
+#include "output/plotread.h"
 
 namespace olipdf {
+
+// The two families of the renderer's fonts (olipdf_faces.cpp opens them).
+constexpr const char* SANS = "DejaVu Sans";
+constexpr const char* MONO = "DejaVu Sans Mono";
 
 constexpr double CM = OLI_PT_PER_CM;
 constexpr double MONO_ADVANCE = 0.6021;  // advance of DejaVu Sans Mono per point of size
@@ -152,7 +171,41 @@ struct Piece {
     Oli_Span object;
 };
 
-struct Plot_Item;
+// A plot file read for a page of its own.
+struct Plot_Item {
+    std::string name;  // file name without its folder
+    Plot_Drawing drawing;
+};
+
+// Beyond the page, what an image rendering may be given: the page starts
+// to keep while laying out (page 0), the kept start to draw the page from,
+// and a surface of an earlier picture to draw on again (kept there for the
+// next one).
+struct Image_Job {
+    std::vector<Page_Start>* keep_starts = nullptr;
+    const Page_Start* from = nullptr;
+    cairo_surface_t** surface = nullptr;
+    Table_Facts_Memo* facts = nullptr;  // the tables' facts to use and keep
+    Oli_Page_Picture* view = nullptr;   // the picture told where the pixels are (copied or not)
+    std::size_t block_limit = SIZE_MAX;  // the first block not read far enough (Renderer)
+};
+
+// ---- olipdf_faces.cpp -----------------------------------------------------
+
+// Makes the face of the family (SANS or MONO) in the style the context's
+// font (the system's font of the family when the face's file is missing).
+void Use_Face(cairo_t* cr, const char* family, bool italic, bool bold);
+// Says in the report which font files are missing (once per rendering).
+void Report_Missing_Faces(Oli_Render_Report* report);
+// Whoever renders first: the set-up is done before its text is measured.
+void Fonts_Ready();
+// From Begin to End the calling thread renders with the PDF worker's faces
+// (a FreeType library and faces of their own, never the screen's); one
+// thread at a time, a second one waits at Begin.
+void Worker_Faces_Begin();
+void Worker_Faces_End();
+
+// ---- olipdf_page.cpp ------------------------------------------------------
 
 // The value held to the range cairo draws safely (NaN gives 0).
 double Page_Pt(double v);
@@ -203,5 +256,59 @@ void Take_Read_Error(const Oli_Read_Error& error, Oli_Render_Report* report);
 bool Read_List(const char* path, Oli_Document* document, Oli_Render_Report* report);
 // The report's code (OLI_RENDER_OK without a report).
 int Finish_Code(const Oli_Render_Report* report);
+
+// ---- olipdf_graphics.cpp --------------------------------------------------
+
+// Points per frame unit of a graphic block in the room left on the page (0
+// for a frame without size).
+double Graphic_Scale(const Renderer& r, const Oli_Block& block, double room);
+// A graphic block in its frame (a stripe graphic in bands).
+void Graphic(Renderer& r, const Oli_Block& block, std::size_t index);
+// The first fault of the rendering (a plot's faults name its file).
+void Take_Fault(Oli_Render_Report* report, int code, int line, const std::string& message);
+// A plot on a page of its own.
+void Plot_Page(Renderer& r, const Plot_Item& item);
+// Reads the plot file into plots (a file missing is passed over when
+// missing_ok); false when it cannot be read (said in the report).
+bool Read_Plot(const std::string& path, bool missing_ok, std::vector<Plot_Item>* plots,
+               Oli_Render_Report* report);
+
+// ---- olipdf_image.cpp -----------------------------------------------------
+
+// Keeps the surface of a printout freed for the next one (the one kept
+// before is freed).
+void Keep_Spare_Surface(cairo_surface_t* surface);
+// Makes the whole memory of a picture surface present on a thread of its
+// own (the surface's memory mapped for it, Page_Surface; nothing for one
+// of cairo's own): a page drawn whole later does not wait for the system
+// to give its lower rows. The memory is unmapped only after that thread.
+void Prepare_Whole_Surface(cairo_surface_t* surface);
+// Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
+// only counts the pages (report->pages). total is the document's page count
+// for the footer (0: counted here first; below 0: not known yet).
+int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
+                 const char* png_path, std::vector<std::uint32_t>* picture, int* picture_w, int* picture_h,
+                 int total, Oli_Render_Report* report, const Image_Job& job = Image_Job());
+// Pages of the document as the PDF lays it out (a layout pass that draws nothing).
+int Count_Pdf_Pages(const Oli_Document* document, const std::vector<Plot_Item>& plots);
+// The page (from 1) as a PNG file.
+int Render_Png(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
+               const char* png_path, Oli_Render_Report* report);
+// The words of a title without markup, and whether two titles name the
+// same drawing (their first and last words).
+std::vector<std::string> Title_Words(const std::string& cp437_text);
+bool Same_Drawing(const std::vector<std::string>& a, const std::vector<std::string>& b);
+// Takes out of the list each drawing that a plot shows on a page of its own.
+void Drop_Plotted_Drawings(Oli_Document* document, const std::vector<Plot_Item>& plots);
+// The list (none: NULL or "") and its plots read for one printout.
+bool Read_Printout(const char* list_path, const std::vector<std::string>& plot_paths, Oli_Document* document,
+                   bool* have_list, std::vector<Plot_Item>* plots, Oli_Render_Report* report);
+
+// ---- olipdf_worker.cpp ----------------------------------------------------
+
+// The document and plots drawn whole into the PDF (total: the pages as laid
+// out already, 0: counted here).
+int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
+               const char* title, Oli_Render_Report* report, int total = 0);
 
 }  // namespace olipdf
