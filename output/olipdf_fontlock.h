@@ -2,6 +2,8 @@
 // holds while it draws or measures (see olipdf_fontlock.cpp).
 #pragma once
 
+#include <cstdint>
+
 namespace olipdf {
 
 // Takes the lock for the calling thread; a thread that holds it already
@@ -9,10 +11,27 @@ namespace olipdf {
 // in the order they asked for it.
 void Font_Lock();
 void Font_Unlock();
-// Lets a thread that waits for the lock have it once, then takes it back:
-// from a long drawing between two of its pages (only where the caller
-// holds it once, so that nothing of an outer drawing is left half done).
+// Lets the threads that wait for the lock have it, then takes it back:
+// from a long drawing between two of its blocks, paragraphs or rows (only
+// where the caller holds it once, so that nothing of an outer drawing is
+// left half done). Costs one atomic read when nobody waits.
 void Font_Lock_Yield();
+// Marks the calling thread as the PDF worker (true) or not, for the figures.
+void Font_Lock_As_Worker(bool worker);
+// Counts an end of a PDF (its fonts' subsets written) that took ns.
+void Font_Lock_Count_Finish(std::int64_t ns);
+
+// The longest hold of the lock by the PDF worker and by the other threads
+// (the screen's), the longest wait of the other threads for it and the
+// longest end of a PDF, in nanoseconds, since the start or the last reset.
+struct Font_Lock_Figures {
+    std::int64_t worker_hold_ns = 0;
+    std::int64_t other_hold_ns = 0;
+    std::int64_t other_wait_ns = 0;
+    std::int64_t finish_ns = 0;
+};
+Font_Lock_Figures Font_Lock_Read_Figures();
+void Font_Lock_Reset_Figures();
 
 // The lock held for a scope.
 struct Font_Lock_Held {

@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -150,7 +151,12 @@ static Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Pl
 
 // Draws every page into the job's file (stops early when cancel is set).
 static void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
-    // Another thread that draws waits at most for one page (End_Page).
+    // Another thread that draws waits for a piece of a page at most (the
+    // drawing lets it in between blocks, paragraphs, rows and pages).
+    struct As_Worker {
+        As_Worker() { Font_Lock_As_Worker(true); }
+        ~As_Worker() { Font_Lock_As_Worker(false); }
+    } as_worker;
     Font_Lock_Held cairo_text;
     Renderer r;
     r.report = &job->report;
@@ -169,7 +175,12 @@ static void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
     cairo_destroy(r.cr);
     job->cancelled = cancel && cancel->load();
     // A cancelled PDF is not finished: its file goes.
-    if (!job->cancelled) cairo_surface_finish(r.surface);
+    if (!job->cancelled) {
+        const auto begun = std::chrono::steady_clock::now();
+        cairo_surface_finish(r.surface);
+        Font_Lock_Count_Finish(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begun).count());
+    }
     job->drawn = !job->cancelled && cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS && Drain(&job->sink);
     cairo_surface_destroy(r.surface);
     job->pages = r.page;
