@@ -38,7 +38,8 @@ thread_local int Held = 0;
 thread_local bool Worker = false;
 thread_local std::int64_t Held_Since = 0;
 
-// The longest hold of the worker and of the other threads, the longest
+// The longest hold of the worker (from one point where it could let a
+// waiting thread in to the next) and of the other threads, the longest
 // wait of the other threads, the longest end of a PDF (nanoseconds).
 std::atomic<std::int64_t> Worker_Hold{0};
 std::atomic<std::int64_t> Other_Hold{0};
@@ -85,7 +86,15 @@ void Font_Unlock() {
 }
 
 void Font_Lock_Yield() {
-    if (Held != 1 || Waiting.load(std::memory_order_relaxed) == 0) return;
+    if (Held != 1) return;
+    if (Worker) {
+        // The worker's hold counts from one point where it could let a
+        // thread in to the next.
+        const std::int64_t now = Now();
+        Keep_Longest(Worker_Hold, now - Held_Since);
+        Held_Since = now;
+    }
+    if (Waiting.load(std::memory_order_relaxed) == 0) return;
     Font_Unlock();
     Font_Lock();
 }

@@ -14,14 +14,15 @@ void Font_Unlock();
 // Lets the threads that wait for the lock have it, then takes it back:
 // from a long drawing between two of its blocks, paragraphs or rows (only
 // where the caller holds it once, so that nothing of an outer drawing is
-// left half done). Costs one atomic read when nobody waits.
+// left half done). Costs a clock and an atomic read when nobody waits.
 void Font_Lock_Yield();
 // Marks the calling thread as the PDF worker (true) or not, for the figures.
 void Font_Lock_As_Worker(bool worker);
 // Counts an end of a PDF (its fonts' subsets written) that took ns.
 void Font_Lock_Count_Finish(std::int64_t ns);
 
-// The longest hold of the lock by the PDF worker and by the other threads
+// The longest hold of the lock by the PDF worker (from one point where it
+// could let a waiting thread in to the next) and by the other threads
 // (the screen's), the longest wait of the other threads for it and the
 // longest end of a PDF, in nanoseconds, since the start or the last reset.
 struct Font_Lock_Figures {

@@ -34,7 +34,7 @@
 // Fonts_Mutex guards the set-up thread's handle. cairo's scaled fonts are
 // one map per process, shared by every thread whatever its faces: the font
 // lock (olipdf_fontlock.h) is held by each thread while it uses cairo's text
-// (the worker lets the screen's thread in between two pages), and so are
+// (the worker lets it in between blocks, paragraphs, rows and pages), and so are
 // the FreeType faces under cairo's faces, which go with cairo's last
 // reference on whichever thread drops it. Order: Worker_Faces_Mutex, the
 // font lock, Faces_Mutex. cairo's pools of freed objects are shared by its
