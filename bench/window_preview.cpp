@@ -41,6 +41,7 @@
 #include "bench/bench_table.h"
 #include "kit/xsession.h"
 #include "output/olipdf.h"
+#include "output/olipdf_fontlock.h"
 #include "output/screens/oliview.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
@@ -277,6 +278,7 @@ void Headless_In_Process(Screen_Size size, double* page_one_ms, double* key_ms, 
     std::string script = "move 400 400\n";
     for (int i = 0; i < 150; ++i) script += "wait 20\nkey PgDn\n";
     std::vector<double> page, key, pdf;
+    olipdf::Font_Lock_Reset_Figures();
     for (int run = 0; run < RUNS; ++run) {
         Wt_Set_Close_Ends_Process(0);
         RWBSetCloseFct(Close_Viewer_Only);
@@ -301,6 +303,11 @@ void Headless_In_Process(Screen_Size size, double* page_one_ms, double* key_ms, 
     *page_one_ms = Median(page);
     *key_ms = Median(key);
     *pdf_ms = Median(pdf);
+    // How long the threads kept each other out of cairo's text (all runs).
+    const olipdf::Font_Lock_Figures f = olipdf::Font_Lock_Read_Figures();
+    std::printf("  Schriftsperre ohne Bildschirm: längste Haltezeit PDF %.2f ms, Bildschirm %.2f ms; "
+                "längstes Warten des Bildschirms %.2f ms; Abschluss des PDF %.1f ms\n",
+                f.worker_hold_ns / 1e6, f.other_hold_ns / 1e6, f.other_wait_ns / 1e6, f.finish_ns / 1e6);
 }
 
 // The figures of one program: its runs in the window (medians) and its

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "output/olipdf_fontlock.h"
 #include "platform/cp437.h"
 #include "platform/filename.h"
 #include "platform/regfile.h"
@@ -232,8 +233,8 @@ void Report_Missing_Faces(Oli_Render_Report* report) {
 // The first text cairo measures opens the faces and loads their glyphs: a
 // part of the first preview's time. A thread started with the program does
 // it ahead; it touches nothing but the screen's faces (opened under
-// Faces_Mutex) and cairo (whose font caches are shared under cairo's
-// locks). Whoever renders first waits for it instead of doing the same
+// Faces_Mutex) and cairo's text (under the font lock, as every renderer's
+// thread). Whoever renders first waits for it instead of doing the same
 // work twice.
 
 namespace olipdf {
@@ -244,6 +245,7 @@ static std::thread Fonts_Thread;
 // Opens the faces and measures a text in each face and style the renderer
 // uses, on a pixel surface, without hinting, as the renderer measures.
 static void Set_Up_Fonts() {
+    Font_Lock_Held cairo_text;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
     cairo_t* cr = cairo_create(surface);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -287,11 +289,14 @@ using namespace olipdf;
 
 void Oli_Fonts_Reset() {
     Join_Fonts();
+    // The locks in their one order: the worker's faces, cairo's text, the
+    // screen's faces (a PDF being drawn keeps its faces to its end).
+    std::lock_guard<std::mutex> lock(Worker_Faces_Mutex);
+    Font_Lock_Held cairo_text;
     {
-        std::lock_guard<std::mutex> lock(Faces_Mutex);
+        std::lock_guard<std::mutex> screen(Faces_Mutex);
         Close_Faces_Locked(Screen_Faces);
     }
-    std::lock_guard<std::mutex> lock(Worker_Faces_Mutex);
     Close_Faces_Locked(Worker_Faces);
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/olipdf_fontlock.h"
 #include "platform/heap.h"
 
 namespace olipdf {
@@ -168,6 +169,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
                  const char* png_path, std::vector<std::uint32_t>* picture, int* picture_w, int* picture_h,
                  int total, Oli_Render_Report* report, const Image_Job& job) {
     if ((!png_path && !picture && page != 0) || page < 0 || !(dpi >= 10 && dpi <= 1200)) return OLI_RENDER_NO_OUTPUT;
+    Font_Lock_Held cairo_text;
     if (page != 0 && total == 0) {
         Oli_Render_Report count;
         Render_Image(document, plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, 0, &count);

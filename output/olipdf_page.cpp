@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "output/olimarkup.h"
+#include "output/olipdf_fontlock.h"
 #include "platform/cp437.h"
 #include "platform/filename.h"
 #include "support/textread.h"
@@ -195,6 +196,12 @@ static void Page_Clip(Renderer& r) {
     }
 }
 
+// Lets a thread that waits for cairo's text in while the PDF is drawn,
+// between two pieces of a page (nothing is half drawn there).
+static void Let_In(Renderer& r) {
+    if (r.pdf) Font_Lock_Yield();
+}
+
 static void Begin_Page(Renderer& r) {
     Page_Clip(r);
     r.y = OLI_TOP;
@@ -209,6 +216,7 @@ static void End_Page(Renderer& r) {
     Footer(r);
     if (r.pdf) {
         cairo_show_page(r.cr);
+        Font_Lock_Yield();
     } else if (r.page == r.target_page && !r.png_written) {
         cairo_surface_flush(r.surface);
         if (r.picture) {
@@ -576,6 +584,7 @@ static void Paragraphs(Renderer& r, const Oli_Block& block, std::size_t index) {
     std::size_t first = 0, first_line = 0;
     Take_Start(r, &first, &first_line, nullptr);
     for (std::size_t j = first; j < block.paragraphs.size() && !Past_Target(r); ++j) {
+        Let_In(r);
         const Oli_Paragraph& p = block.paragraphs[j];
         std::size_t from_line = j == first ? first_line : 0;
         if (j > 0 && from_line == 0) Mark(r, index, j, 0, 0.0);
@@ -781,6 +790,7 @@ static void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
         r.y += 1.0;
     }
     for (std::size_t k = first_row; k < t.body.size(); ++k) {
+        Let_In(r);
         const std::string& b = t.body[k];
         if (k > 0) {
             if (Past_Target(r)) return;
@@ -1049,6 +1059,7 @@ static void Render_Blocks(Renderer& r, const Oli_Document& document) {
             r.starved = true;
             return;
         }
+        Let_In(r);
         const Oli_Block& block = document.blocks[i];
         const bool resumed = r.at != nullptr;  // inside the block, where a page starts
         Mark(r, i, 0, 0, 0.0, break_pending);

@@ -31,9 +31,14 @@
 // Locks: Faces_Mutex guards the screen's face set (between the screen's
 // thread and the fonts' set-up); Worker_Faces_Mutex guards the worker's
 // face set and is held by a thread for as long as it draws a job with it;
-// Fonts_Mutex guards the set-up thread's handle. cairo's own caches (fonts,
-// glyphs) are shared under cairo's locks, its pools of freed objects by its
-// own atomic operations; no FreeType object is ever used by two threads.
+// Fonts_Mutex guards the set-up thread's handle. cairo's scaled fonts are
+// one map per process, shared by every thread whatever its faces: the font
+// lock (olipdf_fontlock.h) is held by each thread while it uses cairo's text
+// (the worker lets it in between blocks, paragraphs, rows and pages), and so are
+// the FreeType faces under cairo's faces, which go with cairo's last
+// reference on whichever thread drops it. Order: Worker_Faces_Mutex, the
+// font lock, Faces_Mutex. cairo's pools of freed objects are shared by its
+// own atomic operations.
 #include "output/olipdf_internal.h"
 
 #include <cairo-pdf.h>
@@ -41,6 +46,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -51,6 +57,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/olipdf_fontlock.h"
 #include "output/plotread.h"
 #include "platform/filename.h"
 #include "support/atomfile.h"
@@ -144,6 +151,13 @@ static Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Pl
 
 // Draws every page into the job's file (stops early when cancel is set).
 static void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
+    // Another thread that draws waits for a piece of a page at most (the
+    // drawing lets it in between blocks, paragraphs, rows and pages).
+    struct As_Worker {
+        As_Worker() { Font_Lock_As_Worker(true); }
+        ~As_Worker() { Font_Lock_As_Worker(false); }
+    } as_worker;
+    Font_Lock_Held cairo_text;
     Renderer r;
     r.report = &job->report;
     r.total_pages = job->total;
@@ -161,7 +175,12 @@ static void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
     cairo_destroy(r.cr);
     job->cancelled = cancel && cancel->load();
     // A cancelled PDF is not finished: its file goes.
-    if (!job->cancelled) cairo_surface_finish(r.surface);
+    if (!job->cancelled) {
+        const auto begun = std::chrono::steady_clock::now();
+        cairo_surface_finish(r.surface);
+        Font_Lock_Count_Finish(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begun).count());
+    }
     job->drawn = !job->cancelled && cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS && Drain(&job->sink);
     cairo_surface_destroy(r.surface);
     job->pages = r.page;
@@ -425,6 +444,7 @@ static std::size_t Block_Limit(const Oli_Printout* p) {
 // (0: to the end) or the blocks read run out. Nothing is drawn: every page
 // lies under an empty clip.
 static void Lay_Out_Pass(const Oli_Printout* p, int page) {
+    Font_Lock_Held cairo_text;
     Renderer r;
     r.pdf = false;
     r.report = &p->layout_report;
@@ -726,6 +746,8 @@ Oli_Printout::~Oli_Printout() {
     Join_Plots(this);
     Oli_Reader_Free(reader);
     if (file) std::fclose(file);
+    // The context lets its fonts go: cairo's text, under its lock.
+    Font_Lock_Held cairo_text;
     if (layout_cr) cairo_destroy(layout_cr);
     if (layout_surface) cairo_surface_destroy(layout_surface);
     if (!surface) return;

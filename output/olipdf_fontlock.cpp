@@ -1,0 +1,122 @@
+// The one lock on cairo's text machinery (see olipdf_fontlock.h).
+//
+// cairo keeps one map of scaled fonts per process: the font most recently
+// made and the fonts held over after their last release are shared by every
+// thread, whatever face each one draws with, and cairo's FreeType faces
+// are opened and closed by whichever thread drops a font's last reference.
+// A thread that makes a font can so drop the last reference of a font the
+// other thread is working in (the PDF worker and the screen's thread abort
+// inside cairo that way). So no two threads use cairo's text at once: the
+// screen's thread (pictures, layout passes), the PDF worker and the fonts'
+// set-up each hold this lock while they draw, measure or let a context, a
+// face or a surface with text go. The PDF worker lets a waiting thread in
+// between two blocks, paragraphs or table rows, so that a key waits for a
+// piece of a page, not for a page. The longest holds and waits are counted
+// for the benchmarks.
+#include "output/olipdf_fontlock.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+namespace olipdf {
+
+namespace {
+
+// Tickets in the order the threads asked; the one served holds the lock.
+std::mutex Turn_Mutex;
+std::condition_variable Turn_Signal;
+unsigned long Next_Ticket = 0;  // under Turn_Mutex
+unsigned long Serving = 0;      // under Turn_Mutex
+// Threads that wait for the lock (read without Turn_Mutex by a yield).
+std::atomic<int> Waiting{0};
+// How often the calling thread holds the lock; whether it is the PDF
+// worker; since when it holds the lock (steady clock, nanoseconds).
+thread_local int Held = 0;
+thread_local bool Worker = false;
+thread_local std::int64_t Held_Since = 0;
+
+// The longest hold of the worker (from one point where it could let a
+// waiting thread in to the next) and of the other threads, the longest
+// wait of the other threads, the longest end of a PDF (nanoseconds).
+std::atomic<std::int64_t> Worker_Hold{0};
+std::atomic<std::int64_t> Other_Hold{0};
+std::atomic<std::int64_t> Other_Wait{0};
+std::atomic<std::int64_t> Finish_Hold{0};
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Keep_Longest(std::atomic<std::int64_t>& longest, std::int64_t ns) {
+    std::int64_t was = longest.load(std::memory_order_relaxed);
+    while (ns > was && !longest.compare_exchange_weak(was, ns, std::memory_order_relaxed)) {
+    }
+}
+
+}  // namespace
+
+void Font_Lock() {
+    if (Held++ > 0) return;
+    const std::int64_t asked = Now();
+    {
+        std::unique_lock<std::mutex> lock(Turn_Mutex);
+        const unsigned long ticket = Next_Ticket++;
+        if (Serving != ticket) {
+            Waiting.fetch_add(1, std::memory_order_relaxed);
+            Turn_Signal.wait(lock, [ticket] { return Serving == ticket; });
+            Waiting.fetch_sub(1, std::memory_order_relaxed);
+        }
+    }
+    Held_Since = Now();
+    if (!Worker) Keep_Longest(Other_Wait, Held_Since - asked);
+}
+
+void Font_Unlock() {
+    if (Held <= 0 || --Held > 0) return;
+    Keep_Longest(Worker ? Worker_Hold : Other_Hold, Now() - Held_Since);
+    {
+        std::lock_guard<std::mutex> lock(Turn_Mutex);
+        ++Serving;
+    }
+    Turn_Signal.notify_all();
+}
+
+void Font_Lock_Yield() {
+    if (Held != 1) return;
+    if (Worker) {
+        // The worker's hold counts from one point where it could let a
+        // thread in to the next.
+        const std::int64_t now = Now();
+        Keep_Longest(Worker_Hold, now - Held_Since);
+        Held_Since = now;
+    }
+    if (Waiting.load(std::memory_order_relaxed) == 0) return;
+    Font_Unlock();
+    Font_Lock();
+}
+
+void Font_Lock_As_Worker(bool worker) { Worker = worker; }
+
+void Font_Lock_Count_Finish(std::int64_t ns) { Keep_Longest(Finish_Hold, ns); }
+
+Font_Lock_Figures Font_Lock_Read_Figures() {
+    Font_Lock_Figures f;
+    f.worker_hold_ns = Worker_Hold.load();
+    f.other_hold_ns = Other_Hold.load();
+    f.other_wait_ns = Other_Wait.load();
+    f.finish_ns = Finish_Hold.load();
+    return f;
+}
+
+void Font_Lock_Reset_Figures() {
+    Worker_Hold = 0;
+    Other_Hold = 0;
+    Other_Wait = 0;
+    Finish_Hold = 0;
+}
+
+}  // namespace olipdf
