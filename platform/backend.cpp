@@ -51,3 +51,7 @@ void Presenter_Idle(int ms) {
 }
 
 int Presenter_Scripted_Answer() { return installed ? installed->scripted_answer() : -1; }
+
+void Presenter_Set_Title(const char* utf8) {
+    if (installed) installed->set_title(utf8);
+}

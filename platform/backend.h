@@ -48,6 +48,8 @@ struct Wt_Backend {
     // The next answer the presenter holds for a message's question: 1 yes,
     // 0 no, 2 back, -1 none (a window holds none: the user answers).
     int (*scripted_answer)();
+    // Presenter_Set_Title below.
+    void (*set_title)(const char* utf8);
 };
 
 // Installs the presenter the calls below go to (NULL: none). The record
@@ -78,3 +80,5 @@ int Presenter_Modifiers();
 void Presenter_Idle(int ms);
 // The presenter's next answer of a message question (see Wt_Backend).
 int Presenter_Scripted_Answer();
+// The title the window's frame shows (UTF-8); nothing without a window.
+void Presenter_Set_Title(const char* utf8);

@@ -17,6 +17,9 @@ void Warp(int, int) {}
 
 int Modifiers() { return 0; }
 
+// No frame to bear a title.
+void Set_Title(const char*) {}
+
 // The whole pause, asleep: no window needs to be kept answering.
 void Idle(int ms) {
     if (ms <= 0) return;
@@ -24,7 +27,7 @@ void Idle(int ms) {
 }
 
 const Wt_Backend HEADLESS = {Script_Pump, Script_Used_Up, Show, Set_Cursor, Warp, Modifiers, Idle,
-                             Script_Next_Answer};
+                             Script_Next_Answer, Set_Title};
 
 }  // namespace
 

@@ -380,6 +380,11 @@ void Window_Warp(int x, int y) {
     Sdl.WarpMouseInWindow(window, x, y);
 }
 
+void Window_Set_Title(const char* utf8) {
+    if (!window) return;
+    Sdl.SetWindowTitle(window, utf8 && *utf8 ? utf8 : "Wandtafel");
+}
+
 bool Window_Title_Shown() { return Title_Shown; }
 
 void Window_Counts(long* presented, long long* uploaded, long long* sent) {

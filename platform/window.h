@@ -43,6 +43,8 @@ int Window_Present_Due();
 // The pointer's shape (events.h numbers them) and its place in the frame.
 void Window_Set_Cursor(int shape);
 void Window_Warp(int x, int y);
+// The title of the window's frame (UTF-8; empty: the program's name).
+void Window_Set_Title(const char* utf8);
 // True while the window's frame shows its title (a window manager framed it,
 // and it does not fill the display).
 bool Window_Title_Shown();

@@ -23,6 +23,7 @@ struct Fake {
     int warp_x = -1, warp_y = -1;
     int idled = -1;
     std::vector<int> keys;  // delivered one per pump
+    std::string title;
 } fake;
 
 int Fake_Pump(int) {
@@ -51,9 +52,10 @@ void Fake_Warp(int x, int y) {
 int Fake_Modifiers() { return 2 | 4; }
 void Fake_Idle(int ms) { fake.idled = ms; }
 int Fake_Answer() { return 2; }
+void Fake_Set_Title(const char* utf8) { fake.title = utf8; }
 
 const Wt_Backend FAKE = {Fake_Pump, Fake_Close_Is_Final, Fake_Show, Fake_Set_Cursor, Fake_Warp, Fake_Modifiers,
-                         Fake_Idle, Fake_Answer};
+                         Fake_Idle, Fake_Answer, Fake_Set_Title};
 
 class BackendTest : public Screen {
 protected:
@@ -109,6 +111,8 @@ TEST_F(BackendTest, TheScreenCallsThePresenterInstalledForEverythingItShowsAndTa
     RWBSleep(7);
     EXPECT_EQ(fake.idled, 7);
     EXPECT_EQ(Wt_Pop_Scripted_Answer(), 2);
+    Presenter_Set_Title("Haus Müller");
+    EXPECT_EQ(fake.title, "Haus Müller");
 }
 
 TEST_F(BackendTest, WithoutAPresenterThereIsNoInputAndAWaitEndsAsAClose) {
