@@ -9,8 +9,9 @@
 #include <deque>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/cp437.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
 #include "platform/snapshot.h"
 
 int M_XPOS = 0;
@@ -295,6 +296,17 @@ int Wt_Typed_Byte(int key) {
 char32_t Wt_Refused_Char(int key) {
     return key > RWB_KEY_REFUSED && key <= RWB_KEY_REFUSED + 0x10FFFF ? static_cast<char32_t>(key - RWB_KEY_REFUSED)
                                                                        : 0;
+}
+
+std::vector<int> Wt_Typed_Keys(const std::string& text) {
+    std::vector<int> keys;
+    for (char32_t c : cp437::Code_Points(text)) {
+        if (c < 0x20 || c == 0x7F) continue;
+        const std::string bytes = cp437::Typed_Bytes(c);
+        if (bytes.empty()) keys.push_back(RWB_KEY_REFUSED + static_cast<int>(c));
+        for (unsigned char b : bytes) keys.push_back(b < 32 ? RWB_KEY_TYPED_LOW + b : b);
+    }
+    return keys;
 }
 
 int hitkey() {

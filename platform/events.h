@@ -1,8 +1,10 @@
 // Input of the window library: the mouse state, the keyboard buffer, the
 // event queue and its waits, timers, pauses and the frame's close handler.
-// Input comes from the presenter (presenter.h): an SDL window, or the event
-// script of a headless run.
+// Input comes from the presenter installed (backend.h): an SDL window, or
+// the event script of a headless run.
 #pragma once
+#include <string>
+#include <vector>
 
 // ---- Mouse state, current after every wait or Get_Mouse_Event ---------------
 extern int M_XPOS;    // pointer position (callers may also write it)
@@ -51,6 +53,11 @@ inline constexpr int RWB_KEY_REFUSED = 0x200000;
 int Wt_Typed_Byte(int key);
 // The character a key of RWB_KEY_REFUSED stands for; 0 for other keys.
 char32_t Wt_Refused_Char(int key);
+// The keys of a typed text (UTF-8), as getkey gives them: each character
+// of the code page its byte (Wt_Typed_Byte), a typographic sign its
+// nearest characters (cp437::Typed_Bytes), a character the code page lacks
+// RWB_KEY_REFUSED plus its value; control characters give no key.
+std::vector<int> Wt_Typed_Keys(const std::string& text);
 
 // ---- Event masks and results of GetRWBMessage ----------------------------------
 inline constexpr int RWB_EV_LEFT_UP = 0x1;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/presenter.h"
+#include "platform/backend.h"
 
 int NPIXEL_X = 1280;
 int NPIXEL_Y = 1024;

@@ -1,5 +1,7 @@
 // Presenters of the frame buffer: an SDL2 window, or a headless run driven
-// by an event script. Start-up and end of graphics mode live here.
+// by an event script. Start-up and end of graphics mode live here, and the
+// choice of the presenter the screen's socket (backend.h) hands its calls
+// to; the window's layout on the desktop is winlayout.h.
 //
 // Environment variables:
 //   WT_PRESENTER     "headless" or "window"; unset: the window when a display
@@ -41,10 +43,15 @@
 // the script is run: the close handler runs at the first wait. When the
 // script is used up the close handler runs.
 #pragma once
-#include <cstdint>
-#include <deque>
 #include <string>
-#include <vector>
+
+// The presenter's calls and input (Presenter_Pump, Wt_Input_Queue, ...),
+// the keys of a typed text (Wt_Typed_Keys) and the window's layout
+// (Wt_Choose_Layout, Wt_Place_Frame, Wt_Window_Icon), for the callers of
+// this header.
+#include "platform/backend.h"
+#include "platform/events.h"
+#include "platform/winlayout.h"
 
 // The result of Init_Grafik_Mode when a window was asked for and none opens.
 inline constexpr int WT_NO_SCREEN = -1;
@@ -65,28 +72,6 @@ inline constexpr int WT_SCREEN_TOO_SMALL = -2;
 // names the display's size).
 int Init_Grafik_Mode();
 
-// The layout a display allows: refused (refused = 1) when the display is
-// smaller than the minimum on either side; else the room a window has on
-// it (the display's usable bounds less the window's frame) when that holds
-// the minimum, capped at the display; else the whole display, full screen
-// (full_screen = 1: the desktop's panels leave too little room).
-struct Wt_Layout_Choice {
-    int width;
-    int height;
-    int full_screen;
-    int refused;
-};
-Wt_Layout_Choice Wt_Choose_Layout(int display_width, int display_height, int room_width, int room_height,
-                                  int minimum_width, int minimum_height);
-// Where a window's frame of frame_width x frame_height stands in the work
-// area (the room the desktop's panels leave, from its corner at area_x,
-// area_y): in its middle, never left of or above its corner.
-struct Wt_Frame_Place {
-    int x;
-    int y;
-};
-Wt_Frame_Place Wt_Place_Frame(int area_x, int area_y, int area_width, int area_height, int frame_width,
-                              int frame_height);
 // 1 when the window's frame shows the program's title (a window manager
 // frames the window and it does not fill the display); 0 when the user
 // cannot see the title: a window without a window manager, or one that
@@ -114,61 +99,11 @@ inline constexpr int WT_PRESENTER_NONE = 0;
 inline constexpr int WT_PRESENTER_HEADLESS = 1;
 inline constexpr int WT_PRESENTER_WINDOW = 2;
 int Wt_Presenter_Kind();
-// The window's icon: the program's mark (SniQ7.bmp, x 0..19 of its 15
-// rows) centred on a square of 20 x 20, as ARGB pixels (0xAARRGGBB) row
-// after row; its white and the square's margin are transparent. False (and
-// nothing set) when the picture cannot be read.
-bool Wt_Window_Icon(std::vector<std::uint32_t>* argb, int* size);
 
-// The keys of a typed text (UTF-8), as getkey gives them: each character
-// of the code page its byte (Wt_Typed_Byte), a typographic sign its
-// nearest characters (cp437::Typed_Bytes), a character the code page lacks
-// RWB_KEY_REFUSED plus its value; control characters give no key.
-std::vector<int> Wt_Typed_Keys(const std::string& text);
-
-// Raw input as a presenter delivers it, in the order it happened.
-enum Wt_Input_Kind { WT_IN_MOVE, WT_IN_PRESS, WT_IN_RELEASE, WT_IN_KEY, WT_IN_WHEEL, WT_IN_SNAPSHOT };
-struct Wt_Input {
-    Wt_Input_Kind kind = WT_IN_MOVE;
-    bool has_position = false;
-    int x = 0, y = 0;
-    int button = 1;  // 1 left, 2 right
-    int clicks = 1;  // a press's place in a series: 2 double click, 3 triple
-    int key = 0;
-    int wheel = 0;
-    std::string path;  // snapshot
-};
-
-// Input taken from the presenter and not yet handed to the program.
-std::deque<Wt_Input>& Wt_Input_Queue();
-
-// Results of Presenter_Pump.
-inline constexpr int WT_PUMP_NONE = 0;
-inline constexpr int WT_PUMP_INPUT = 1;
-inline constexpr int WT_PUMP_CLOSED = -1;
-// Fills the input queue: returns WT_PUMP_INPUT when it holds input, else
-// waits up to timeout_ms for some (-1 as long as it takes, 0 not at all).
-// WT_PUMP_CLOSED: the window was closed, or the script is used up (the
-// latter only when the call may wait).
-int Presenter_Pump(int timeout_ms);
-// 1 when the close Presenter_Pump reported last cannot be refused: a
-// headless run whose script is used up (nobody is left to answer); 0 for a
-// close the user asked for (the window's close box, the script's "close").
-int Presenter_Close_Is_Final();
-// Shows the frame last flushed (pixel.h): in the window only what changed
-// since it was last shown, and at most once per refresh of the display (a
-// change flushed sooner is shown by the next look for input or pause, or
-// when the pointer's shape changes).
-void Presenter_Show();
 // How often the window was presented, how many pixels were converted for
 // it and how many were sent to the display (the window's surface) since the
 // process began (each may be NULL).
 void Presenter_Counts(long* presented, long long* uploaded, long long* sent = nullptr);
-// Pointer shape and position, modifier keys (events.h), pause.
-void Presenter_Set_Cursor(int shape);
-void Presenter_Warp(int x, int y);
-int Presenter_Modifiers();
-void Presenter_Idle(int ms);
 
 // Loads an event script for the headless presenter, replacing the one in
 // use; the message boxes of msgbox.h take its answers (when the host's

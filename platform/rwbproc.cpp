@@ -17,11 +17,11 @@
 #include <vector>
 
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/filefind.h"
 #include "platform/presenter.h"
-#include "platform/sdllib.h"
 
 extern char** environ;
 
@@ -269,12 +269,9 @@ int RWBSpawn_Detached(const char* program, const char* const* argv) {
 
 void RWBSetFrameTitle(const char* title) {
     Frame_Title = title ? title : "";
-    // The window of the frame shows it (the presenter keeps its window to
-    // itself, so it is found by its id).
+    // The window of the frame shows it (headless nothing does).
     if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return;
-    std::string text = cp437::To_Utf8(Frame_Title);
-    for (Uint32 id = 1; id <= 16; ++id)
-        if (SDL_Window* w = Sdl.GetWindowFromID(id)) Sdl.SetWindowTitle(w, text.empty() ? "Wandtafel" : text.c_str());
+    Presenter_Set_Title(cp437::To_Utf8(Frame_Title).c_str());
 }
 
 const char* RWB_Frame_Title() { return Frame_Title.c_str(); }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/backend.h"
 #include "platform/events.h"
-#include "platform/presenter.h"
 #include "platform/regfile.h"
 
 namespace {

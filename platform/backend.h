@@ -1,0 +1,84 @@
+// The screen's socket for its presenter: what the frame buffer and the
+// events ask of whatever shows the frame and delivers the user's input (an
+// SDL window, or a headless run driven by an event script). A presenter
+// fills in a Wt_Backend and installs it; the screen's core calls only the
+// functions below and knows no presenter by name. A presenter includes the
+// core's headers it needs (the frame's changed rectangles and palette in
+// pixel.h), never the reverse.
+#pragma once
+#include <deque>
+#include <string>
+
+// Raw input as a presenter delivers it, in the order it happened.
+enum Wt_Input_Kind { WT_IN_MOVE, WT_IN_PRESS, WT_IN_RELEASE, WT_IN_KEY, WT_IN_WHEEL, WT_IN_SNAPSHOT };
+struct Wt_Input {
+    Wt_Input_Kind kind = WT_IN_MOVE;
+    bool has_position = false;
+    int x = 0, y = 0;
+    int button = 1;  // 1 left, 2 right
+    int clicks = 1;  // a press's place in a series: 2 double click, 3 triple
+    int key = 0;
+    int wheel = 0;
+    std::string path;  // snapshot
+};
+
+// Input taken from the presenter and not yet handed to the program.
+std::deque<Wt_Input>& Wt_Input_Queue();
+
+// Results of Presenter_Pump.
+inline constexpr int WT_PUMP_NONE = 0;
+inline constexpr int WT_PUMP_INPUT = 1;
+inline constexpr int WT_PUMP_CLOSED = -1;
+
+// What a presenter does for the screen. Every member is set.
+struct Wt_Backend {
+    // Presenter_Pump below.
+    int (*pump)(int timeout_ms);
+    // Presenter_Close_Is_Final below.
+    int (*close_is_final)();
+    // The frame was flushed: the presenter takes the rectangles that
+    // changed (Wt_Take_Frame_Changes, pixel.h) when it shows them.
+    void (*show)();
+    // Presenter_Set_Cursor, Presenter_Warp, Presenter_Modifiers and
+    // Presenter_Idle below.
+    void (*set_cursor)(int shape);
+    void (*warp)(int x, int y);
+    int (*modifiers)();
+    void (*idle)(int ms);
+    // The next answer the presenter holds for a message's question: 1 yes,
+    // 0 no, 2 back, -1 none (a window holds none: the user answers).
+    int (*scripted_answer)();
+    // Presenter_Set_Title below.
+    void (*set_title)(const char* utf8);
+};
+
+// Installs the presenter the calls below go to (NULL: none). The record
+// must outlive its use. Without a presenter there is no input but the
+// queue's, a close is final, nothing is shown and a pause just sleeps.
+void Wt_Install_Backend(const Wt_Backend* backend);
+// The presenter installed (NULL: none).
+const Wt_Backend* Wt_Installed_Backend();
+
+// Fills the input queue: returns WT_PUMP_INPUT when it holds input, else
+// waits up to timeout_ms for some (-1 as long as it takes, 0 not at all).
+// WT_PUMP_CLOSED: the window was closed, or the script is used up (the
+// latter only when the call may wait).
+int Presenter_Pump(int timeout_ms);
+// 1 when the close Presenter_Pump reported last cannot be refused: a
+// headless run whose script is used up (nobody is left to answer); 0 for a
+// close the user asked for (the window's close box, the script's "close").
+int Presenter_Close_Is_Final();
+// Shows the frame last flushed (pixel.h): in the window only what changed
+// since it was last shown, and at most once per refresh of the display (a
+// change flushed sooner is shown by the next look for input or pause, or
+// when the pointer's shape changes).
+void Presenter_Show();
+// Pointer shape and position, modifier keys (events.h), pause.
+void Presenter_Set_Cursor(int shape);
+void Presenter_Warp(int x, int y);
+int Presenter_Modifiers();
+void Presenter_Idle(int ms);
+// The presenter's next answer of a message question (see Wt_Backend).
+int Presenter_Scripted_Answer();
+// The title the window's frame shows (UTF-8); nothing without a window.
+void Presenter_Set_Title(const char* utf8);

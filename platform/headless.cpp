@@ -1,0 +1,34 @@
+// The headless presenter: the event script delivers the input.
+#include "platform/headless.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/script.h"
+
+namespace {
+
+// Nothing to show: the frame lives in the frame buffer alone.
+void Show() {}
+
+void Set_Cursor(int) {}
+
+void Warp(int, int) {}
+
+int Modifiers() { return 0; }
+
+// No frame to bear a title.
+void Set_Title(const char*) {}
+
+// The whole pause, asleep: no window needs to be kept answering.
+void Idle(int ms) {
+    if (ms <= 0) return;
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
+}
+
+const Wt_Backend HEADLESS = {Script_Pump, Script_Used_Up, Show, Set_Cursor, Warp, Modifiers, Idle,
+                             Script_Next_Answer, Set_Title};
+
+}  // namespace
+
+const Wt_Backend* Headless_Backend() { return &HEADLESS; }

@@ -1,0 +1,173 @@
+// The window presenter's input: SDL's events become the program's keys,
+// presses and wheel steps; the waits present a change waiting for the
+// display's refresh.
+#include "platform/wininput.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/sdllib.h"
+#include "platform/window.h"
+
+namespace {
+
+// The window's close box was pressed (or the session ends) and the
+// program was not yet told.
+bool close_requested = false;
+
+// The program's code of a key that types no text (events.h), or -1.
+int Special_Key(const SDL_Keysym& k) {
+    const bool ctrl = (k.mod & KMOD_CTRL) != 0;
+    const bool shift = (k.mod & KMOD_SHIFT) != 0;
+    const bool alt = (k.mod & KMOD_ALT) != 0;
+    switch (k.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return RWB_KEY_ENTER;
+        case SDLK_ESCAPE: return RWB_KEY_ESC;
+        case SDLK_BACKSPACE: return RWB_KEY_BACKSPACE;
+        case SDLK_TAB: return shift ? RWB_KEY_SHIFT_TAB : RWB_KEY_TAB;
+        case SDLK_HOME: return ctrl ? RWB_KEY_CTRL_HOME : RWB_KEY_HOME;
+        case SDLK_END: return ctrl ? RWB_KEY_CTRL_END : RWB_KEY_END;
+        case SDLK_PAGEUP: return ctrl ? RWB_KEY_CTRL_PGUP : RWB_KEY_PGUP;
+        case SDLK_PAGEDOWN: return ctrl ? RWB_KEY_CTRL_PGDN : RWB_KEY_PGDN;
+        case SDLK_LEFT: return ctrl ? RWB_KEY_CTRL_LEFT : RWB_KEY_LEFT;
+        case SDLK_RIGHT: return ctrl ? RWB_KEY_CTRL_RIGHT : RWB_KEY_RIGHT;
+        case SDLK_UP: return RWB_KEY_UP;
+        case SDLK_DOWN: return alt ? RWB_KEY_ALT_DOWN : RWB_KEY_DOWN;
+        case SDLK_INSERT: return RWB_KEY_INS;
+        case SDLK_DELETE: return RWB_KEY_DEL;
+        case SDLK_F11: return RWB_KEY_F11;
+        case SDLK_F12: return RWB_KEY_F12;
+        default: break;
+    }
+    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) return RWB_KEY_F1 + (k.sym - SDLK_F1);
+    if (ctrl && k.sym >= SDLK_a && k.sym <= SDLK_z) return k.sym - SDLK_a + 1;
+    return -1;
+}
+
+// Turns one SDL event into input; true when something was queued.
+bool Take_Sdl_Event(const SDL_Event& e) {
+    Wt_Input in;
+    switch (e.type) {
+        case SDL_QUIT:
+            close_requested = true;
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Window_Render(true);
+            return false;
+        case SDL_MOUSEMOTION:
+            in.kind = WT_IN_MOVE;
+            in.has_position = true;
+            in.x = e.motion.x;
+            in.y = e.motion.y;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return false;
+            in.kind = e.type == SDL_MOUSEBUTTONDOWN ? WT_IN_PRESS : WT_IN_RELEASE;
+            in.has_position = true;
+            in.x = e.button.x;
+            in.y = e.button.y;
+            in.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+            in.clicks = e.button.clicks > 0 ? e.button.clicks : 1;
+            break;
+        case SDL_MOUSEWHEEL:
+            in.kind = WT_IN_WHEEL;
+            in.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (in.wheel == 0) return false;
+            break;
+        case SDL_KEYDOWN: {
+            int code = Special_Key(e.key.keysym);
+            if (code < 0) return false;
+            in.kind = WT_IN_KEY;
+            in.key = code;
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            const std::vector<int> keys = Wt_Typed_Keys(e.text.text);
+            for (int code : keys) {
+                Wt_Input key;
+                key.kind = WT_IN_KEY;
+                key.key = code;
+                Wt_Input_Queue().push_back(key);
+            }
+            return !keys.empty();
+        }
+        default:
+            return false;
+    }
+    Wt_Input_Queue().push_back(in);
+    return true;
+}
+
+// Presenter_Pump for the window: the events SDL holds, then a wait for more
+// that presents a change waiting for the refresh when it is due.
+int Window_Pump(int timeout_ms) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        SDL_Event e;
+        while (Sdl.PollEvent(&e)) Take_Sdl_Event(e);
+        const int due = Window_Present_Due();
+        // The request is taken once: while the close handler asks its
+        // question the wait waits for the answer instead of seeing the
+        // same request again and again. Input that came before it is
+        // handed out first: the close acts on what was typed.
+        if (close_requested && Wt_Input_Queue().empty()) {
+            close_requested = false;
+            return WT_PUMP_CLOSED;
+        }
+        if (!Wt_Input_Queue().empty()) return WT_PUMP_INPUT;
+        if (timeout_ms == 0) return WT_PUMP_NONE;
+        int wait = -1;
+        if (timeout_ms > 0) {
+            auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            wait = timeout_ms - static_cast<int>(spent.count());
+            if (wait <= 0) return WT_PUMP_NONE;
+        }
+        // A change waiting for the refresh is not left behind by the wait.
+        if (due > 0) wait = wait < 0 ? due : std::min(wait, due);
+        int got = wait < 0 ? Sdl.WaitEvent(&e) : Sdl.WaitEventTimeout(&e, wait);
+        if (got) Take_Sdl_Event(e);
+    }
+}
+
+// The window's close box is the user's: the close handler may refuse it.
+int Close_Is_Final() { return 0; }
+
+// Shift 1, Ctrl 2, Alt 4 as the keyboard holds them now.
+int Modifiers() {
+    SDL_Keymod m = Sdl.GetModState();
+    return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
+}
+
+// A pause of ms milliseconds in which the window keeps answering.
+void Idle(int ms) {
+    if (ms <= 0) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    // Keep the window answering: the system's events are collected (SDL keeps
+    // them until the next wait takes them).
+    while (std::chrono::steady_clock::now() < end) {
+        Sdl.PumpEvents();
+        Window_Present_Due();
+        auto left = end - std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(10)));
+    }
+}
+
+// The user answers a message's question in the window: nothing scripted.
+int Scripted_Answer() { return -1; }
+
+const Wt_Backend WINDOW = {Window_Pump, Close_Is_Final, Window_Show, Window_Set_Cursor, Window_Warp, Modifiers, Idle,
+                           Scripted_Answer, Window_Set_Title};
+
+}  // namespace
+
+const Wt_Backend* Window_Backend() {
+    close_requested = false;
+    return &WINDOW;
+}
