@@ -184,8 +184,10 @@ TEST_F(Viewer, PagingMovesThePageCounter) {
         {"key End\n", 3},
         {"key End\nkey PgUp\n", 2},
         {"key End\nkey Home\n", 1},
-        {"move 300 300\nwheel -20\nwait 20\n", 2},   // twenty steps of the wheel towards the user
-        {"move 300 300\nwheel -20\nwait 20\nwheel 20\nwait 20\n", 1},
+        // The wheel scrolls as far as the list is laid out: End lays it out
+        // whole and Home goes back, so the steps do not race the layout.
+        {"key End\nkey Home\nmove 300 300\nwheel -20\nwait 20\n", 2},   // twenty steps of the wheel towards the user
+        {"key End\nkey Home\nmove 300 300\nwheel -20\nwait 20\nwheel 20\nwait 20\n", 1},
     };
     for (const Case& c : cases) {
         View(std::string(c.script) + "wait 20\nkey Esc\n");
