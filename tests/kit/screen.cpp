@@ -173,3 +173,34 @@ std::vector<int> Kit_Screen_Pixels() {
         for (int x = 0; x < NPIXEL_X; ++x) pixels.push_back(Wt_Pixel(x, y));
     return pixels;
 }
+
+std::vector<Kit_Box> Kit_Focus_Marks() {
+    const std::vector<int> pixels = Kit_Screen_Pixels();
+    std::vector<char> seen(pixels.size(), 0);
+    std::vector<Kit_Box> marks;
+    std::vector<std::size_t> todo;
+    for (std::size_t start = 0; start < pixels.size(); ++start) {
+        if (pixels[start] != FOCUS_CI || seen[start]) continue;
+        Kit_Box b{NPIXEL_X, NPIXEL_Y, -1, -1};
+        seen[start] = 1;
+        todo.assign(1, start);
+        while (!todo.empty()) {
+            const std::size_t k = todo.back();
+            todo.pop_back();
+            const int x = static_cast<int>(k % static_cast<std::size_t>(NPIXEL_X));
+            const int y = static_cast<int>(k / static_cast<std::size_t>(NPIXEL_X));
+            b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= NPIXEL_X || ny >= NPIXEL_Y) continue;
+                    const std::size_t n = static_cast<std::size_t>(ny) * static_cast<std::size_t>(NPIXEL_X) + static_cast<std::size_t>(nx);
+                    if (seen[n] || pixels[n] != FOCUS_CI) continue;
+                    seen[n] = 1;
+                    todo.push_back(n);
+                }
+        }
+        marks.push_back(b);
+    }
+    return marks;
+}

@@ -48,3 +48,11 @@ std::vector<std::uint32_t> Kit_Read_Png(const std::string& path, int* w, int* h)
 bool Kit_Focus_Mark(int* x1, int* y1, int* x2, int* y2, std::string* why);
 // The back buffer's colour indices, row after row.
 std::vector<int> Kit_Screen_Pixels();
+// A box on the screen, its corners included.
+struct Kit_Box {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// The focus marks in the back buffer: the groups of touching pixels (corners
+// count) of FOCUS_CI, as their bounding boxes. A mark is one closed ring two
+// pixels wide, so each mark is one group.
+std::vector<Kit_Box> Kit_Focus_Marks();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen.h"
 #include "platform/events.h"
 #include "platform/focusmark.h"
 #include "platform/pixel.h"
@@ -312,36 +313,8 @@ TEST_F(Sheet_Focus, KeysAControlDoesNotUseAreDroppedAndTheSheetGoesOn) {
     }
 }
 
-// The marks on the screen, as the bounding boxes of the groups of touching
-// pixels of the focus colour (a mark is one ring, one group).
-std::vector<std::vector<int>> Marks_On_Screen() {
-    const std::vector<int> pixels = Kit_Screen_Pixels();
-    std::vector<char> seen(pixels.size(), 0);
-    std::vector<std::vector<int>> marks;
-    for (std::size_t start = 0; start < pixels.size(); ++start) {
-        if (pixels[start] != FOCUS_CI || seen[start]) continue;
-        std::vector<int> box = {NPIXEL_X, NPIXEL_Y, -1, -1};
-        std::vector<std::size_t> todo = {start};
-        seen[start] = 1;
-        while (!todo.empty()) {
-            const std::size_t k = todo.back();
-            todo.pop_back();
-            const int x = static_cast<int>(k) % NPIXEL_X, y = static_cast<int>(k) / NPIXEL_X;
-            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= NPIXEL_X || ny >= NPIXEL_Y) continue;
-                    const std::size_t n = static_cast<std::size_t>(ny * NPIXEL_X + nx);
-                    if (seen[n] || pixels[n] != FOCUS_CI) continue;
-                    seen[n] = 1;
-                    todo.push_back(n);
-                }
-        }
-        marks.push_back(box);
-    }
-    return marks;
-}
+// The marks on the screen (see Kit_Focus_Marks).
+std::vector<Kit_Box> Marks_On_Screen() { return Kit_Focus_Marks(); }
 
 // A sheet opened over another takes the keys: its mark is the only one on
 // the screen, whether the sheet under it marked one of its own controls or
@@ -373,10 +346,10 @@ TEST_F(Sheet_Focus, OnlyTheSheetOnTopShowsAMarkAndTheOneUnderComesBack) {
         const int button = Add_Single_Button_to_PS(60, 80, 1, 2, "", SYMBOLIC_BREAK_RASTER, 0);
         Activate_Prop_Sheet();
         Set_Focus_to_Item_of_PS(button);
-        const std::vector<std::vector<int>> marks = Marks_On_Screen();
+        const std::vector<Kit_Box> marks = Marks_On_Screen();
         ASSERT_EQ(marks.size(), 1u);
-        EXPECT_TRUE(marks[0][0] >= 20 && marks[0][1] >= 20 && marks[0][2] <= 140 && marks[0][3] <= 120)
-            << marks[0][0] << "," << marks[0][1] << " .. " << marks[0][2] << "," << marks[0][3];
+        EXPECT_TRUE(marks[0].x1 >= 20 && marks[0].y1 >= 20 && marks[0].x2 <= 140 && marks[0].y2 <= 120)
+            << marks[0].x1 << "," << marks[0].y1 << " .. " << marks[0].x2 << "," << marks[0].y2;
         // The dialog's keys: Esc ends it; then it goes.
         Wt_Events_Reset();
         Script("key Escape\nwait 10\n");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/files.h"
+#include "kit/screen.h"
 #include "main_screen_fixture.h"
 #include "panel/screens/main_sheet.h"
 #include "platform/events.h"
@@ -19,42 +20,9 @@
 
 namespace {
 
-struct Box {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// The marks on the screen: the groups of touching pixels (corners count) of
-// the focus colour, as their bounding boxes. A mark is one closed ring two
-// pixels wide, so each is one group.
-std::vector<Box> Marks_On_Screen() {
-    const std::vector<int> pixels = Kit_Screen_Pixels();
-    std::vector<char> seen(pixels.size(), 0);
-    std::vector<Box> marks;
-    std::vector<int> todo;
-    for (int start = 0; start < static_cast<int>(pixels.size()); ++start) {
-        if (pixels[static_cast<std::size_t>(start)] != FOCUS_CI || seen[static_cast<std::size_t>(start)]) continue;
-        Box b{NPIXEL_X, NPIXEL_Y, -1, -1};
-        seen[static_cast<std::size_t>(start)] = 1;
-        todo.assign(1, start);
-        while (!todo.empty()) {
-            const int k = todo.back();
-            todo.pop_back();
-            const int x = k % NPIXEL_X, y = k / NPIXEL_X;
-            b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= NPIXEL_X || ny >= NPIXEL_Y) continue;
-                    const std::size_t n = static_cast<std::size_t>(ny * NPIXEL_X + nx);
-                    if (seen[n] || pixels[n] != FOCUS_CI) continue;
-                    seen[n] = 1;
-                    todo.push_back(static_cast<int>(n));
-                }
-        }
-        marks.push_back(b);
-    }
-    return marks;
-}
+using Box = Kit_Box;
+// The marks on the screen (see Kit_Focus_Marks).
+std::vector<Box> Marks_On_Screen() { return Kit_Focus_Marks(); }
 
 // What the screen showed while a sheet had the keys, by the sheet's depth
 // and title.
