@@ -309,6 +309,19 @@ std::vector<int> Wt_Typed_Keys(const std::string& text) {
     return keys;
 }
 
+int Wt_Input_Waiting() {
+    if (!keys.empty()) return 1;
+    Close_If_Pending();
+    if (closed) return 1;
+    if (Presenter_Pump(0) == WT_PUMP_CLOSED) {
+        Wt_Close_Frame();
+        return 1;
+    }
+    for (const Wt_Input& in : Wt_Input_Queue())
+        if (in.kind != WT_IN_MOVE) return 1;
+    return 0;
+}
+
 int hitkey() {
     Wt_Show_If_Unbuffered();
     if (!keys.empty()) return keys.front();

@@ -104,6 +104,11 @@ void Wait_Left_Release();
 // The key waiting in the keyboard buffer, -1 when none; does not wait. A key
 // typed after a press, release or wheel step not yet taken is not waiting.
 int hitkey();
+// Non-zero when the user's input waits to be taken (a key, a press or
+// release, a wheel step; a move alone is none) or the frame was closed;
+// does not wait and takes nothing. For work between events that ends its
+// slice early so that the input is answered.
+int Wt_Input_Waiting();
 // Takes the next key from the buffer, waiting for one; 27 once the frame is
 // closed (or its close waits for an editor, see Wt_Defer_Close).
 int getkey();

@@ -25,7 +25,9 @@ SDL_Cursor* cursors[8] = {};
 // present). The palette as last converted (its RGB, and its pixel values in
 // the surface's format; valid once the whole frame was), the surface it was
 // converted for, when the window was last presented, a change flushed but
-// not yet presented (waiting for the next refresh), and the refresh's period.
+// not yet presented (waiting for the next refresh), whether the user's input
+// came since the last present (its answer is not held back), and the
+// refresh's period.
 std::uint32_t shown_lut[256];
 std::uint32_t surface_lut[256];
 SDL_Surface* shown_surface = nullptr;
@@ -33,6 +35,7 @@ bool shown_lut_valid = false;
 unsigned long shown_palette_serial = 0;
 std::chrono::steady_clock::time_point last_present;
 bool present_pending = false;
+bool input_unanswered = false;
 std::chrono::microseconds refresh_period{16667};
 long presents = 0;
 long long pixels_uploaded = 0;
@@ -331,6 +334,7 @@ void Window_Render(bool again) {
     if (whole || again) sent.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
     for (const SDL_Rect& r : sent) pixels_sent += static_cast<long long>(r.w) * r.h;
     ++presents;
+    input_unanswered = false;
     last_present = std::chrono::steady_clock::now();
     Sdl.UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
 }
@@ -338,10 +342,14 @@ void Window_Render(bool again) {
 void Window_Show() {
     if (!Wt_Frame_Changes_Pending()) return;
     // At most once per refresh of the display: a change flushed sooner
-    // waits for the next look for input (Window_Present_Due).
-    if (std::chrono::steady_clock::now() - last_present >= refresh_period) Window_Render();
+    // waits for the next look for input (Window_Present_Due), unless it is
+    // the first answer to the user's input: a key pressed just after the
+    // last frame does not wait for the next refresh as well.
+    if (input_unanswered || std::chrono::steady_clock::now() - last_present >= refresh_period) Window_Render();
     else present_pending = true;
 }
+
+void Window_Input_Came() { input_unanswered = true; }
 
 int Window_Present_Due() {
     if (!present_pending) return -1;

@@ -35,8 +35,13 @@ void Window_Close();
 // window to be sent again.
 void Window_Render(bool again = false);
 // The frame was flushed: shown now, or at the next refresh when the last
-// present was sooner than one refresh ago (Window_Present_Due).
+// present was sooner than one refresh ago (Window_Present_Due). The first
+// frame flushed after the user's input (Window_Input_Came) answers it and
+// is shown at once, however soon after the last present.
 void Window_Show();
+// Input came from the user (a key, a button, a wheel step): the frame that
+// answers it is not held back to the next refresh.
+void Window_Input_Came();
 // Milliseconds until a change waiting for the next refresh is presented
 // (presented now when it is due); -1 when none waits.
 int Window_Present_Due();

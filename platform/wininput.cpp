@@ -96,11 +96,14 @@ bool Take_Sdl_Event(const SDL_Event& e) {
                 key.key = code;
                 Wt_Input_Queue().push_back(key);
             }
+            if (!keys.empty()) Window_Input_Came();
             return !keys.empty();
         }
         default:
             return false;
     }
+    // A move alone asks for no answer (a tip follows it in its own time).
+    if (in.kind != WT_IN_MOVE) Window_Input_Came();
     Wt_Input_Queue().push_back(in);
     return true;
 }

@@ -599,7 +599,10 @@ std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, con
 
 constexpr int CODE_IDLE = 11;
 constexpr double SLICE_SECONDS = 0.006;  // layout between two looks for input
-constexpr int PDF_POLL_MS = 5;           // looks for input while the worker draws
+// One call of the layout in a slice, after which input that waits ends the
+// slice: a key waits about this long for the layout.
+constexpr double STEP_SECONDS = 0.001;
+constexpr int PDF_POLL_MS = 5;           // the longest wait for the worker in one slice
 constexpr int MOST_PAGES_PER_STEP = 16;
 constexpr int CURSOR_ARROW = 0, CURSOR_BUSY = 6;
 
@@ -610,7 +613,7 @@ struct Finishing {
     const Oli_Printout* printout = nullptr;
     const Oli_Preview* set = nullptr;
     Finishing_Stage stage = STAGE_LAYOUT;
-    int step = 4;                 // pages laid out by one call, fitted to the slice
+    int step = 1;                 // pages laid out by one call, fitted to STEP_SECONDS
     Oli_Render_Report written;    // the faults of the reading and of the PDF
     Oli_Pdf_Job* job = nullptr;
     std::thread worker;
@@ -726,18 +729,22 @@ bool Work_Slice(Viewer& v, Finishing& f) {
             const double t0 = Wt_Monotonic_Seconds();
             Oli_Printout_Lay_Out(v.printout, Oli_Printout_Pages(v.printout) + f.step);
             const double t1 = Wt_Monotonic_Seconds();
-            if (t1 - t0 < SLICE_SECONDS / 4) f.step = std::min(MOST_PAGES_PER_STEP, 2 * f.step);
-            else if (t1 - t0 > SLICE_SECONDS / 2) f.step = std::max(1, f.step / 2);
-            if (t1 >= end) break;
+            if (t1 - t0 < STEP_SECONDS / 2) f.step = std::min(MOST_PAGES_PER_STEP, 2 * f.step);
+            else if (t1 - t0 > STEP_SECONDS) f.step = std::max(1, f.step / 2);
+            // The user's input ends the slice: it is answered first.
+            if (t1 >= end || Wt_Input_Waiting()) break;
         }
         // The pages laid out meanwhile become the viewer's when the user
         // acts next: a slice draws nothing of its own.
         if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
     } else if (f.stage == STAGE_PDF) {
+        // A short wait for the worker, in pieces: input that comes
+        // meanwhile ends it.
         bool drawn = false;
-        {
+        for (int ms = 0; ms < PDF_POLL_MS && !drawn; ++ms) {
+            if (ms > 0 && Wt_Input_Waiting()) break;
             std::unique_lock<std::mutex> lock(f.mutex);
-            drawn = f.drawn_signal.wait_for(lock, std::chrono::milliseconds(PDF_POLL_MS), [&f] { return f.drawn; });
+            drawn = f.drawn_signal.wait_for(lock, std::chrono::milliseconds(1), [&f] { return f.drawn; });
         }
         if (drawn) End_Pdf(f);
     }
@@ -908,18 +915,19 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     if (v.complete) f.stage = STAGE_PDF;  // what the mark says; started below
     Activate_Prop_Sheet();
     Draw_Busy_Mark(f);
+    // Page 2 is drawn ahead at once, before the first look for input: a
+    // Bild ab that comes right after page 1 showed waits only for that (a
+    // few milliseconds, its memory made ready with page 1's) and finds it
+    // ready; the memory for the pages after it is asked for later.
+    Draw_Ahead(v);
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();
     Last_Timing.first_frame = Last_First_Frame;
-    // Page 1 shows: the memory the pages after it are drawn into is made
-    // ready meanwhile.
-    Oli_Printout_Prepare_Whole_Picture(printout);
-    Prepare_Index(static_cast<std::size_t>(v.page_w) * static_cast<std::size_t>(v.page_h), KEPT_PAGES - 1);
     // A list laid out whole for page 1: only the PDF is left.
     if (v.complete) Layout_Done(v, f);
     pxBuff(keep_buffer);
     Set_Idle_Code_to_PS(CODE_IDLE);
-    bool work_done = false;
+    bool work_done = false, memory_asked = false;
     double took = 0.0;  // the event that came, when it was taken (answers)
     for (;;) {
         if (!work_done && f.stage == STAGE_DONE) {
@@ -932,6 +940,15 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
         int code = Edit_Prop_Sheet();
         took = Wt_Monotonic_Seconds();
         if (code == CODE_IDLE) {
+            if (!memory_asked) {
+                // Page 1 shows and no key waits: the memory the pages after
+                // it are drawn into is made ready meanwhile (a key taken
+                // before is answered first: page 2 is drawn already).
+                memory_asked = true;
+                Oli_Printout_Prepare_Whole_Picture(printout);
+                Prepare_Index(static_cast<std::size_t>(v.page_w) * static_cast<std::size_t>(v.page_h), KEPT_PAGES - 1);
+                continue;
+            }
             if (Work_Slice(v, f) && !work_done) {
                 work_done = true;
                 Last_Timing.finished = Wt_Monotonic_Seconds();
@@ -1071,7 +1088,8 @@ void Oli_View_Prepare() {
     const int h = static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
     // Page 1 shows first as many of its rows as the page area has.
     Oli_Prepare_Page_Memory(w, h, v.y2 - v.y1 + 1);
-    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 1);
+    // Page 1's index buffer, and page 2's, drawn ahead right after it.
+    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 2);
 }
 
 int Quick_OLI_View(const char* component, const char* list_path) {

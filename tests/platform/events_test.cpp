@@ -409,3 +409,41 @@ TEST_F(EventTest, WithoutAWaitTheEventsThereAreTakenAndTheScriptsEndClosesNothin
     EXPECT_EQ(GetRWBMessage(mask, &m), 0);
     EXPECT_EQ(closes, 1);
 }
+
+// Work done between events asks whether the user's input waits, to answer
+// it first: a key, a press or a wheel step waits, a move alone does not.
+// Asking takes nothing (the input comes as before), never waits out the
+// script's pause, and a close the script asks for reaches the close handler
+// (it is not lost by being looked at).
+TEST_F(EventTest, InputWaitingSeesKeysPressesAndWheelStepsButNotMovesAndTakesNothing) {
+    Set_MouseWheel_Activity(1);
+    Script("move 5 6\nwait 300\nkey Esc\n");
+    const auto start = Clock::now();
+    EXPECT_EQ(Wt_Input_Waiting(), 0);
+    EXPECT_LT(Ms_Since(start), 250);
+    EXPECT_EQ(GetRWBMessage(RWB_EV_MOVE, nullptr), RWB_EV_MOVE);
+    EXPECT_EQ(M_XPOS, 5);
+    int waiting = 0;
+    while ((waiting = Wt_Input_Waiting()) == 0 && Ms_Since(start) < 5000) {
+    }
+    EXPECT_EQ(waiting, 1);
+    EXPECT_GE(Ms_Since(start), 290);
+    EXPECT_EQ(Wt_Input_Waiting(), 1);  // still there
+    EXPECT_EQ(getkey(), RWB_KEY_ESC);
+    EXPECT_EQ(Wt_Input_Waiting(), 0);  // used up: nothing, and no close
+    EXPECT_EQ(closes, 0);
+
+    Script("click 10 20\n");
+    EXPECT_EQ(Wt_Input_Waiting(), 1);
+    EXPECT_EQ(GetRWBMessage(RWB_EV_LEFT_DOWN, nullptr), RWB_EV_LEFT_DOWN);
+    EXPECT_EQ(M_XPOS, 10);
+    EXPECT_EQ(M_YPOS, 20);
+    Script("wheel -2\n");
+    EXPECT_EQ(Wt_Input_Waiting(), 1);
+    EXPECT_EQ(GetRWBMessage(RWB_EV_WHEEL, nullptr), RWB_EV_WHEEL);
+    EXPECT_EQ(M_SCROLL, -2);
+
+    Script("close\n");
+    EXPECT_EQ(Wt_Input_Waiting(), 1);
+    EXPECT_EQ(closes, 1);
+}

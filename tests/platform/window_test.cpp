@@ -387,7 +387,8 @@ void Look_After_Refresh() {
 // The window is presented only when the frame changed, with only the
 // changed pixels converted and sent to the display (never the whole window
 // for a small change), at most once per refresh; a change flushed too soon
-// after the last present shows at the next look for input.
+// after the last present shows at the next look for input, unless it
+// answers the user's input.
 int Present_Checks(int display) {
     constexpr int BLUE_CI = 9;  // (0, 0, 255) of the fixed palette
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
@@ -448,11 +449,36 @@ int Present_Checks(int display) {
     Look_After_Refresh();
     Present_Steps(&presents, &pixels, &sent);
     if (presents != 1 || pixels != 4 || sent != 4) return 7;
+    // A key pressed just after a frame was shown (the look above showed
+    // the last change): the frame answering it is shown at once, not a
+    // refresh later; a change flushed right after that answer waits for
+    // the refresh again (checked when it came within 10 ms).
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_PAGEDOWN;
+    Push(k);
+    if (getkey() != RWB_KEY_PGDN) return 8;
+    pxFgc(BLUE_CI);
+    pxRect(200, 200, 201, 201);
+    pxFlsh();
+    const auto answered = std::chrono::steady_clock::now();
+    Present_Steps(&presents, &pixels);
+    if (presents != 1 || pixels != 4) return 9;
+    pxFgc(RED_CI);
+    pxRect(200, 200, 201, 201);
+    pxFlsh();
+    Present_Steps(&presents, &pixels);
+    if (presents != 0 && std::chrono::steady_clock::now() - answered < std::chrono::milliseconds(10)) return 10;
+    const long second = presents;
+    const long long second_pixels = pixels;
+    Look_After_Refresh();
+    Present_Steps(&presents, &pixels);
+    if (second + presents != 1 || second_pixels + pixels != 4) return 11;
     Exit_Grafik_Mode();
     return 0;
 }
 
-TEST(WindowPresenter, PresentsOnlyWhatChangedAtMostOncePerRefresh) { Run_Under_Xvfb(Present_Checks); }
+TEST(WindowPresenter, PresentsOnlyWhatChangedAtMostOncePerRefreshButAnswersAKeyAtOnce) { Run_Under_Xvfb(Present_Checks); }
 
 // The window's icon is the program's mark: the first 20 columns of its
 // 15 rows centred on a square of 20 x 20 (2 rows above, 3 below), every

@@ -654,11 +654,11 @@ TEST_F(Viewer, PageOneIsDrawnOnceInItsPlace) {
     std::remove(preview.pdf_final.c_str());
 }
 
-// Bild ab right after page 1 of a long list finds page 2 ready: the first
-// moment the viewer has between events draws it ahead, laying out page 2
-// alone for it, before the rest of the layout goes on (a slice of layout
-// first would lay out at least its first step of 4 pages beyond page 1, and
-// a key in its time would wait for it). The key then draws no picture.
+// Bild ab right after page 1 of a long list finds page 2 ready: the viewer
+// draws it ahead right after page 1, laying out page 2 alone for it, before
+// the rest of the layout goes on (a slice of layout first would lay out
+// pages beyond page 1, and a key in its time would wait for it). The key
+// then draws no picture.
 TEST_F(Viewer, PageTwoOfALongListIsDrawnAheadBeforeTheLayoutGoesOn) {
     Kit_Write_File(list_, Long_List());
     View("wait 20\nkey PgDn\nwait 20\nkey Esc\n");
