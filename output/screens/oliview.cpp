@@ -717,6 +717,23 @@ void End_Pdf(Finishing& f) {
     f.stage = STAGE_DONE;
 }
 
+// Waits at most wait_ms for the worker to be done, a millisecond at a time:
+// the user's input that waits ends the wait (after its first millisecond),
+// so that it is answered first. true when the worker is done.
+bool Wait_For_Worker(Finishing& f, int wait_ms) {
+    std::unique_lock<std::mutex> lock(f.mutex);
+    for (int ms = 0; ms < wait_ms && !f.drawn; ++ms) {
+        if (ms > 0) {
+            lock.unlock();
+            const bool input = Wt_Input_Waiting() != 0;
+            lock.lock();
+            if (input) break;
+        }
+        f.drawn_signal.wait_for(lock, std::chrono::milliseconds(1), [&f] { return f.drawn; });
+    }
+    return f.drawn;
+}
+
 // One slice of the work: the page after the one shown drawn ahead, else
 // layout for SLICE_SECONDS, or a short wait for the worker. true when the
 // work is done by it.
@@ -738,15 +755,7 @@ bool Work_Slice(Viewer& v, Finishing& f) {
         // acts next: a slice draws nothing of its own.
         if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
     } else if (f.stage == STAGE_PDF) {
-        // A short wait for the worker, in pieces: input that comes
-        // meanwhile ends it.
-        bool drawn = false;
-        for (int ms = 0; ms < PDF_POLL_MS && !drawn; ++ms) {
-            if (ms > 0 && Wt_Input_Waiting()) break;
-            std::unique_lock<std::mutex> lock(f.mutex);
-            drawn = f.drawn_signal.wait_for(lock, std::chrono::milliseconds(1), [&f] { return f.drawn; });
-        }
-        if (drawn) End_Pdf(f);
+        if (Wait_For_Worker(f, PDF_POLL_MS)) End_Pdf(f);
     }
     if (f.stage != STAGE_DONE) return false;
     Draw_Busy_Mark(f);
@@ -1117,12 +1126,7 @@ int Oli_View_Finishing_Pending() { return Pending ? 1 : 0; }
 
 int Oli_View_Poll_Finishing(int wait_ms) {
     if (!Pending) return 0;
-    Finishing& f = *Pending->work;
-    {
-        std::unique_lock<std::mutex> lock(f.mutex);
-        if (!f.drawn_signal.wait_for(lock, std::chrono::milliseconds(std::max(0, wait_ms)), [&f] { return f.drawn; }))
-            return 1;
-    }
+    if (!Wait_For_Worker(*Pending->work, wait_ms)) return 1;
     End_Pending();
     return 0;
 }

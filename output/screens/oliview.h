@@ -61,9 +61,10 @@ int Oli_View_Preview(const char* component, const Oli_Preview& preview, int prin
 // printing first finishes the one before (they write the same files).
 // Non-zero while such a finishing runs.
 int Oli_View_Finishing_Pending();
-// Waits at most wait_ms for the finishing's PDF; when it is done, puts the
-// set in place (a failure said in a message). Non-zero while it still runs.
-// For the program's loop, between the user's events.
+// Waits at most wait_ms for the finishing's PDF (less when the user's input
+// comes meanwhile: it is answered first); when it is done, puts the set in
+// place (a failure said in a message). Non-zero while it still runs. For
+// the program's loop, between the user's events.
 int Oli_View_Poll_Finishing(int wait_ms);
 // Finishes the pending work at once (the busy pointer meanwhile), before the
 // program ends; nothing when none runs.

@@ -73,7 +73,8 @@ constexpr int STATUS_BELOW_HEIGHT = 26;
 constexpr int ICONBAR_WIDTH = 346;  // from the screen's right edge
 constexpr int KEY_CTRL_S = 19;  // Ctrl+S as getkey gives it
 // No input while a preview's set is finished after its viewer closed: the
-// loop looks at the finishing, waiting for it this long each time.
+// loop looks at the finishing, waiting for it at most this long each time
+// (input that comes ends the wait).
 constexpr int MAIN_EVENT_IDLE = 99;
 constexpr int FINISHING_POLL_MS = 10;
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -731,8 +732,16 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheSetIsStillPutInPlaceWhole) {
             Kit_Script_As_Started("key Esc\n");
             Kit_Stderr_Of([&] { Quick_OLI_View("W1", Temp_Path("fehlt.oli").c_str()); });
         } else {
-            int polls = 0;
-            while (Oli_View_Poll_Finishing(10) && polls < 6000) ++polls;
+            // The key left in the script ends each wait early (the program's
+            // loop answers it first): a wait of a minute does not wait for
+            // the PDF of the long list (some 60 pages, begun just now).
+            const auto start = std::chrono::steady_clock::now();
+            if (c.long_list) {
+                EXPECT_EQ(Oli_View_Poll_Finishing(60000), 1);
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+            while (Oli_View_Poll_Finishing(10) && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+            }
         }
         EXPECT_EQ(Oli_View_Finishing_Pending(), 0);
         EXPECT_EQ(finished, c.preview ? 1 : 0);
