@@ -5,7 +5,7 @@
 // (tests/kit/xsession.h), "Vorschau" clicked through the X server, the
 // screen read back and the project directory watched. The project is the
 // sample with a full design table of 6 x 40 combinations (a list of some
-// 190 pages). Per size and run (a fresh server and process each): click to
+// 390 pages). Per size and run (a fresh server and process each): click to
 // page 1 on the screen; whether page 1 stood in its final place at once
 // (its left edge then and after the PDF); the longest answer of a key
 // (Bild ab every 100 ms while the rest is laid out and the PDF written: key
@@ -60,7 +60,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int RUNS = 3;
+// Fresh processes per figure (their median): the same PDF takes its worker
+// from 1.6 to 2.5 s of processor time from one process to the next on a
+// shared machine, so three runs let one slow pair decide the ratio.
+constexpr int RUNS = 5;
 // The screens timed.
 struct Screen_Size {
     int width, height;
