@@ -20,12 +20,14 @@
 
 #include "kit/files.h"
 #include "platform/bitmap.h"
+#include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/message.h"
 #include "platform/propsheet.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
+#include "platform/rwbclip.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +179,33 @@ void Run_Under_Xvfb(int (*checks)(int display)) {
 }
 
 TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) { Run_Under_Xvfb(Window_Checks); }
+
+// In the window the clipboard is the X server's: a text the program puts
+// there is the desktop's in UTF-8, and a text another program put there
+// (CR LF line ends, a character code page 437 lacks) comes back in the code
+// page with LF, that character left out and named.
+int Clipboard_Checks(int display) {
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("WT_PRESENTER", "window", 1);
+    setenv("WT_SCREEN", "320x240", 1);
+    Wt_Set_Close_Ends_Process(0);
+    Init_Grafik_Mode();
+    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    RWBSetClipboardText("Wand ä 3"_cp);
+    char* desktop = SDL_GetClipboardText();
+    const std::string put = desktop ? desktop : "";
+    SDL_free(desktop);
+    if (put != "Wand ä 3") return 2;
+    if (SDL_SetClipboardText("Maß €\r\n2") != 0) return 3;
+    char buffer[32];
+    if (RWBGetClipboardText(buffer, sizeof buffer) != 6 || std::string(buffer) != "Maß \n2"_cp) return 4;
+    if (Wt_Clipboard_Refused() != U"€") return 5;
+    Exit_Grafik_Mode();
+    return 0;
+}
+
+TEST(WindowPresenter, TheClipboardIsTheDesktopsInTheWindow) { Run_Under_Xvfb(Clipboard_Checks); }
 
 // The layout a display allows, by hand: the minimum 1024 x 768; a display
 // smaller on either side is refused; the room a window has on it is taken
