@@ -55,17 +55,24 @@ void Push(const SDL_Event& e) {
     SDL_PushEvent(&copy);
 }
 
-// Runs in a child process: returns 0 when everything held, else the number
-// of the first check that failed.
-int Window_Checks(int display) {
+// Graphics mode in a window of 320 x 240 on the display, the frame's close
+// not ending the process (close: the close handler, NULL none); true when
+// the window presenter runs.
+bool Open_Window(int display, int (*close)() = nullptr) {
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("WT_PRESENTER", "window", 1);
     setenv("WT_SCREEN", "320x240", 1);
     Wt_Set_Close_Ends_Process(0);
-    RWBSetCloseFct(Note_Close);
+    if (close) RWBSetCloseFct(close);
     Init_Grafik_Mode();
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW;
+}
+
+// Runs in a child process: returns 0 when everything held, else the number
+// of the first check that failed.
+int Window_Checks(int display) {
+    if (!Open_Window(display, Note_Close)) return 1;
     pxFgc(RED_CI);
     pxRect(10, 10, 100, 50);
     pxText(20, 80, "Fenster", -1);
@@ -185,13 +192,7 @@ TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) { Run_Under_Xv
 // (CR LF line ends, a character code page 437 lacks) comes back in the code
 // page with LF, that character left out and named.
 int Clipboard_Checks(int display) {
-    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("WT_PRESENTER", "window", 1);
-    setenv("WT_SCREEN", "320x240", 1);
-    Wt_Set_Close_Ends_Process(0);
-    Init_Grafik_Mode();
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    if (!Open_Window(display)) return 1;
     RWBSetClipboardText("Wand ä 3"_cp);
     char* desktop = SDL_GetClipboardText();
     const std::string put = desktop ? desktop : "";
@@ -420,13 +421,7 @@ void Look_After_Refresh() {
 // answers the user's input.
 int Present_Checks(int display) {
     constexpr int BLUE_CI = 9;  // (0, 0, 255) of the fixed palette
-    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("WT_PRESENTER", "window", 1);
-    setenv("WT_SCREEN", "320x240", 1);
-    Wt_Set_Close_Ends_Process(0);
-    Init_Grafik_Mode();
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    if (!Open_Window(display)) return 1;
     long presents = 0;
     long long pixels = 0, sent = 0;
     Look_After_Refresh();
