@@ -55,3 +55,9 @@ int Presenter_Scripted_Answer() { return installed ? installed->scripted_answer(
 void Presenter_Set_Title(const char* utf8) {
     if (installed) installed->set_title(utf8);
 }
+
+void Presenter_Set_Clipboard(const char* utf8) {
+    if (installed) installed->set_clipboard(utf8);
+}
+
+bool Presenter_Clipboard(std::string* utf8) { return installed && installed->clipboard(utf8); }

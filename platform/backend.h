@@ -48,8 +48,11 @@ struct Wt_Backend {
     // The next answer the presenter holds for a message's question: 1 yes,
     // 0 no, 2 back, -1 none (a window holds none: the user answers).
     int (*scripted_answer)();
-    // Presenter_Set_Title below.
+    // Presenter_Set_Title, Presenter_Set_Clipboard and Presenter_Clipboard
+    // below.
     void (*set_title)(const char* utf8);
+    void (*set_clipboard)(const char* utf8);
+    bool (*clipboard)(std::string* utf8);
 };
 
 // Installs the presenter the calls below go to (NULL: none). The record
@@ -73,6 +76,11 @@ int Presenter_Close_Is_Final();
 // change flushed sooner is shown by the next look for input or pause, or
 // when the pointer's shape changes).
 void Presenter_Show();
+// The desktop's clipboard while the frame is a window (UTF-8): puts the
+// text there, or takes the text it holds (false when it holds none, or
+// there is no desktop: a headless run keeps its clipboard in the layer).
+void Presenter_Set_Clipboard(const char* utf8);
+bool Presenter_Clipboard(std::string* utf8);
 // Pointer shape and position, modifier keys (events.h), pause.
 void Presenter_Set_Cursor(int shape);
 void Presenter_Warp(int x, int y);

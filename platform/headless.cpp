@@ -17,8 +17,10 @@ void Warp(int, int) {}
 
 int Modifiers() { return 0; }
 
-// No frame to bear a title.
+// No frame to bear a title, no desktop to share a clipboard with.
 void Set_Title(const char*) {}
+void Set_Clipboard(const char*) {}
+bool Clipboard(std::string*) { return false; }
 
 // The whole pause, asleep: no window needs to be kept answering.
 void Idle(int ms) {
@@ -27,7 +29,7 @@ void Idle(int ms) {
 }
 
 const Wt_Backend HEADLESS = {Script_Pump, Script_Used_Up, Show, Set_Cursor, Warp, Modifiers, Idle,
-                             Script_Next_Answer, Set_Title};
+                             Script_Next_Answer, Set_Title, Set_Clipboard, Clipboard};
 
 }  // namespace
 

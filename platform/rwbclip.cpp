@@ -1,14 +1,12 @@
 // The clipboard: kept by the layer, and shared with the desktop while the
-// frame is a window.
+// frame is a window (through its presenter).
 #include "platform/rwbclip.h"
-
 
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
-#include "platform/presenter.h"
-#include "platform/sdllib.h"
 
 namespace {
 
@@ -17,29 +15,24 @@ std::string Clipboard;
 // desktop held.
 std::u32string Refused;
 
-bool Desktop() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW && Sdl.WasInit(SDL_INIT_VIDEO); }
-
 }  // namespace
 
 int RWBSetClipboardText(const char* text) {
     Clipboard = text ? text : "";
-    if (Desktop()) Sdl.SetClipboardText(cp437::To_Utf8(Clipboard).c_str());
+    Presenter_Set_Clipboard(cp437::To_Utf8(Clipboard).c_str());
     return 1;
 }
 
 int RWBGetClipboardText(char* buffer, int size) {
     Refused.clear();
     if (!buffer || size < 1) return 0;
-    if (Desktop() && Sdl.HasClipboardText()) {
-        if (char* utf8 = Sdl.GetClipboardText()) {
-            std::string text = cp437::From_Utf8_Typed(utf8, &Refused);
-            Sdl.free(utf8);
-            // Line ends of other programs become the program's.
-            std::string lf;
-            for (std::size_t i = 0; i < text.size(); ++i)
-                if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
-            Clipboard = lf;
-        }
+    std::string utf8;
+    if (Presenter_Clipboard(&utf8)) {
+        const std::string text = cp437::From_Utf8_Typed(utf8.c_str(), &Refused);
+        // Line ends of other programs become the program's.
+        Clipboard.clear();
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) Clipboard += text[i];
     }
     std::size_t n = Clipboard.size();
     if (n > static_cast<std::size_t>(size - 1)) n = static_cast<std::size_t>(size - 1);

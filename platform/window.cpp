@@ -393,6 +393,19 @@ void Window_Set_Title(const char* utf8) {
     Sdl.SetWindowTitle(window, utf8 && *utf8 ? utf8 : "Wandtafel");
 }
 
+void Window_Set_Clipboard(const char* utf8) {
+    if (Sdl.WasInit(SDL_INIT_VIDEO)) Sdl.SetClipboardText(utf8 ? utf8 : "");
+}
+
+bool Window_Clipboard(std::string* utf8) {
+    if (!Sdl.WasInit(SDL_INIT_VIDEO) || !Sdl.HasClipboardText()) return false;
+    char* text = Sdl.GetClipboardText();
+    if (!text) return false;
+    *utf8 = text;
+    Sdl.free(text);
+    return true;
+}
+
 bool Window_Title_Shown() { return Title_Shown; }
 
 void Window_Counts(long* presented, long long* uploaded, long long* sent) {

@@ -5,6 +5,8 @@
 // Its input is wininput.h; the window manager's part x11frame.h.
 #pragma once
 
+#include <string>
+
 // What the window is opened for: quiet = no message when there is no
 // display; size_given = the screen's size is given (WT_SCREEN or a box
 // alone), else it comes from the display; a given size is less_when_titled
@@ -50,6 +52,11 @@ void Window_Set_Cursor(int shape);
 void Window_Warp(int x, int y);
 // The title of the window's frame (UTF-8; empty: the program's name).
 void Window_Set_Title(const char* utf8);
+// The desktop's clipboard (UTF-8):
+// Presenter_Set_Clipboard and Presenter_Clipboard (backend.h) for the
+// window. Nothing / false while SDL's video is not up.
+void Window_Set_Clipboard(const char* utf8);
+bool Window_Clipboard(std::string* utf8);
 // True while the window's frame shows its title (a window manager framed it,
 // and it does not fill the display).
 bool Window_Title_Shown();

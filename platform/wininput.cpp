@@ -166,7 +166,7 @@ void Idle(int ms) {
 int Scripted_Answer() { return -1; }
 
 const Wt_Backend WINDOW = {Window_Pump, Close_Is_Final, Window_Show, Window_Set_Cursor, Window_Warp, Modifiers, Idle,
-                           Scripted_Answer, Window_Set_Title};
+                           Scripted_Answer, Window_Set_Title, Window_Set_Clipboard, Window_Clipboard};
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/rwbclip.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -24,6 +26,8 @@ struct Fake {
     int idled = -1;
     std::vector<int> keys;  // delivered one per pump
     std::string title;
+    std::string clipboard;        // what the program put there (UTF-8)
+    const char* desktop = nullptr;  // what another program put there
 } fake;
 
 int Fake_Pump(int) {
@@ -53,9 +57,16 @@ int Fake_Modifiers() { return 2 | 4; }
 void Fake_Idle(int ms) { fake.idled = ms; }
 int Fake_Answer() { return 2; }
 void Fake_Set_Title(const char* utf8) { fake.title = utf8; }
+void Fake_Set_Clipboard(const char* utf8) { fake.clipboard = utf8; }
+bool Fake_Clipboard(std::string* utf8) {
+    if (!fake.desktop) return false;
+    *utf8 = fake.desktop;
+    return true;
+}
 
-const Wt_Backend FAKE = {Fake_Pump, Fake_Close_Is_Final, Fake_Show, Fake_Set_Cursor, Fake_Warp, Fake_Modifiers,
-                         Fake_Idle, Fake_Answer, Fake_Set_Title};
+const Wt_Backend FAKE = {Fake_Pump,   Fake_Close_Is_Final, Fake_Show,      Fake_Set_Cursor,    Fake_Warp,
+                         Fake_Modifiers, Fake_Idle,        Fake_Answer,    Fake_Set_Title,     Fake_Set_Clipboard,
+                         Fake_Clipboard};
 
 class BackendTest : public Screen {
 protected:
@@ -113,6 +124,20 @@ TEST_F(BackendTest, TheScreenCallsThePresenterInstalledForEverythingItShowsAndTa
     EXPECT_EQ(Wt_Pop_Scripted_Answer(), 2);
     Presenter_Set_Title("Haus Müller");
     EXPECT_EQ(fake.title, "Haus Müller");
+
+    // The clipboard is the presenter's desktop's: the program's text goes
+    // there in UTF-8, and another program's comes back in the code page
+    // (its CR LF as LF, a character the code page lacks left out and named).
+    RWBSetClipboardText("Lastfall ä"_cp);
+    EXPECT_EQ(fake.clipboard, "Lastfall ä");
+    fake.desktop = "Maß 5 €\r\nx";
+    char buffer[32];
+    EXPECT_EQ(RWBGetClipboardText(buffer, sizeof buffer), 8);
+    EXPECT_EQ(std::string(buffer), "Maß 5 \nx"_cp);
+    EXPECT_EQ(Wt_Clipboard_Refused(), U"€");
+    // Nothing on the desktop: the layer's own clipboard, as last taken.
+    fake.desktop = nullptr;
+    EXPECT_EQ(RWBGetClipboardText(buffer, sizeof buffer), 8);
 }
 
 TEST_F(BackendTest, WithoutAPresenterThereIsNoInputAndAWaitEndsAsAClose) {
@@ -191,7 +216,8 @@ TEST(PresenterEdge, TheScreensCoreIncludesNoPresenterAndNoPresenterLiesOnACircle
     const std::set<std::string> edge = {"presenter", "window", "wininput", "winlayout", "headless", "sdllib",
                                         "sdlcalls", "x11frame"};
     // The screen's core: it calls its presenter through backend.h alone.
-    const std::set<std::string> core = {"backend", "bitmap", "events", "pixel", "rfont", "script", "snapshot"};
+    const std::set<std::string> core = {"backend", "bitmap",  "events",  "pixel",
+                                        "rfont",   "rwbclip", "script", "snapshot"};
     for (const std::string& c : core) {
         ASSERT_TRUE(rooms.count(c)) << c;
         for (const std::string& r : Reached(rooms, c))

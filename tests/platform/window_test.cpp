@@ -20,12 +20,14 @@
 
 #include "kit/files.h"
 #include "platform/bitmap.h"
+#include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/message.h"
 #include "platform/propsheet.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
+#include "platform/rwbclip.h"
 
 #include <gtest/gtest.h>
 
@@ -53,17 +55,24 @@ void Push(const SDL_Event& e) {
     SDL_PushEvent(&copy);
 }
 
-// Runs in a child process: returns 0 when everything held, else the number
-// of the first check that failed.
-int Window_Checks(int display) {
+// Graphics mode in a window of 320 x 240 on the display, the frame's close
+// not ending the process (close: the close handler, NULL none); true when
+// the window presenter runs.
+bool Open_Window(int display, int (*close)() = nullptr) {
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("WT_PRESENTER", "window", 1);
     setenv("WT_SCREEN", "320x240", 1);
     Wt_Set_Close_Ends_Process(0);
-    RWBSetCloseFct(Note_Close);
+    if (close) RWBSetCloseFct(close);
     Init_Grafik_Mode();
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW;
+}
+
+// Runs in a child process: returns 0 when everything held, else the number
+// of the first check that failed.
+int Window_Checks(int display) {
+    if (!Open_Window(display, Note_Close)) return 1;
     pxFgc(RED_CI);
     pxRect(10, 10, 100, 50);
     pxText(20, 80, "Fenster", -1);
@@ -177,6 +186,27 @@ void Run_Under_Xvfb(int (*checks)(int display)) {
 }
 
 TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) { Run_Under_Xvfb(Window_Checks); }
+
+// In the window the clipboard is the X server's: a text the program puts
+// there is the desktop's in UTF-8, and a text another program put there
+// (CR LF line ends, a character code page 437 lacks) comes back in the code
+// page with LF, that character left out and named.
+int Clipboard_Checks(int display) {
+    if (!Open_Window(display)) return 1;
+    RWBSetClipboardText("Wand ä 3"_cp);
+    char* desktop = SDL_GetClipboardText();
+    const std::string put = desktop ? desktop : "";
+    SDL_free(desktop);
+    if (put != "Wand ä 3") return 2;
+    if (SDL_SetClipboardText("Maß €\r\n2") != 0) return 3;
+    char buffer[32];
+    if (RWBGetClipboardText(buffer, sizeof buffer) != 6 || std::string(buffer) != "Maß \n2"_cp) return 4;
+    if (Wt_Clipboard_Refused() != U"€") return 5;
+    Exit_Grafik_Mode();
+    return 0;
+}
+
+TEST(WindowPresenter, TheClipboardIsTheDesktopsInTheWindow) { Run_Under_Xvfb(Clipboard_Checks); }
 
 // The layout a display allows, by hand: the minimum 1024 x 768; a display
 // smaller on either side is refused; the room a window has on it is taken
@@ -391,13 +421,7 @@ void Look_After_Refresh() {
 // answers the user's input.
 int Present_Checks(int display) {
     constexpr int BLUE_CI = 9;  // (0, 0, 255) of the fixed palette
-    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("WT_PRESENTER", "window", 1);
-    setenv("WT_SCREEN", "320x240", 1);
-    Wt_Set_Close_Ends_Process(0);
-    Init_Grafik_Mode();
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    if (!Open_Window(display)) return 1;
     long presents = 0;
     long long pixels = 0, sent = 0;
     Look_After_Refresh();
