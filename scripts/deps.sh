@@ -8,7 +8,7 @@ PKGS=(g++ binutils cmake ninja-build pkg-config libgtest-dev libgmock-dev
       openbox tint2 x11-utils xdotool lintian libglib2.0-bin)
 missing=()
 for p in "${PKGS[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep "install ok installed" >/dev/null; then
     missing+=("$p")
   fi
 done

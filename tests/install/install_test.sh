@@ -59,7 +59,7 @@ done
 for f in "$source_dir"/data/NAD/*.NAD "$source_dir"/data/NAD/*.bmp "$source_dir"/data/NAD/WUSL-Tabs.*; do
   [ -s "$share/DATA/NAD/$(basename -- "$f")" ] || fail "Anhangsdatei nicht installiert: $f"
 done
-if find "$root" -name '*.py' | grep -q .; then fail "Generator-Skripte installiert: $(find "$root" -name '*.py')"; fi
+if find "$root" -name '*.py' | grep . >/dev/null; then fail "Generator-Skripte installiert: $(find "$root" -name '*.py')"; fi
 [ -x "$root/usr/libexec/wandtafel/wandtafel" ] || fail "das Programm fehlt unter libexec"
 
 # The sample project to copy, the manual pages (compressed, Debian's way)
@@ -84,10 +84,10 @@ for page in wandtafel-start wandtafel; do
   if ! gzip -t -- "$gz" 2>/dev/null; then
     fail "Handbuchseite $page(1) fehlt oder ist nicht mit gzip gepackt"
   else
-    zcat -- "$gz" | grep -q "^\.TH ${page^^} 1 " || fail "Handbuchseite $page(1) ohne Kopfzeile .TH"
+    zcat -- "$gz" | grep "^\.TH ${page^^} 1 " >/dev/null || fail "Handbuchseite $page(1) ohne Kopfzeile .TH"
   fi
 done
-zcat -- "$root/usr/share/man/man1/wandtafel-start.1.gz" 2>/dev/null | grep -q "share/wandtafel/beispiel" ||
+zcat -- "$root/usr/share/man/man1/wandtafel-start.1.gz" 2>/dev/null | grep "share/wandtafel/beispiel" >/dev/null ||
   fail "die Handbuchseite von wandtafel-start sagt nicht, wo das Beispielprojekt liegt"
 grep -q "share/wandtafel/beispiel" "$source_dir/README.md" || fail "das README sagt nicht, wo das Beispielprojekt liegt"
 [ -s "$root/usr/share/doc/wandtafel/copyright" ] || fail "die Datei copyright fehlt"
@@ -159,7 +159,7 @@ for f in W1_01.inp W1_01.oli W1_01.pdf; do
   [ -s "$project/$f" ] || fail "neues Bauteil: $f fehlt im Projektverzeichnis"
 done
 [ "$(head -c 4 "$project/W1_01.pdf" 2>/dev/null)" = "%PDF" ] || fail "neues Bauteil: W1_01.pdf ist kein PDF"
-pdf_text "$project/W1_01.pdf" | grep -q "200.0 / 240.0 cm" ||
+pdf_text "$project/W1_01.pdf" | grep "200.0 / 240.0 cm" >/dev/null ||
   fail "neues Bauteil: die Ausgabeliste zeigt nicht die Vorgabe-Tafel 200 x 240 cm"
 [ -d "$home/.local/share/wandtafel/NADS" ] || fail "ZOZU nicht unter XDG_DATA_HOME angelegt"
 [ -d "$home/.cache/wandtafel" ] || fail "TEMP nicht unter XDG_CACHE_HOME angelegt"
@@ -190,7 +190,7 @@ done
 [ "$(grep -c "^[[:space:]]*Position EG Achse 4, Wandscheibe W1[[:space:]]*$" <<<"$text" || true)" -eq "$pages" ] ||
   fail "Beispielprojekt: nicht jede Seite des PDF zeigt die Position im Kopf"
 cmp -s "$project/W1_01.inp" "$work/W1_01.inp.before" || fail "Beispielprojekt: die Projektdatei wurde ohne Sichern verändert"
-if find "$work" -name eingeschleust | grep -q .; then fail "ein Verzeichnisname wurde als Befehl ausgeführt"; fi
+if find "$work" -name eingeschleust | grep . >/dev/null; then fail "ein Verzeichnisname wurde als Befehl ausgeführt"; fi
 
 # Component and file number given, the number with a leading zero (decimal,
 # not octal), and ZOZU and TEMP set by the user with blanks in their names:
@@ -659,7 +659,7 @@ if [ "$package" = package ]; then
         [ "$(dpkg-deb -f "$package_file" Description | wc -l)" -ge 4 ] || fail "Paket $label: keine ausführliche Beschreibung"
         # The changelog's first entry is this version.
         dpkg-deb --fsys-tarfile "$package_file" | tar -xOf - "./usr/share/doc/$label/changelog.gz" | zcat |
-          head -1 | grep -qF "wandtafel (${version:-?})" || fail "Paket $label: changelog.gz beginnt nicht mit Version ${version:-?}"
+          sed -n 1p | grep -F "wandtafel (${version:-?})" >/dev/null || fail "Paket $label: changelog.gz beginnt nicht mit Version ${version:-?}"
       done <<CASES
 wandtafel|$deb|./usr/bin/wandtafel-start ./usr/libexec/wandtafel/wandtafel ./usr/share/applications/wandtafel.desktop ./usr/share/icons/hicolor/scalable/apps/wandtafel.svg ./usr/share/man/man1/wandtafel-start.1.gz ./usr/share/man/man1/wandtafel.1.gz ./usr/share/doc/wandtafel/copyright ./usr/share/doc/wandtafel/changelog.gz|./usr/share/wandtafel/
 wandtafel-data|$data_deb|./usr/share/wandtafel/EXEC/Q7-Vndrl/DATA/Q7_VANDRL.HLP ./usr/share/wandtafel/DATA/NAD/Deutschland.NAD ./usr/share/wandtafel/beispiel/W1_01.inp ./usr/share/doc/wandtafel-data/copyright ./usr/share/doc/wandtafel-data/changelog.gz|./usr/libexec/
@@ -705,8 +705,8 @@ CASES
         mkdir -p "$work/deb"
         dpkg-deb -x "$deb" "$work/deb"
         program_file="$work/deb/usr/libexec/wandtafel/wandtafel"
-        readelf -h "$program_file" | grep -q "Type:[[:space:]]*DYN" || fail "Härtung: das Programm ist kein PIE"
-        readelf -lW "$program_file" | grep -q GNU_RELRO || fail "Härtung: kein RELRO"
+        readelf -h "$program_file" | grep "Type:[[:space:]]*DYN" >/dev/null || fail "Härtung: das Programm ist kein PIE"
+        readelf -lW "$program_file" | grep GNU_RELRO >/dev/null || fail "Härtung: kein RELRO"
         readelf -dW "$program_file" | grep -Eq "BIND_NOW|FLAGS.*NOW" || fail "Härtung: kein BIND_NOW"
         symbols="$(readelf --dyn-syms -W "$program_file")"
         grep -q "__stack_chk_fail" <<<"$symbols" || fail "Härtung: kein Stack-Schutz"

@@ -46,7 +46,7 @@ entry() {
 program_page="$source_dir/packaging/wandtafel.1.in"
 [ "$(page_statuses "$program_page")" = "$(printf '%s\n' "${statuses[@]}")" ] ||
   fail "wandtafel(1) nennt die Rückgabewerte $(page_statuses "$program_page" | tr '\n' ' ')statt ${statuses[*]}"
-sed -n '/^\.SH EXIT STATUS/,/^\.TP/p' "$program_page" | tr '\n' ' ' | grep -q "1 after a normal end, 0 when" ||
+sed -n '/^\.SH EXIT STATUS/,/^\.TP/p' "$program_page" | tr '\n' ' ' | grep "1 after a normal end, 0 when" >/dev/null ||
   fail "wandtafel(1) nennt 1 nach dem normalen Ende und 0 nicht"
 
 # The launcher's page: 0, every status of the program it passes on, and
@@ -58,7 +58,7 @@ launcher_page="$source_dir/packaging/wandtafel-start.1.in"
 # The status without a usable screen names the smallest screen on both
 # pages and in the launcher's help.
 for page in "$program_page" "$launcher_page"; do
-  entry "$page" "$no_screen" | tr '\n' ' ' | grep -q "$min_x \\\\(mu $min_y" ||
+  entry "$page" "$no_screen" | tr '\n' ' ' | grep "$min_x \\\\(mu $min_y" >/dev/null ||
     fail "$(basename -- "$page"): der Rückgabewert $no_screen nennt den Bildschirm unter $min_x x $min_y nicht"
 done
 help="$(sed -n '/^Rückgabewert:/,/^EOF$/p' "$source_dir/scripts/wandtafel-start.in" | tr '\n' ' ')"

@@ -734,7 +734,7 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheSetIsStillPutInPlaceWhole) {
         } else {
             // The key left in the script ends each wait early (the program's
             // loop answers it first): a wait of a minute does not wait for
-            // the PDF of the long list (some 60 pages, begun just now).
+            // the PDF of the long list (tens of pages, begun just now).
             const auto start = std::chrono::steady_clock::now();
             if (c.long_list) {
                 EXPECT_EQ(Oli_View_Poll_Finishing(60000), 1);
