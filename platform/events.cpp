@@ -309,14 +309,25 @@ std::vector<int> Wt_Typed_Keys(const std::string& text) {
     return keys;
 }
 
-int Wt_Input_Waiting() {
-    if (!keys.empty()) return 1;
+namespace {
+
+// Takes what the presenter holds, without waiting; false once the frame is
+// closed or its close was asked for (then handled).
+bool Look_Without_Wait() {
     Close_If_Pending();
-    if (closed) return 1;
+    if (closed) return false;
     if (Presenter_Pump(0) == WT_PUMP_CLOSED) {
         Wt_Close_Frame();
-        return 1;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+int Wt_Input_Waiting() {
+    if (!keys.empty()) return 1;
+    if (!Look_Without_Wait()) return 1;
     for (const Wt_Input& in : Wt_Input_Queue())
         if (in.kind != WT_IN_MOVE) return 1;
     return 0;
@@ -325,12 +336,7 @@ int Wt_Input_Waiting() {
 int hitkey() {
     Wt_Show_If_Unbuffered();
     if (!keys.empty()) return keys.front();
-    Close_If_Pending();
-    if (closed) return -1;
-    if (Presenter_Pump(0) == WT_PUMP_CLOSED) {
-        Wt_Close_Frame();
-        return -1;
-    }
+    if (!Look_Without_Wait()) return -1;
     // A key behind a press, a release or a wheel step is not waiting yet:
     // the pointer's event comes first (a click and the digits typed right
     // after it are the click's field's).

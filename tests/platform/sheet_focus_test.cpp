@@ -313,8 +313,6 @@ TEST_F(Sheet_Focus, KeysAControlDoesNotUseAreDroppedAndTheSheetGoesOn) {
     }
 }
 
-// The marks on the screen (see Kit_Focus_Marks).
-std::vector<Kit_Box> Marks_On_Screen() { return Kit_Focus_Marks(); }
 
 // A sheet opened over another takes the keys: its mark is the only one on
 // the screen, whether the sheet under it marked one of its own controls or
@@ -338,7 +336,7 @@ TEST_F(Sheet_Focus, OnlyTheSheetOnTopShowsAMarkAndTheOneUnderComesBack) {
         }
         pxFlsh();
         const std::vector<int> before = Kit_Screen_Pixels();
-        ASSERT_EQ(Marks_On_Screen().size(), 1u);
+        ASSERT_EQ(Kit_Focus_Marks().size(), 1u);
         // A dialog at 20, 20 .. 140, 120, clear of the mark (OK at 270, 200;
         // the page's control at 200, 150), its button taking the focus.
         Define_Prop_Sheet(20, 20, 140, 120, 1, 0, "Dialog", 4, 1);
@@ -346,7 +344,7 @@ TEST_F(Sheet_Focus, OnlyTheSheetOnTopShowsAMarkAndTheOneUnderComesBack) {
         const int button = Add_Single_Button_to_PS(60, 80, 1, 2, "", SYMBOLIC_BREAK_RASTER, 0);
         Activate_Prop_Sheet();
         Set_Focus_to_Item_of_PS(button);
-        const std::vector<Kit_Box> marks = Marks_On_Screen();
+        const std::vector<Kit_Box> marks = Kit_Focus_Marks();
         ASSERT_EQ(marks.size(), 1u);
         EXPECT_TRUE(marks[0].x1 >= 20 && marks[0].y1 >= 20 && marks[0].x2 <= 140 && marks[0].y2 <= 120)
             << marks[0].x1 << "," << marks[0].y1 << " .. " << marks[0].x2 << "," << marks[0].y2;

@@ -20,10 +20,6 @@
 
 namespace {
 
-using Box = Kit_Box;
-// The marks on the screen (see Kit_Focus_Marks).
-std::vector<Box> Marks_On_Screen() { return Kit_Focus_Marks(); }
-
 // What the screen showed while a sheet had the keys, by the sheet's depth
 // and title.
 struct Seen {
@@ -44,13 +40,13 @@ void Look() {
     Seen& s = Seen_By_Sheet[std::to_string(Top_Sheet_Index()) + " " + top->title];
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Sheet_Rect(*top, &x1, &y1, &x2, &y2);
-    const std::vector<Box> marks = Marks_On_Screen();
+    const std::vector<Kit_Box> marks = Kit_Focus_Marks();
     ++s.looks;
     s.most = std::max(s.most, static_cast<int>(marks.size()));
     s.with_one += marks.size() == 1;
     if (s.looks == 1) s.first = static_cast<int>(marks.size());
     s.last = static_cast<int>(marks.size());
-    for (const Box& b : marks)
+    for (const Kit_Box& b : marks)
         if (b.x1 < x1 || b.y1 < y1 || b.x2 > x2 || b.y2 > y2) ++s.outside;
 }
 
