@@ -12,17 +12,24 @@
 # prefix: "datei PATH" for each file installed (the record too), then
 # "verzeichnis PATH" for each directory that holds them and was not there
 # before ("." the prefix itself). Directories below the destinations (the
-# data's own tree) were made by the installation.
+# data's own tree) were made by the installation. An installation over an
+# earlier one keeps in its record what the earlier record names and is
+# still there (files the new one no longer installs, the directories made
+# for them): the removal takes those too.
 
 set(wt_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(wt_record "${wt_root}/${WT_INSTALL_RECORD}")
 
 if(WT_INSTALL_RECORD_STEP STREQUAL "begin")
   set(wt_made_before "")
+  set(WT_INSTALL_EARLIER_FILES "")
   if(EXISTS "${wt_record}")
     file(STRINGS "${wt_record}" wt_made_before REGEX "^verzeichnis ")
     list(TRANSFORM wt_made_before REPLACE "^verzeichnis " "")
+    file(STRINGS "${wt_record}" WT_INSTALL_EARLIER_FILES REGEX "^datei ")
+    list(TRANSFORM WT_INSTALL_EARLIER_FILES REPLACE "^datei " "")
   endif()
+  set(WT_INSTALL_EARLIER_DIRS "${wt_made_before}")
   set(WT_INSTALL_THERE_BEFORE "")
   foreach(wt_dir . ${WT_INSTALL_CHAIN})
     list(FIND wt_made_before "${wt_dir}" wt_made)
@@ -38,13 +45,27 @@ endif()
 set(wt_files ${CMAKE_INSTALL_MANIFEST_FILES})
 list(APPEND wt_files "${CMAKE_INSTALL_PREFIX}/${WT_INSTALL_RECORD}")
 list(REMOVE_DUPLICATES wt_files)
-set(wt_text "")
-set(wt_dirs "")
+set(wt_rels "")
 foreach(wt_file IN LISTS wt_files)
   file(RELATIVE_PATH wt_rel "${CMAKE_INSTALL_PREFIX}" "${wt_file}")
   if(wt_rel MATCHES "^\\.\\./" OR IS_ABSOLUTE "${wt_rel}")
     continue()
   endif()
+  list(APPEND wt_rels "${wt_rel}")
+endforeach()
+# The earlier installation's files that are still there (only paths inside
+# the prefix; a name with ".." is none of them).
+foreach(wt_rel IN LISTS WT_INSTALL_EARLIER_FILES)
+  if(NOT wt_rel MATCHES "(^|/)\\.\\.(/|$)" AND NOT IS_ABSOLUTE "${wt_rel}"
+     AND (EXISTS "${wt_root}/${wt_rel}" OR IS_SYMLINK "${wt_root}/${wt_rel}")
+     AND NOT IS_DIRECTORY "${wt_root}/${wt_rel}")
+    list(APPEND wt_rels "${wt_rel}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES wt_rels)
+set(wt_text "")
+set(wt_dirs "")
+foreach(wt_rel IN LISTS wt_rels)
   string(APPEND wt_text "datei ${wt_rel}\n")
   get_filename_component(wt_dir "${wt_rel}" DIRECTORY)
   while(wt_dir)
@@ -53,6 +74,11 @@ foreach(wt_file IN LISTS wt_files)
   endwhile()
 endforeach()
 list(APPEND wt_dirs .)
+foreach(wt_dir IN LISTS WT_INSTALL_EARLIER_DIRS)
+  if(NOT wt_dir MATCHES "(^|/)\\.\\.(/|$)" AND NOT IS_ABSOLUTE "${wt_dir}" AND IS_DIRECTORY "${wt_root}/${wt_dir}")
+    list(APPEND wt_dirs "${wt_dir}")
+  endif()
+endforeach()
 list(REMOVE_DUPLICATES wt_dirs)
 foreach(wt_dir IN LISTS wt_dirs)
   list(FIND WT_INSTALL_THERE_BEFORE "${wt_dir}" wt_there)

@@ -155,9 +155,13 @@ bool Parse_Line(const std::string& line, Command* c) {
         return true;
     }
     if (verb == "snapshot") {
+        // The path is the rest of the line, blanks inside it included; the
+        // blanks around it are not part of it.
         c->kind = SNAPSHOT;
-        if (w.size() != 2) return false;
-        c->path = w[1];
+        if (w.size() < 2) return false;
+        std::size_t at = line.find_first_not_of(" \t");
+        at = line.find_first_not_of(" \t", line.find_first_of(" \t", at));
+        c->path = line.substr(at, line.find_last_not_of(" \t") + 1 - at);
         return true;
     }
     if (verb == "close") {

@@ -7,7 +7,9 @@
 # presses "preview" (output list, plot files and their PDF) and ends without
 # saving. With a display it opens the window for the user.
 #
-# The files are kept in WT_RUN_DIR (default /tmp/wandtafel-beispiel). The
+# The files are kept in WT_RUN_DIR (default /tmp/wandtafel-beispiel; a
+# relative path or "~/..." as the shell user means it: below the current
+# directory or HOME). The
 # directory is made anew for each run: the script removes what it made
 # there, each entry by name and only as it made it. A directory it did not
 # make, anything else in it (the user's own or changed), or a program at
@@ -16,6 +18,10 @@
 set -euo pipefail
 # A relative cd goes where it says, never through the user's CDPATH.
 unset CDPATH
+# The run directory as the user means it, physically, from the directory
+# the script was started in (scripts/run_dir.sh).
+source "$(dirname -- "$0")/run_dir.sh"
+run_dir="$(run_dir_resolve "${WT_RUN_DIR:-/tmp/wandtafel-beispiel}")"
 # Physically: the repository the script was found in, also from a working
 # directory reached through a symbolic link.
 cd -P -- "$(dirname -- "$0")/.."
@@ -38,14 +44,15 @@ require_writable_build_tree() {
   fi
   [ -n "$blocked" ] || return 0
   owner="$(stat -c %U -- "$blocked" 2>/dev/null || echo "?")"
-  printf '%s
-' "scripts/run.sh baut das Programm in $build; dort darf der Benutzer »$(id -un)« nicht schreiben ($blocked gehört »$owner«)." \
+  # Git reads a repository of another user only when told it is safe; the
+  # clone is told so for its one reading (git upload-pack), nothing else.
+  printf '%s\n' "scripts/run.sh baut das Programm in $build; dort darf der Benutzer »$(id -un)« nicht schreiben ($blocked gehört »$owner«)." \
     "Bitte als »$owner« starten oder in einem eigenen Klon:" \
-    "    git clone $1 ~/wandtafel && bash ~/wandtafel/scripts/run.sh" >&2
+    "    git clone --no-local --upload-pack=\"git -c safe.directory='*' upload-pack\" $(printf '%q' "$1") ~/wandtafel && bash ~/wandtafel/scripts/run.sh" >&2
   return 1
 }
 require_writable_build_tree "$repo" || exit 1
-run_dir="${WT_RUN_DIR:-/tmp/wandtafel-beispiel}"
+RUN_DIR_COMMAND="bash $(printf '%q' "$repo/scripts/run.sh")"
 
 # A sample installation as the environment provides it: EXEC with the
 # program's private data directory (the repository's data) and the
@@ -53,10 +60,7 @@ run_dir="${WT_RUN_DIR:-/tmp/wandtafel-beispiel}"
 # directory ZOZU; the component is worked on in its own project directory.
 # Made before the build, so that a directory that is not the run's stops
 # the script at once.
-source scripts/run_dir.sh
 prepare_run_dir "$run_dir" "$repo"
-# The one path of the run directory from here on, resolved physically.
-run_dir="$(cd -P -- "$run_dir" && pwd -P)"
 
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

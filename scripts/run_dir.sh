@@ -4,11 +4,19 @@
 # files with their checksum and size, symbolic links with their target. The
 # next run removes those entries, by name and only while they are as made,
 # and nothing at all when anything else lies there, one of them was
-# changed, or a program works in the directory.
+# changed, a program works in the directory, or an entry cannot be read or
+# removed. It moves the directory aside first and checks it there once more
+# before it removes anything, so that nothing can slip in unchecked.
+#
+#     run_dir_resolve DIR
+#         DIR as the user means it, physically, on standard output: "~" and
+#         "~/..." below HOME, a relative path below the current directory,
+#         symbolic links and ".." of the parents resolved (the last name
+#         itself stays as it is, a symbolic link too).
 #
 #     prepare_run_dir DIR REPOSITORY
-#         DIR missing: made (with its parents, which are never removed)
-#         and marked. DIR a run directory: its entries removed and made
+#         DIR (physical, see run_dir_resolve) missing: made (with its
+#         parents, which are never removed) and marked. DIR a run directory: its entries removed and made
 #         anew. Anything else (a directory the run did not make, empty
 #         too; a file; a symbolic link; a run directory holding something
 #         of the user's or in use) is left as it is: a German message on
@@ -36,11 +44,34 @@ readonly RUN_DIR_MARK_FORM="wandtafel-lauf 2"
 # At most this many entries are named in a refusal.
 readonly RUN_DIR_NAMED_MAX=12
 
+# The command that starts a run, as the refusals suggest it with another
+# directory (run.sh sets it to its own path).
+RUN_DIR_COMMAND="${RUN_DIR_COMMAND:-bash scripts/run.sh}"
+
 run_dir_refuse() {
   printf '%s\n' "$@" >&2
   printf '%s\n' "scripts/run.sh entfernt nur, was es selbst angelegt hat, und nur solange es unverändert ist." \
-    "Bitte mit WT_RUN_DIR ein anderes Verzeichnis nennen, das es noch nicht gibt, oder das Verzeichnis selbst räumen." >&2
+    "Bitte mit WT_RUN_DIR ein anderes Verzeichnis nennen, das es noch nicht gibt, oder das Verzeichnis selbst räumen, z. B.:" \
+    "    WT_RUN_DIR=~/wandtafel-beispiel $RUN_DIR_COMMAND" >&2
   return 1
+}
+
+run_dir_resolve() {
+  local dir="$1" home base parent
+  case "$dir" in
+    "~") dir="${HOME:-~}" ;;
+    "~/"*) [ -z "${HOME:-}" ] || dir="$HOME/${dir#"~/"}" ;;
+  esac
+  case "$dir" in /*) ;; *) dir="$(pwd -P)/$dir" ;; esac
+  while [ "$dir" != / ] && [ "${dir%/}" != "$dir" ]; do dir="${dir%/}"; done
+  base="${dir##*/}"
+  parent="${dir%/*}"
+  if [ "$base" = . ] || [ "$base" = .. ] || [ -z "$base" ]; then
+    realpath -m -- "$dir"
+  else
+    parent="$(realpath -m -- "${parent:-/}")" || return 1
+    printf '%s\n' "${parent%/}/$base"
+  fi
 }
 
 # The "f" lines of files, from one cksum over them: BASE the directory the
@@ -119,9 +150,10 @@ run_dir_scan() {
 }
 
 # The mark lines of the scanned files the mark lists (the others cannot be
-# the run's, whatever they hold), from one cksum.
+# the run's, whatever they hold), from one cksum; 1 when that fails (a file
+# could not be read after all).
 run_dir_sum_files() {
-  local dir="$1" i line
+  local dir="$1" i line lines
   local -a at=() files=()
   for i in "${!RUN_DIR_PATH[@]}"; do
     [ "${RUN_DIR_TYPE[i]}" = f ] && [ -n "${RUN_DIR_MADE["${RUN_DIR_PATH[i]}"]-}" ] || continue
@@ -129,30 +161,86 @@ run_dir_sum_files() {
     files+=("${RUN_DIR_PATH[i]}")
   done
   [ "${#files[@]}" -gt 0 ] || return 0
+  lines="$(run_dir_file_lines "$dir" "${files[@]}" -- "${files[@]}" 2>/dev/null)" || return 1
   i=0
   while IFS= read -r line; do
     RUN_DIR_LINE[${at[i]}]="$line"
     i=$((i + 1))
-  done < <(run_dir_file_lines "$dir" "${files[@]}" -- "${files[@]}" 2>/dev/null)
+  done <<<"$lines"
+}
+
+# The first entry below DIR (or DIR itself) the run could not read or
+# clear, with the reason, in RUN_DIR_BLOCKED; 0 when there is one. Every
+# directory must be readable, searchable and writable (its entries are
+# listed, checked and removed), every file the mark lists readable (its
+# checksum). DIR's own parent must be writable too: the directory is moved
+# aside there before it is cleared.
+run_dir_blocked() {
+  local dir="$1" i path parent
+  RUN_DIR_BLOCKED=""
+  parent="$(dirname -- "$dir")"
+  if [ ! -w "$parent" ] || [ ! -x "$parent" ]; then
+    RUN_DIR_BLOCKED="Das Verzeichnis $parent, in dem das Laufverzeichnis liegt, darf der Benutzer »$(id -un)« nicht ändern (es gehört »$(stat -c %U -- "$parent" 2>/dev/null)«, Rechte $(stat -c %A -- "$parent" 2>/dev/null))."
+    return 0
+  fi
+  if [ ! -r "$dir" ] || [ ! -w "$dir" ] || [ ! -x "$dir" ]; then
+    RUN_DIR_BLOCKED="Das Laufverzeichnis $dir lässt sich nicht lesen oder nicht ändern (Rechte $(stat -c %A -- "$dir" 2>/dev/null))."
+    return 0
+  fi
+  for i in "${!RUN_DIR_PATH[@]}"; do
+    path="${RUN_DIR_PATH[i]}"
+    case "${RUN_DIR_TYPE[i]}" in
+      d)
+        if [ ! -r "$dir/$path" ] || [ ! -w "$dir/$path" ] || [ ! -x "$dir/$path" ]; then
+          RUN_DIR_BLOCKED="Im Laufverzeichnis $dir lässt sich $dir/$path nicht lesen oder nicht ändern (Rechte $(stat -c %A -- "$dir/$path" 2>/dev/null))."
+          return 0
+        fi
+        ;;
+      f)
+        if [ -n "${RUN_DIR_MADE["$path"]-}" ] && [ ! -r "$dir/$path" ]; then
+          RUN_DIR_BLOCKED="Im Laufverzeichnis $dir lässt sich $dir/$path nicht lesen (Rechte $(stat -c %A -- "$dir/$path" 2>/dev/null))."
+          return 0
+        fi
+        ;;
+    esac
+  done
+  return 1
 }
 
 # A lock file's record, read as the program reads it (complete lines only;
 # a line without its end was cut off): RUN_DIR_LOCK_PID (0 none),
 # RUN_DIR_LOCK_HOST ("" none) and the record as a German phrase in
 # RUN_DIR_LOCK_WHO.
+# RUN_DIR_LOCK_PLAIN is 1 when the record is empty, or holds nothing but
+# complete "pid", "user" and "host" lines, as the program writes it.
 run_dir_read_lock() {
   local file="$1" line key value user=""
   RUN_DIR_LOCK_PID=0
   RUN_DIR_LOCK_HOST=""
+  RUN_DIR_LOCK_PLAIN=1
+  [ -r "$file" ] && [ "$(head -c 1025 -- "$file" 2>/dev/null | wc -c)" -le 1024 ] || RUN_DIR_LOCK_PLAIN=0
+  if [ -s "$file" ] && [ "$(tail -c 1 -- "$file" 2>/dev/null | od -An -c | tr -d ' ')" != '\n' ]; then
+    RUN_DIR_LOCK_PLAIN=0
+  fi
   while IFS= read -r line; do
     line="${line%$'\r'}"
     key="${line%% *}"
     value="${line#* }"
-    [ "$key" != "$line" ] && [ -n "$value" ] || continue
+    if [ "$key" = "$line" ] || [ -z "$value" ]; then
+      RUN_DIR_LOCK_PLAIN=0
+      continue
+    fi
     case "$key" in
-      pid) [[ "$value" =~ ^[0-9]{1,9}$ ]] && [ "$((10#$value))" -gt 0 ] && RUN_DIR_LOCK_PID="$((10#$value))" ;;
+      pid)
+        if [[ "$value" =~ ^[0-9]{1,9}$ ]] && [ "$((10#$value))" -gt 0 ]; then
+          RUN_DIR_LOCK_PID="$((10#$value))"
+        else
+          RUN_DIR_LOCK_PLAIN=0
+        fi
+        ;;
       user) user="$value" ;;
       host) RUN_DIR_LOCK_HOST="$value" ;;
+      *) RUN_DIR_LOCK_PLAIN=0 ;;
     esac
   done < <(head -c 1024 -- "$file" 2>/dev/null)
   RUN_DIR_LOCK_WHO=""
@@ -184,12 +272,48 @@ run_dir_locked_files() {
   done </proc/locks
 }
 
+# A process of this system that works below DIR: its working directory, or
+# a file it holds open, lies there. 0 with a German line in RUN_DIR_USE when
+# there is one the user may see (all, for root); this script and the
+# shells it was started from (they wait for it) do not count.
+run_dir_process_inside() {
+  local dir="$1" link target pid line
+  local -A mine=()
+  pid=$$
+  while [ -n "$pid" ] && [ "$pid" -gt 1 ] && [ -z "${mine["$pid"]-}" ]; do
+    mine["$pid"]=1
+    line="$(grep -m 1 '^PPid:' "/proc/$pid/status" 2>/dev/null)"
+    pid="${line//[!0-9]/}"
+  done
+  mine["${BASHPID:-$$}"]=1
+  # DIR as a pattern of find's -lname, its own * ? [ \ meant literally.
+  local pattern="${dir//\\/\\\\}"
+  pattern="${pattern//\*/\\*}" pattern="${pattern//\?/\\?}" pattern="${pattern//\[/\\[}"
+  while IFS= read -r -d '' link && IFS= read -r -d '' target; do
+    [ "$target" = "$dir" ] || [ "${target#"$dir"/}" != "$target" ] || continue
+    pid="${link#/proc/}"
+    pid="${pid%%/*}"
+    [ -z "${mine["$pid"]-}" ] || continue
+    [ -d "/proc/$pid" ] || continue
+    line="$(cat -- "/proc/$pid/comm" 2>/dev/null)"
+    case "$link" in
+      */cwd) RUN_DIR_USE="Der Prozess $pid (${line:-?}) arbeitet im Laufverzeichnis: sein Arbeitsverzeichnis ist $target." ;;
+      *) RUN_DIR_USE="Der Prozess $pid (${line:-?}) hat im Laufverzeichnis $target offen." ;;
+    esac
+    return 0
+  done < <(find -P /proc/[0-9]*/cwd /proc/[0-9]*/fd -maxdepth 1 -type l \( -lname "$pattern" -o -lname "$pattern/*" \) \
+             -printf '%p\0%l\0' 2>/dev/null)
+  return 1
+}
+
 # Whether a program works in the scanned directory DIR: 0 with a German
-# line in RUN_DIR_USE when a file below it carries a lock of the system,
-# or a lock file (*.lock) names a process that lives on this host, or one
-# of another host or of none that can be read (whether that one still runs
-# cannot be seen from here); else 1. The other lock files (of a process of
-# this host that ended, or naming none) go into RUN_DIR_STALE_LOCK.
+# line in RUN_DIR_USE when a file below it carries a lock of the system, a
+# lock file (*.lock) names a process that lives on this host, or one of
+# another host or of none that can be read (whether that one still runs
+# cannot be seen from here), or a process works below it
+# (run_dir_process_inside); else 1. The lock of a project file the run
+# made, left by a process of this host that ended (or empty), goes into
+# RUN_DIR_STALE_LOCK; every other lock file is a file of the user's.
 run_dir_in_use() {
   local dir="$1" i path here
   RUN_DIR_STALE_LOCK=()
@@ -216,14 +340,19 @@ run_dir_in_use() {
         return 0
       fi
     fi
-    RUN_DIR_STALE_LOCK["$path"]=1
+    case "$path" in projekt/*.inp.lock) ;; *) continue ;; esac
+    [[ "${RUN_DIR_MADE["${path%.lock}"]-}" == "f "* ]] || continue
+    if [ "$RUN_DIR_LOCK_PLAIN" = 1 ] && { [ ! -s "$dir/$path" ] ||
+      { [ "$RUN_DIR_LOCK_PID" -gt 0 ] && [ "$RUN_DIR_LOCK_HOST" = "$here" ]; }; }; then
+      RUN_DIR_STALE_LOCK["$path"]=1
+    fi
   done
-  return 1
+  run_dir_process_inside "$dir"
 }
 
 # Which scanned entries are the run's as it made them: RUN_DIR_OWN (1 or
-# 0 for each). The mark is the run's too, and so is the lock file a program
-# left beside a file of the run (not in use).
+# 0 for each). The mark is the run's too, and so is the lock file the
+# program left beside the run's project file (run_dir_in_use).
 run_dir_classify() {
   local i path
   RUN_DIR_OWN=()
@@ -234,7 +363,7 @@ run_dir_classify() {
       RUN_DIR_OWN[i]=1
     elif [ -n "${RUN_DIR_LINE[i]}" ] && [ "${RUN_DIR_MADE["$path"]-}" = "${RUN_DIR_LINE[i]}" ]; then
       RUN_DIR_OWN[i]=1
-    elif [ -n "${RUN_DIR_STALE_LOCK["$path"]-}" ] && [ -n "${RUN_DIR_MADE["${path%.lock}"]-}" ]; then
+    elif [ -n "${RUN_DIR_STALE_LOCK["$path"]-}" ]; then
       RUN_DIR_OWN[i]=1
     fi
   done
@@ -266,7 +395,7 @@ run_dir_foreign() {
 }
 
 run_dir_check() {
-  local dir="$1" found
+  local dir="$1" found owner
   declare -gA RUN_DIR_MADE=() RUN_DIR_STALE_LOCK=() RUN_DIR_LOCKED=()
   declare -ga RUN_DIR_PATH=() RUN_DIR_TYPE=() RUN_DIR_LINE=() RUN_DIR_FILE_ID=() RUN_DIR_OWN=()
   if [ -L "$dir" ]; then
@@ -278,8 +407,21 @@ run_dir_check() {
     run_dir_refuse "Das Laufverzeichnis $dir ist kein Verzeichnis; es wird nicht benutzt und nicht gelöscht."
     return 1
   fi
+  owner="$(stat -c %U -- "$dir" 2>/dev/null || echo "?")"
+  if [ "$(stat -c %u -- "$dir" 2>/dev/null)" != "$(id -u)" ]; then
+    run_dir_refuse "Das Laufverzeichnis $dir gehört dem Benutzer »$owner«, nicht »$(id -un)«; es wird nicht benutzt und nicht gelöscht."
+    return 1
+  fi
+  if [ ! -r "$dir" ] || [ ! -x "$dir" ]; then
+    run_dir_refuse "Das Laufverzeichnis $dir lässt sich nicht lesen (Rechte $(stat -c %A -- "$dir" 2>/dev/null)); es wird nicht gelöscht."
+    return 1
+  fi
   if [ -L "$dir/$RUN_DIR_MARK" ] || [ ! -f "$dir/$RUN_DIR_MARK" ]; then
     run_dir_refuse "Das Laufverzeichnis $dir gibt es schon, und kein früherer Lauf hat es angelegt (es trägt nicht dessen Marke $RUN_DIR_MARK); es wird nicht benutzt und nicht gelöscht."
+    return 1
+  fi
+  if [ ! -r "$dir/$RUN_DIR_MARK" ]; then
+    run_dir_refuse "Die Marke $dir/$RUN_DIR_MARK lässt sich nicht lesen; das Verzeichnis wird nicht gelöscht."
     return 1
   fi
   if ! run_dir_read_mark "$dir"; then
@@ -291,7 +433,14 @@ run_dir_check() {
     run_dir_refuse "$RUN_DIR_USE" "Das Laufverzeichnis $dir wird nicht gelöscht; erst dort sichern und das Programm beenden."
     return 1
   fi
-  run_dir_sum_files "$dir"
+  if run_dir_blocked "$dir"; then
+    run_dir_refuse "$RUN_DIR_BLOCKED" "Es wird nichts entfernt."
+    return 1
+  fi
+  if ! run_dir_sum_files "$dir"; then
+    run_dir_refuse "Im Laufverzeichnis $dir lässt sich eine der verzeichneten Dateien nicht lesen; es wird nichts entfernt."
+    return 1
+  fi
   run_dir_classify
   if found="$(run_dir_foreign "$dir")"; then
     run_dir_refuse "Im Laufverzeichnis $dir liegt, was nicht vom Lauf stammt oder seit ihm geändert wurde:" "$found" \
@@ -301,23 +450,69 @@ run_dir_check() {
   return 0
 }
 
-# Removes the entries of the checked run directory DIR that the check
-# found the run's, the deepest first: files and links by name, directories
-# only when empty. 1 with a message when anything stays. The mark stays,
-# to be written anew.
+# Whether the entry I of the checked directory DIR is still as the check
+# found it: a file with the same checksum and size, a link with the same
+# target, the lock file still the stale lock it was.
+run_dir_unchanged() {
+  local dir="$1" i="$2" path="${RUN_DIR_PATH[$2]}" now
+  case "${RUN_DIR_TYPE[i]}" in
+    d) [ -d "$dir/$path" ] && [ ! -L "$dir/$path" ] ;;
+    l) [ -L "$dir/$path" ] && [ "l $path"$'\t'"$(readlink -- "$dir/$path")" = "${RUN_DIR_LINE[i]}" ] ;;
+    f)
+      [ -f "$dir/$path" ] && [ ! -L "$dir/$path" ] || return 1
+      if [ -n "${RUN_DIR_STALE_LOCK["$path"]-}" ]; then
+        run_dir_read_lock "$dir/$path"
+        [ "$RUN_DIR_LOCK_PLAIN" = 1 ] && { [ ! -s "$dir/$path" ] ||
+          { [ "$RUN_DIR_LOCK_HOST" = "$(uname -n)" ] && ! kill -0 "$RUN_DIR_LOCK_PID" 2>/dev/null &&
+            [ ! -d "/proc/$RUN_DIR_LOCK_PID" ]; }; }
+        return
+      fi
+      [ "$path" = "$RUN_DIR_MARK" ] && return 0
+      now="$(run_dir_file_lines "$dir" "$path" -- "$path" 2>/dev/null)" && [ "$now" = "${RUN_DIR_LINE[i]}" ]
+      ;;
+    *) return 1 ;;
+  esac
+}
+
+# Removes the entries of the checked directory DIR that the check found
+# the run's, the deepest first, each only when it is still as checked:
+# files and links by name, directories only when empty, the mark last.
+# 1 with a German message naming the entry when one stays; what was not
+# removed yet stays as it is.
 run_dir_clear() {
-  local dir="$1" i path
+  local dir="$1" shown="$2" i path
   for ((i = ${#RUN_DIR_PATH[@]} - 1; i >= 0; i--)); do
     path="${RUN_DIR_PATH[i]}"
     [ "${RUN_DIR_OWN[i]}" = 1 ] && [ "$path" != "$RUN_DIR_MARK" ] || continue
+    if ! run_dir_unchanged "$dir" "$i"; then
+      run_dir_refuse "Im Laufverzeichnis $shown wurde $shown/$path während des Räumens geändert; es bleibt, wie alles noch nicht Entfernte."
+      return 1
+    fi
     case "${RUN_DIR_TYPE[i]}" in
-      d) rmdir -- "$dir/$path" ;;
-      *) rm -f -- "$dir/$path" ;;
+      d) rmdir -- "$dir/$path" 2>/dev/null ;;
+      *) rm -f -- "$dir/$path" 2>/dev/null ;;
     esac || {
-      run_dir_refuse "Im Laufverzeichnis $dir lässt sich $path nicht entfernen (während des Räumens hinzugekommen?); der Rest bleibt stehen."
+      if [ "${RUN_DIR_TYPE[i]}" = d ] && [ -n "$(ls -A -- "$dir/$path" 2>/dev/null)" ]; then
+        run_dir_refuse "Im Laufverzeichnis $shown ist in $shown/$path während des Räumens etwas hinzugekommen; es bleibt, wie alles noch nicht Entfernte."
+      else
+        run_dir_refuse "Im Laufverzeichnis $shown lässt sich $shown/$path nicht entfernen; es bleibt, wie alles noch nicht Entfernte."
+      fi
       return 1
     }
   done
+  rm -f -- "$dir/$RUN_DIR_MARK" 2>/dev/null && rmdir -- "$dir" 2>/dev/null || {
+    run_dir_refuse "Im Laufverzeichnis $shown ist während des Räumens etwas hinzugekommen; es bleibt stehen."
+    return 1
+  }
+}
+
+# Puts the directory moved aside (ASIDE) back to DIR; else says where it is.
+run_dir_put_back() {
+  local aside="$1" dir="$2"
+  if [ ! -e "$dir" ] && [ ! -L "$dir" ] && mv -T -n -- "$aside" "$dir" 2>/dev/null && [ ! -e "$aside" ]; then
+    return 0
+  fi
+  printf '%s\n' "Das Laufverzeichnis liegt jetzt unter $aside (an seiner Stelle $dir ist inzwischen etwas anderes)." >&2
 }
 
 prepare_run_dir() {
@@ -325,9 +520,31 @@ prepare_run_dir() {
   local -a annex=()
   run_dir_check "$dir" || return 1
   if [ -d "$dir" ]; then
-    run_dir_clear "$dir" || return 1
+    # Aside first: from here nobody reaches the directory by its name, and
+    # what works in it still is seen by the second check.
+    local aside message
+    aside="$(mktemp -d -- "$(dirname -- "$dir")/.${dir##*/}.raeumen.XXXXXX" 2>/dev/null)" &&
+      mv -T -- "$dir" "$aside" 2>/dev/null || {
+      [ -z "$aside" ] || rmdir -- "$aside" 2>/dev/null
+      run_dir_refuse "Das Laufverzeichnis $dir lässt sich nicht beiseite legen; es wird nichts entfernt."
+      return 1
+    }
+    if ! message="$({ run_dir_check "$aside" && run_dir_clear "$aside" "$dir"; } 2>&1)"; then
+      printf '%s\n' "${message//"$aside"/"$dir"}" >&2
+      run_dir_put_back "$aside" "$dir"
+      return 1
+    fi
+    if ! mkdir -- "$dir" 2>/dev/null; then
+      run_dir_refuse "Das Laufverzeichnis $dir ist während des Räumens neu entstanden; es wird nicht benutzt."
+      return 1
+    fi
   else
-    mkdir -p -- "$(dirname -- "$dir")" && mkdir -- "$dir" || return 1
+    local parent
+    parent="$(dirname -- "$dir")"
+    if ! mkdir -p -- "$parent" 2>/dev/null || ! mkdir -- "$dir" 2>/dev/null; then
+      run_dir_refuse "Das Laufverzeichnis $dir lässt sich nicht anlegen (fehlende Rechte in $parent?)."
+      return 1
+    fi
   fi
   while IFS= read -r -d '' path; do annex+=("$path"); done < <(cd -P -- "$repo/data" && find -P NAD -print0)
   # The list first, then the entries.
@@ -353,5 +570,5 @@ prepare_run_dir() {
   ln -s -- "$repo"/data/bitmaps/*.bmp "$dir/exec/" || return 1
   # Links in the annexes are copied as the files they name, as listed.
   cp -R -L -- "$repo/data/NAD" "$dir/data/NAD" || return 1
-  cp -- "$repo/data/sample/W1_01.inp" "$repo/data/sample/W1_01.txt" "$dir/projekt/" || return 1
+  cp -n -- "$repo/data/sample/W1_01.inp" "$repo/data/sample/W1_01.txt" "$dir/projekt/" || return 1
 }

@@ -7,6 +7,10 @@ set -euo pipefail
 unset CDPATH
 cd -P -- "$(dirname -- "$0")/.."
 bash scripts/deps.sh
+# No test writes into the source tree: its state now, compared at the end.
+tree_state="$(mktemp)"
+trap 'rm -f -- "$tree_state"' EXIT
+bash scripts/check_source_tree.sh --state >"$tree_state"
 bash scripts/check_layers.sh --self-test
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy WT_PRESENTER=headless
@@ -66,3 +70,5 @@ ASAN_OPTIONS=detect_leaks=1 \
 LSAN_OPTIONS="suppressions=$(pwd -P)/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
+echo "== Der Quellbaum nach den Tests"
+bash scripts/check_source_tree.sh "$tree_state"

@@ -129,6 +129,30 @@ for name in $names_a; do
   fi
 done
 
+# Packed on another file system (tmpfs, whose directories have other sizes
+# than ext4's): the same packages, Installed-Size and all. Needs root for
+# the mount (in a mount namespace of its own, gone with it).
+fs_a="$(stat -f -c %T "$work/a")"
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+  if [ "$fs_a" = tmpfs ]; then
+    skip "die Pakete wurden schon auf tmpfs gepackt; ein zweites Dateisystem fehlt"
+  else
+    mkdir -p "$work/t" "$work/c"
+    unshare -m bash -c 'mount -t tmpfs none "$1" && cd "$1" && cpack -G DEB --config "$2/CPackConfig.cmake" -B "$1/p" >"$1/log" 2>&1 && cp -- "$1"/p/*.deb "$3/" || { cat "$1/log" >&2; exit 1; }' \
+      _ "$work/t" "$build" "$work/c" 2>"$work/t.log"
+    for name in $names_a; do
+      if [ ! -e "$work/c/$name" ]; then
+        fail "auf tmpfs nicht gepackt: $(tail -5 "$work/t.log")"
+        break
+      fi
+      cmp -s -- "$work/a/$name" "$work/c/$name" ||
+        fail "$name auf tmpfs und auf $fs_a gepackt verschieden (Installed-Size $(dpkg-deb -f "$work/c/$name" Installed-Size) gegen $(dpkg-deb -f "$work/a/$name" Installed-Size))"
+    done
+  fi
+else
+  skip "ohne root kein tmpfs, um auf einem zweiten Dateisystem zu packen"
+fi
+
 # The modes of the packed files: directories and programs 0755, every
 # other file 0644, all root's.
 for name in $names_a; do

@@ -72,7 +72,7 @@ refused() {
   shift 2
   before="$(tree_of "$dir")"
   for round in 1 2; do
-    out="$(WT_RUN_DIR="$dir" PATH="$work/nichts:$PATH" bash "$repo/scripts/run.sh" 2>&1)"
+    out="$("${as_user[@]}" env WT_RUN_DIR="$dir" PATH="$work/nichts:$PATH" bash "$repo/scripts/run.sh" 2>&1)"
     status=$?
     after="$(tree_of "$dir")"
     [ "$status" -eq 1 ] || fail "$label ($round. Lauf): Status $status statt 1: $out"
@@ -84,6 +84,9 @@ refused() {
     [ "$before" = "$after" ] || fail "$label ($round. Lauf): $dir wurde verändert"
   done
 }
+# Who runs the script: the user running the test (as_user empty), or, for
+# the cases of modes root is not bound by, the user nobody.
+as_user=()
 # A cmake that must never run: the refusal comes before the build.
 mkdir -p "$work/nichts"
 printf '#!/bin/sh\necho "cmake gerufen" >&2\nexit 99\n' >"$work/nichts/cmake"
@@ -116,6 +119,110 @@ for row in "${cases[@]}"; do
   made_by_run "$dir"
   (cd "$dir" && eval "$action") || fail "$label: nicht vorbereitet"
   refused "$label" "$dir" "$dir/$named" "wird nicht gelöscht"
+done
+
+# --- Files named like a lock beside the run's entries are the user's: only
+# the project file's own lock, of this host and a process that ended (or
+# empty), is the run's. Each row: the name of the case, the file (below the
+# run directory) and what it holds (printf format).
+lock_cases=(
+  "Sperre neben dem Projektverzeichnis|projekt.lock|pid $dead_pid\nuser a\nhost $here\n"
+  "Text des Benutzers als Sperre der Titeldatei|projekt/W1_01.txt.lock|EG Achse 4, Wand zur Garage\n"
+  "leere Sperre der Titeldatei|projekt/W1_01.txt.lock|"
+  "Notiz als Sperre der Projektdatei|projekt/W1_01.inp.lock|Statik bis Freitag\n"
+  "Sperre mit unlesbarer Prozessnummer|projekt/W1_01.inp.lock|pid abc\nuser a\nhost $here\n"
+  "Sperre ohne Zeilenende|projekt/W1_01.inp.lock|pid $dead_pid\nuser a\nhost $here"
+)
+for row in "${lock_cases[@]}"; do
+  IFS='|' read -r label file content <<<"$row"
+  n=$((n + 1))
+  dir="$work/fall$n"
+  made_by_run "$dir"
+  # shellcheck disable=SC2059
+  printf "$content" >"$dir/$file"
+  refused "$label" "$dir" "$dir/$file" "wird nicht gelöscht"
+done
+
+# --- What the run cannot read or change stops it before it removes
+# anything, naming the entry: a listed directory unreadable or read-only,
+# a listed file unreadable (the other files are not called changed). Root
+# reads and writes whatever the modes say: as root the cases run as the
+# user nobody, on directories of that user.
+modes="$work"
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # That user's own place for run directories, and a build tree the user
+  # may write (the script asks for it first).
+  modes="$work/nobody"
+  mkdir -p "$modes" "$repo/build"
+  chown 65534:65534 "$modes" "$repo/build"
+fi
+if [ "$(id -u)" -ne 0 ] || [ "${#as_user[@]}" -gt 0 ]; then
+  mode_cases=(
+    "Verzeichnis nicht lesbar|data/NAD|000|lässt sich $modes/FALL/data/NAD nicht lesen"
+    "Verzeichnis schreibgeschützt|projekt|555|lässt sich $modes/FALL/projekt nicht lesen oder nicht ändern"
+    "Datei nicht lesbar|projekt/W1_01.txt|000|lässt sich $modes/FALL/projekt/W1_01.txt nicht lesen"
+  )
+  for row in "${mode_cases[@]}"; do
+    IFS='|' read -r label entry mode text <<<"$row"
+    n=$((n + 1))
+    dir="$modes/fall$n"
+    made_by_run "$dir"
+    [ "${#as_user[@]}" -eq 0 ] || chown -R 65534:65534 "$dir"
+    chmod "$mode" "$dir/$entry"
+    refused "$label" "$dir" "${text//FALL/fall$n}" "Es wird nichts entfernt"
+    out="$("${as_user[@]}" env WT_RUN_DIR="$dir" PATH="$work/nichts:$PATH" bash "$repo/scripts/run.sh" 2>&1)"
+    grep -q "seit dem Lauf geändert" <<<"$out" && fail "$label: verzeichnete Dateien geändert genannt: $out"
+    chmod 755 "$dir/$entry"
+  done
+  as_user=()
+  rmdir "$repo/build" 2>/dev/null
+else
+  echo "übersprungen: unlesbare und schreibgeschützte Einträge (root ohne setpriv liest und schreibt sie trotzdem)" >&2
+fi
+
+# --- The run directory named through "..": the directory itself, resolved
+# before anything is looked at; with something of the user's in it refused
+# and named by its own path, nothing removed.
+made_by_run "$work/punkte"
+echo 'Statik prüfen' >"$work/punkte/projekt/Notiz.txt"
+before="$(tree_of "$work/punkte")"
+out="$(WT_RUN_DIR="$work/punkte/projekt/.." PATH="$work/nichts:$PATH" bash "$repo/scripts/run.sh" 2>&1)"
+grep -Fq "$work/punkte/projekt/Notiz.txt" <<<"$out" || fail "Laufverzeichnis über ..: Notiz nicht genannt: $out"
+grep -q "rm:\|rmdir:\|cannot\|hinzugekommen" <<<"$out" && fail "Laufverzeichnis über ..: $out"
+[ "$before" = "$(tree_of "$work/punkte")" ] || fail "Laufverzeichnis über ..: verändert"
+
+# A relative and a "~" run directory mean what they say to the shell
+# user: below the current directory and below HOME, not in the clone.
+mkdir -p "$work/hier" "$work/heim"
+for row in "lauf|$work/hier/lauf" "~/lauf|$work/heim/lauf" "./a/../lauf2|$work/hier/lauf2"; do
+  IFS='|' read -r given meant <<<"$row"
+  out="$(cd "$work/hier" && HOME="$work/heim" WT_RUN_DIR="$given" PATH="$work/nichts:$PATH" bash "$repo/scripts/run.sh" 2>&1)"
+  [ -f "$meant/.wandtafel-lauf" ] || fail "WT_RUN_DIR=$given: nicht in $meant angelegt: $out"
+  [ ! -e "$repo/lauf" ] && [ ! -e "$repo/$given" ] || fail "WT_RUN_DIR=$given: im Klon angelegt"
+done
+
+# --- A program at work below the run directory without any lock file
+# (its lock deleted by hand): its working directory, or a file it holds
+# open there, counts; the directory's name with blanks and pattern
+# characters too.
+for row in "Arbeitsverzeichnis|cwd" "offene Datei|fd"; do
+  IFS='|' read -r label how <<<"$row"
+  n=$((n + 1))
+  dir="$work/fall $n [*]"
+  made_by_run "$dir"
+  mkfifo "$work/bereit$n"
+  if [ "$how" = cwd ]; then
+    (cd "$dir/projekt" && exec sleep 300 3>"$work/bereit$n") &
+  else
+    (cd / && exec sleep 300 3<"$dir/projekt/W1_01.inp" 4>"$work/bereit$n") &
+  fi
+  holder=$!
+  : <"$work/bereit$n"
+  refused "Prozess ohne Sperre: $label" "$dir" "Der Prozess $holder (sleep)" "erst dort sichern"
+  kill "$holder"
+  wait "$holder" 2>/dev/null
 done
 
 # A new directory named as the place of one's projects: once the user's
@@ -249,6 +356,28 @@ if [ -n "$program" ]; then
   kill -KILL "$running"
   wait "$running" 2>/dev/null
   helper prepare_run_dir "$dir" "$source_dir" || fail "nach dem Programm: nicht neu angelegt"
+fi
+
+# --- A whole scripted run of run.sh in a directory whose name holds blanks
+# (the event script names its pictures there): the script of a clone whose
+# build is the given program (a cmake that builds nothing), twice, the
+# second making the directory anew.
+if [ -n "$program" ]; then
+  full="$work/voll"
+  mkdir -p "$full/scripts" "$full/build/panel" "$work/gebaut"
+  cp -- "$source_dir/scripts/run.sh" "$source_dir/scripts/run_dir.sh" "$source_dir/scripts/deps.sh" "$full/scripts/"
+  ln -s -- "$source_dir/data" "$full/data"
+  ln -s -- "$(readlink -f -- "$program")" "$full/build/panel/wandtafel"
+  printf '#!/bin/sh\nexit 0\n' >"$work/gebaut/cmake"
+  chmod +x "$work/gebaut/cmake"
+  dir="$work/Meine Läufe/W1 Beispiel"
+  for round in 1 2; do
+    out="$(WT_RUN_DIR="$dir" WT_PRESENTER=headless PATH="$work/gebaut:$PATH" bash "$full/scripts/run.sh" 2>&1)" ||
+      fail "Lauf mit Leerzeichen im Namen ($round. Lauf): $out"
+    for f in "${outputs[@]}"; do
+      [ -s "$dir/projekt/$f" ] || fail "Lauf mit Leerzeichen im Namen ($round. Lauf): $f fehlt: $out"
+    done
+  done
 fi
 
 [ "$failures" -eq 0 ] || exit 1

@@ -43,7 +43,8 @@ out="$(cd / && setpriv --reuid=65534 --regid=65534 --clear-groups \
 [ "$status" -eq 1 ] || fail "Status $status statt 1: $out"
 grep -qF "dort darf der Benutzer »nobody« nicht schreiben" <<<"$out" || fail "ohne die Meldung, wer nicht schreiben darf: $out"
 grep -qF "Bitte als »root« starten oder in einem eigenen Klon:" <<<"$out" || fail "ohne die Meldung, was zu tun ist: $out"
-grep -qF "git clone $source_dir ~/wandtafel" <<<"$out" || fail "ohne den Befehl für einen eigenen Klon: $out"
+grep -qF "git clone --no-local" <<<"$out" && grep -qF " $source_dir ~/wandtafel && bash ~/wandtafel/scripts/run.sh" <<<"$out" ||
+  fail "ohne den Befehl für einen eigenen Klon: $out"
 if grep -qi "Permission denied\|Keine Berechtigung" <<<"$out"; then fail "mit Fehlern der Werkzeuge: $out"; fi
 [ "$(wc -l <<<"$out")" -le 3 ] || fail "mehr als die drei Zeilen der Meldung: $out"
 [ ! -e "$work/lauf" ] || fail "das Laufverzeichnis wurde angelegt"

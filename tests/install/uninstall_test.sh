@@ -70,6 +70,36 @@ install_into "$fresh" "zweimal"
 remove "$fresh" "zweimal"
 [ ! -e "$fresh" ] || fail "zweimal installiert: nach dem Entfernen bleibt: $(tree "$fresh")"
 
+# Over an earlier installation with another set of files (an older
+# version installed a help file and a directory that the new one no longer
+# has): the new record keeps them, and the removal takes them too.
+install_into "$fresh" "frühere Fassung"
+mkdir -p "$fresh/share/wandtafel/alt"
+printf 'alte Hilfe\n' >"$fresh/share/wandtafel/EXEC/ALT.HLP"
+printf 'alter Katalog\n' >"$fresh/share/wandtafel/alt/ALT.KAT"
+printf '%s\n' "datei share/wandtafel/EXEC/ALT.HLP" "datei share/wandtafel/alt/ALT.KAT" "verzeichnis share/wandtafel/alt" \
+  >>"$fresh/share/wandtafel/installiert.txt"
+install_into "$fresh" "frühere Fassung"
+for f in share/wandtafel/EXEC/ALT.HLP share/wandtafel/alt/ALT.KAT; do
+  grep -qx "datei $f" "$fresh/share/wandtafel/installiert.txt" || fail "frühere Fassung: $f fehlt in der neuen Liste"
+done
+remove "$fresh" "frühere Fassung"
+[ ! -e "$fresh" ] || fail "frühere Fassung: nach dem Entfernen bleibt: $(tree "$fresh")"
+
+# Into ~/.local the data directory is the user's desk directory, which the
+# README promises readable by the user alone (0700); into another prefix
+# it is 0755 as every other installed directory.
+home="$work/heim"
+mkdir -p "$home"
+HOME="$home" XDG_DATA_HOME="" cmake --install "$build" --prefix "$home/.local" >"$work/install.log" 2>&1 ||
+  fail "~/.local: cmake --install: $(tail -5 "$work/install.log")"
+[ "$(stat -c %a "$home/.local/share/wandtafel" 2>/dev/null)" = 700 ] ||
+  fail "~/.local: share/wandtafel hat den Modus $(stat -c %a "$home/.local/share/wandtafel" 2>&1) statt 700"
+HOME="$home" XDG_DATA_HOME="" cmake --install "$build" --prefix "$home/anderswo" >"$work/install.log" 2>&1 ||
+  fail "anderswo: cmake --install: $(tail -5 "$work/install.log")"
+[ "$(stat -c %a "$home/anderswo/share/wandtafel" 2>/dev/null)" = 755 ] ||
+  fail "anderswo: share/wandtafel hat den Modus $(stat -c %a "$home/anderswo/share/wandtafel" 2>&1) statt 755"
+
 # A prefix that has those directories already, a file of another program
 # among them, and after the installation a file of the user's in the
 # installation's own directory (with --prefix ~/.local the desk directory

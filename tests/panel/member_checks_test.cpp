@@ -679,6 +679,9 @@ TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
         w.f_c_right = k.w_point;
         double total = 0;
         ASSERT_EQ(Run_All(&total), 0);
+        // The list alone: its drawings would be plot files in the working
+        // directory.
+        Panel_Data.print_settings.print_options = 0;
         Oli_Capture list;
         ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
         const std::string text = cp437::To_Utf8(list.Text());
@@ -882,6 +885,7 @@ TEST_F(Member_Checks, DeformationChaptersNameTheirValuesAndSources) {
     Add_Service_Record(0, 0, 6.0);
     double total = 0;
     ASSERT_EQ(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]), 0);
+    Panel_Data.print_settings.print_options = 0;  // the list alone, no plot files
     Oli_Capture list;
     ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
     const std::string text = cp437::To_Utf8(list.Text());

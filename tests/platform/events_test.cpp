@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "screen_fixture.h"
@@ -176,6 +178,22 @@ TEST_F(EventTest, SnapshotShowsTheFrameAtItsPlaceInTheScript) {
     std::vector<std::uint32_t> b = Read_Png(released, &w, &h);
     ASSERT_EQ(b.size(), 320u * 240u);
     EXPECT_EQ(b[60 * 320 + 50], 0xC8C8C8u);
+}
+
+// A path with blanks (a directory "Meine Projekte") is one path, also
+// with tabs and blanks around it; the picture lands exactly there.
+TEST_F(EventTest, SnapshotPathMayHoldBlanks) {
+    ASSERT_EQ(mkdir((dir + "/Meine  Projekte").c_str(), 0700), 0);
+    const std::string one = dir + "/Meine  Projekte/Bild 1.png", two = dir + "/Meine  Projekte/ zwei .png";
+    Script("snapshot " + one + "\n\tSnapshot \t" + two + " \t\r\n");
+    while (GetRWBMessage(RWB_EV_KEY, nullptr) != 0) {
+    }
+    EXPECT_EQ(closes, 1);
+    int w = 0, h = 0;
+    EXPECT_EQ(Read_Png(one, &w, &h).size(), 320u * 240u) << one;
+    // The blanks inside the name are kept; those after the path are not.
+    EXPECT_EQ(Read_Png(two, &w, &h).size(), 320u * 240u) << two;
+    EXPECT_EQ(Read_Png(two + " \t", &w, &h).size(), 0u);
 }
 
 TEST_F(EventTest, ScriptFromTheEnvironmentEndsWithTheCloseHandler) {
