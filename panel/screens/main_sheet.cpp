@@ -380,7 +380,7 @@ void Ask_Board_Classes() {
     for (const std::string& line : lines)
         if (!line.empty()) Fill_Message(line.c_str());
     Fill_Message("Die Beplankung hat eine eigene Nutzungsklasse. Liegt sie unter der");
-    Fill_Message("des Rahmens, gelten k_mod und k_def der Platte für ein trockeneres Klima.");
+    Fill_Message("des Rahmens, gelten k_mod und k_def der Platte für ein trockeneres Klima."_cp);
     Fill_Message(("Beplankung in Nutzungsklasse " + std::to_string(frame) + " setzen?").c_str());
     Fill_Message("(Nein: die Beplankung behält ihre Klasse, die Ausgabeliste nennt sie.)"_cp);
     const int yes = Answer_is_Yes(1);

@@ -982,6 +982,10 @@ TEST_F(Program, ABoardBelowItsFramesServiceClassIsAskedAboutWhereItIsEntered) {
         const std::string said = Kit_Read_File(root_ + "/stderr.txt");
         ASSERT_TRUE(fs::exists(root_ + "/projekt/W1_01.inp")) << said;
         EXPECT_EQ(said.find("Nutzungsklasse der Beplankung") != std::string::npos, c.asks) << said;
+        // The question's lines in the code page (an umlaut as one letter).
+        if (c.asks) {
+            EXPECT_NE(said.find("k_mod und k_def der Platte für ein trockeneres Klima."), std::string::npos) << said;
+        }
         if (*c.said) {
             EXPECT_NE(said.find(c.said), std::string::npos) << said;
         }
