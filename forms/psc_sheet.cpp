@@ -14,6 +14,7 @@
 #include "platform/fontwidths.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
+#include "platform/shortedit.h"
 #include "platform/sheetextra.h"
 #include "support/txtkey.h"
 
@@ -208,6 +209,12 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
                     break;
                 case kSave:
                     if (Name_Given(name) && Psc_Ask_Name(kind, name)) result = 0;
+                    break;
+                case kName:
+                    // Return in the name field stores under the name typed,
+                    // as " speichern" does (a name of blanks is refused with
+                    // the store's message); Tab or a click only end the edit.
+                    if (LAST_SHEET_EDIT_KEY == RWB_KEY_ENTER && Psc_Ask_Name(kind, name)) result = 0;
                     break;
                 case kLoadButton:
                     if (Psc_Selected() >= 0 && Psc_Read_Record()) result = 1;

@@ -212,6 +212,12 @@ bool Horizontal_Joints_Limited(const Panel_Record& panel) {
     return panel.header.edges_shear_stiff && (!Vm_Annex_EC5 || Vm_Annex_EC5->variant != 0);
 }
 
+bool Sheathing_Class_Below_Frame(const Panel_Record& panel, int s) {
+    if (s < 0 || s > 1 || (s == 1 && !panel.header.sheathing2_on)) return false;
+    const Fastener_Codes& fc = panel.fastener_codes;
+    return fc.sheathing_service_class[s] < fc.rib_service_class;
+}
+
 void Clamp_Staple_Tensile_Strength(double* strength) {
     if (strength && !(*strength >= STAPLE_MIN_TENSILE_STRENGTH)) *strength = STAPLE_MIN_TENSILE_STRENGTH;
 }

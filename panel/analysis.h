@@ -50,6 +50,13 @@ bool Combination_Is_Empty(const Combination_Record& c);
 // edges and no annex in force, or an annex with its national values.
 bool Horizontal_Joints_Limited(const Panel_Record& panel);
 
+// 1 when sheathing s (0/1) is in use (sheathing 2 only while it is on) and
+// stands in a lower service class than the ribs and chords: the board's
+// k_mod and k_def then come from a drier climate than the frame's. The two
+// classes stay separate inputs; the screens ask about such a board where a
+// class is entered and the output list names it, both by this rule.
+bool Sheathing_Class_Below_Frame(const Panel_Record& panel, int s);
+
 // Where the user mends the input an error code points to (CP437, a static
 // text): the tab and the fields; NULL for 0.
 const char* Panel_Get_Error_Input(const Panel_Record& panel, int code);

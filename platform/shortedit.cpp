@@ -28,6 +28,9 @@ int Next_Text_Capacity = 0;
 // What the last float editor was left with when it was no number.
 std::string Refused_Text;
 bool Refused = false;
+// The text the last Short_Edit_Float took as a number, as it was typed.
+std::string Taken_Text;
+bool Taken = false;
 
 constexpr int FIELD_FONT = FONT_STANDARD;
 
@@ -542,10 +545,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     pxBuff(keep_buffer);
     Refused = false;
     Refused_Text.clear();
+    Taken = false;
+    Taken_Text.clear();
     if (end != EDIT_ESC && end != EDIT_CLOSED) {
         double v;
         if (!Wt_Number_Text_Ambiguous(edited) && Wt_Parse_Number(edited, &v)) {
             *value = v;
+            Taken = edited != text;
+            if (Taken) Taken_Text = edited;
         } else if (edited != text) {
             Refused = true;
             Refused_Text = edited;
@@ -556,6 +563,8 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
 }
 
 const char* Short_Edit_Refused_Text() { return Refused ? Refused_Text.c_str() : nullptr; }
+
+const char* Short_Edit_Taken_Text() { return Taken ? Taken_Text.c_str() : nullptr; }
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) { Next_Text_Capacity = capacity > 0 ? capacity : 0; }
 

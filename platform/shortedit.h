@@ -21,6 +21,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 // no number (the value was kept); NULL when that edit gave a number, was
 // cancelled or left the text unchanged.
 const char* Short_Edit_Refused_Text();
+// The text the last Short_Edit_Float took as a number, as it was typed (a
+// message about the value quotes what the user typed, not the double);
+// NULL when that edit took no number, was cancelled or left the text
+// unchanged.
+const char* Short_Edit_Taken_Text();
 // Edits the text of the buffer in a box of width characters at (x, y); the
 // buffer holds width characters and its NUL, or the capacity set just
 // before with Set_Short_Edit_Text_Scrollmode. Results as above.

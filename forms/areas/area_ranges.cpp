@@ -49,6 +49,21 @@ std::string Without_Trailing_Zeros(std::string s) {
 // A typed fraction as it was typed: its digits, at most six, no trailing zeros.
 std::string Fraction(double value) { return Without_Trailing_Zeros(Number(value, 6)); }
 
+// A value as the user typed it, when the last short edit took it from a
+// text (blanks around it dropped); else as the field shows it, a fraction
+// of a whole-number field with its digits.
+std::string As_Typed(double value, int decimals, bool fraction) {
+    const char* typed = Short_Edit_Taken_Text();
+    double v = 0;
+    if (typed && Wt_Parse_Number(typed, &v) && v == value) {
+        std::string text = typed;
+        const std::size_t a = text.find_first_not_of(' ');
+        const std::size_t b = text.find_last_not_of(' ');
+        if (a != std::string::npos) return text.substr(a, b - a + 1);
+    }
+    return fraction ? Fraction(value) : Number(value, decimals);
+}
+
 std::string With_Unit(const std::string& number, const Area_Range& r) {
     return r.unit && *r.unit ? number + " " + r.unit : number;
 }
@@ -134,7 +149,7 @@ int Area_Check_Taken_Value(double* value, double before, const char* refused) {
     if (!std::isfinite(v))
         Fill_Message((std::string(r->name) + ": ist keine Zahl.").c_str());
     else
-        Fill_Message((std::string(r->name) + ": " + With_Unit(fraction ? Fraction(v) : Number(v, decimals), *r) +
+        Fill_Message((std::string(r->name) + ": " + With_Unit(As_Typed(v, decimals, fraction), *r) +
                       (low ? " ist zu klein." : high ? " ist zu groß."_cp : " ist keine ganze Zahl."))
                          .c_str());
     Fill_Message(Area_Range_Text(r));
@@ -149,7 +164,7 @@ void Area_Note_Changed_Value(const double* value, double taken) {
     const Area_Range* r = Area_Find_Range(value);
     const int decimals = r ? r->decimals : 2;
     std::string text = (r && *r->name ? std::string(r->name) : std::string("Eingabe")) + ": " +
-                       Number(taken, decimals) + " wurde zu " +
+                       As_Typed(taken, decimals, false) + " wurde zu " +
                        (r ? With_Unit(Number(*value, decimals), *r) : Number(*value, decimals));
     const char* why = r && r->reason ? r->reason(value) : nullptr;
     if (why && *why) text += std::string(" (") + why + ")";

@@ -28,6 +28,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "support/psc_store.h"
+#include "support/strtool.h"
 #include "support/textread.h"
 #include "support/ttool.h"
 
@@ -224,10 +225,56 @@ void Find_Outside(const Input_Slot& slot, void* context) {
     first.found = true;
 }
 
-// The first value of the working copy outside its range (first->found).
-void Find_First_Outside(int sheathing, First_Outside* first) {
+// The first value of a free material outside its range (first->found), as
+// the analysis walks it for the sheathing's service class.
+void Find_First_Outside_In(Free_Material_Record& record, int sheathing, First_Outside* first) {
     const std::string prefix = "Freies Material (Beplankung " + std::to_string(sheathing + 1) + "): ";
-    Input_Walk_Free_Material(State.work, prefix.c_str(), 0, State.service_class, Find_Outside, first);
+    Input_Walk_Free_Material(record, prefix.c_str(), 0, State.service_class, Find_Outside, first);
+}
+
+// The first value of the working copy outside its range (first->found).
+void Find_First_Outside(int sheathing, First_Outside* first) { Find_First_Outside_In(State.work, sheathing, first); }
+
+// The sheet ends without taking its entries while the panel's own free
+// material cannot be computed (a new one of zeros): the sheathing is not
+// left on it, but gets back the board it had before "Freies Mat." was
+// chosen (the defaults' board when the sheet knows none). What was put
+// back, to be undone, and the line that says so; nothing while the
+// sheathing's material is another or its free material computes.
+struct Board_Put_Back {
+    bool done = false;
+    int material = 0, grade = 0;  // as they were
+    std::string text;
+};
+
+Board_Put_Back Put_Back_Board(Panel_Record* panel, int sheathing) {
+    Board_Put_Back back;
+    Sheathing_Ints& si = panel->sheathing_ints;
+    if (si.sheathing_material[sheathing] != PANEL_FREE_MATERIAL) return back;
+    First_Outside first;
+    Find_First_Outside_In(panel->free_materials[sheathing], sheathing, &first);
+    if (!first.found) return back;
+    int material = 0, grade = 0;
+    if (!Main_Previous_Board(sheathing, &material, &grade)) {
+        static Panel_Record defaults;
+        Set_Panel_Defaults(defaults);
+        material = defaults.sheathing_ints.sheathing_material[sheathing];
+        grade = defaults.sheathing_ints.sheathing_grade[sheathing];
+    }
+    back.done = true;
+    back.material = si.sheathing_material[sheathing];
+    back.grade = si.sheathing_grade[sheathing];
+    si.sheathing_material[sheathing] = material;
+    si.sheathing_grade[sheathing] = grade;
+    back.text = "Beplankung " + std::to_string(sheathing + 1) + " behält ihr bisheriges Material ("_cp +
+                Str_Trim(Mat_Get_Grade_Name(material, grade)) + "): das freie Material ist unvollständig."_cp;
+    return back;
+}
+
+void Undo_Put_Back(Panel_Record* panel, int sheathing, const Board_Put_Back& back) {
+    if (!back.done) return;
+    panel->sheathing_ints.sheathing_material[sheathing] = back.material;
+    panel->sheathing_ints.sheathing_grade[sheathing] = back.grade;
 }
 
 bool Work_Values_Allowed(int sheathing) {
@@ -250,16 +297,23 @@ bool Work_Values_Allowed(int sheathing) {
 // dropped: on its back the user stays in the sheet with every value as
 // typed (CODE_PAGE, the close given up); on Ja or Nein the sheet ends as a
 // cancel does (CODE_CANCEL) and the close goes on as answered.
-int Closing_Choice(int sheathing) {
+// The project the question may save keeps a board it can compute: a free
+// material left incomplete gives way to the board before it, and the
+// question says so; back in the sheet the free material is chosen again.
+int Closing_Choice(Panel_Record* panel, int sheathing) {
     First_Outside first;
     Find_First_Outside(sheathing, &first);
     if (!first.found) return CODE_OK;
-    Main_Note_Close_Drops(TITLE, first.reason);
+    const Board_Put_Back back = Put_Back_Board(panel, sheathing);
+    Main_Note_Close_Drops(TITLE, first.reason, back.done ? back.text.c_str() : nullptr);
     // The sheet holds the close no longer while its question is asked.
     Wt_Defer_Close(-1);
     Wt_Close_Frame();
     // Closed, the sheets were taken down with their holds.
-    if (!Wt_Frame_Closed()) Wt_Defer_Close(1);
+    if (!Wt_Frame_Closed()) {
+        Wt_Defer_Close(1);
+        Undo_Put_Back(panel, sheathing, back);
+    }
     Main_Note_Close_Drops(nullptr, nullptr);
     return Wt_Frame_Closed() ? CODE_CANCEL : CODE_PAGE;
 }
@@ -499,7 +553,7 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
         int code = Edit_Prop_Sheet();
         const bool closing = code == CODE_CLOSING;
         if (closing) {
-            code = Closing_Choice(sheathing);
+            code = Closing_Choice(panel, sheathing);
             if (code == CODE_PAGE) continue;
         }
         // A closed frame leaves the sheet as a cancel does.
@@ -515,6 +569,12 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
             Undefine_Prop_Sheet();
             if (code == CODE_OK && std::memcmp(&opened, &State.work, sizeof opened) != 0)
                 panel->free_materials[sheathing] = State.work;
+            // Left without a material that computes (cancel, Esc, a close):
+            // the board before it, and the status line says so.
+            if (code == CODE_CANCEL) {
+                const Board_Put_Back back = Put_Back_Board(panel, sheathing);
+                if (back.done) Main_Set_Status(back.text.c_str());
+            }
             return 0;
         }
         if (code == CODE_HELP) {

@@ -42,7 +42,9 @@
 #include "platform/message.h"
 #include "platform/propsheet.h"
 #include "platform/rwbproc.h"
+#include "connections/vm_predicates.h"
 #include "support/envtools.h"
+#include "support/strtool.h"
 #include "panel/screens/screen_run.h"
 
 int Main_Tab = 1;
@@ -57,9 +59,36 @@ bool Saved_Text_Set = false;
 // The dialog whose entries a close drops (Main_Note_Close_Drops).
 struct Close_Drops_Note {
     bool noted = false;
-    std::string title, reason;
+    std::string title, reason, kept;
 };
 Close_Drops_Note Close_Drops;
+
+// The board each sheathing had before its material became the free one,
+// noted before every event of the sheet (Main_Previous_Board).
+struct Previous_Boards {
+    bool known[2] = {false, false};
+    int material[2] = {0, 0};
+    int grade[2] = {0, 0};
+};
+Previous_Boards Boards;
+
+// The service classes before an event: a board that comes to stand below
+// its frame's class by the event is asked about (Ask_Board_Classes).
+struct Noted_Classes {
+    bool below[2] = {false, false};
+};
+Noted_Classes Classes;
+
+void Note_Boards() {
+    for (int s = 0; s < 2; ++s) Classes.below[s] = Sheathing_Class_Below_Frame(Panel_Data, s);
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    for (int s = 0; s < 2; ++s) {
+        if (si.sheathing_material[s] == PANEL_FREE_MATERIAL) continue;
+        Boards.known[s] = true;
+        Boards.material[s] = si.sheathing_material[s];
+        Boards.grade[s] = si.sheathing_grade[s];
+    }
+}
 
 // The frame title's mark of unsaved changes, and the status line's where
 // the title cannot be seen (its place: the first row's right end).
@@ -252,6 +281,8 @@ void Build_Sheet(Main_Loop& loop) {
     loop.shown = Shown_From_Input_Mode();
     loop.last_mode = Panel_Data.input_mode;
     Kept.valid = false;
+    Boards = Previous_Boards();
+    Note_Boards();
 }
 
 // The status line (the editing loop's notices and the sheet's own), beside
@@ -315,6 +346,54 @@ void After_Page_Change(Main_Loop& loop) {
     Keep_Page_Focus(loop);
     if (!built && Main_Tab == 4) loop.shown = SHOWN_CHARACTERISTIC;
     if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
+}
+
+// A class entered on the ribs or the sheathing page has put a sheathing in
+// a lower service class than the ribs and chords (the rule of the core,
+// Sheathing_Class_Below_Frame): the user is asked whether the board takes
+// the frame's class (Ja, the default) or keeps its own (Nein; the output
+// list names it). A board whose material is not meant for the frame's
+// class keeps its own, and the status line says why.
+void Ask_Board_Classes() {
+    Panel_Record& p = Panel_Data;
+    const unsigned frame = p.fastener_codes.rib_service_class;
+    std::string lines[2];
+    bool ask = false;
+    for (int s = 0; s < 2; ++s) {
+        if (Classes.below[s] || !Sheathing_Class_Below_Frame(p, s)) continue;
+        const unsigned board = p.fastener_codes.sheathing_service_class[s];
+        const int material = p.sheathing_ints.sheathing_material[s];
+        if (Vm_Is_Board_Material(material) && frame > 2) {
+            Main_Set_Status(("Beplankung " + std::to_string(s + 1) + " bleibt in Nutzungsklasse " +
+                             std::to_string(board) + ": " + Str_Trim(Mat_Get_Grade_Name(material, -1)) +
+                             " ist für Nutzungsklasse 3 nicht vorgesehen (Rippen und Gurte: 3)."_cp)
+                                .c_str());
+            continue;
+        }
+        lines[s] = "Beplankung " + std::to_string(s + 1) + ": Nutzungsklasse " + std::to_string(board) +
+                   ", Rippen und Gurte: Nutzungsklasse " + std::to_string(frame) + ".";
+        ask = true;
+    }
+    if (!ask) return;
+    Init_Message();
+    Set_Message_Title("Nutzungsklasse der Beplankung");
+    for (const std::string& line : lines)
+        if (!line.empty()) Fill_Message(line.c_str());
+    Fill_Message("Die Beplankung hat eine eigene Nutzungsklasse. Liegt sie unter der");
+    Fill_Message("des Rahmens, gelten k_mod und k_def der Platte für ein trockeneres Klima."_cp);
+    Fill_Message(("Beplankung in Nutzungsklasse " + std::to_string(frame) + " setzen?").c_str());
+    Fill_Message("(Nein: die Beplankung behält ihre Klasse, die Ausgabeliste nennt sie.)"_cp);
+    const int yes = Answer_is_Yes(1);
+    for (int s = 0; s < 2; ++s) {
+        if (lines[s].empty()) continue;
+        if (yes)
+            p.fastener_codes.sheathing_service_class[s] = frame;
+        else
+            Main_Set_Status(("Beplankung " + std::to_string(s + 1) + " bleibt in Nutzungsklasse " +
+                             std::to_string(p.fastener_codes.sheathing_service_class[s]) +
+                             ", unter der von Rippen und Gurten (" + std::to_string(frame) + ").")
+                                .c_str());
+    }
 }
 
 // The output list, then its viewer or printer: read and laid out once,
@@ -463,10 +542,18 @@ int Main_Unsaved_Changes() {
     return !Saved_Text_Set || Project_File_Text(Panel_Data) != Saved_Text;
 }
 
-void Main_Note_Close_Drops(const char* dialog_title, const char* reason) {
+void Main_Note_Close_Drops(const char* dialog_title, const char* reason, const char* kept) {
     Close_Drops.noted = dialog_title != nullptr;
     Close_Drops.title = dialog_title ? dialog_title : "";
     Close_Drops.reason = reason && dialog_title ? reason : "";
+    Close_Drops.kept = kept && dialog_title ? kept : "";
+}
+
+int Main_Previous_Board(int s, int* material, int* grade) {
+    if (s < 0 || s > 1 || !Boards.known[s]) return 0;
+    if (material) *material = Boards.material[s];
+    if (grade) *grade = Boards.grade[s];
+    return 1;
 }
 
 int Main_Close_Drops() { return Close_Drops.noted ? 1 : 0; }
@@ -479,6 +566,7 @@ int Main_Ask_Save() {
             "Die Eingaben in \"" + Close_Drops.title + "\" sind unvollständig und werden verworfen."_cp;
         Fill_Message(dropped.c_str());
         if (!Close_Drops.reason.empty()) Fill_Message(Close_Drops.reason.c_str());
+        if (!Close_Drops.kept.empty()) Fill_Message(Close_Drops.kept.c_str());
     }
     Fill_Message("Bearbeitungszustand speichern?");
     if (Close_Drops.noted)
@@ -542,6 +630,7 @@ void Main_Prop_Sheet() {
         // A preview closed before its set was in place: the set is finished
         // between the user's events, and the status line says when.
         if (Oli_View_Finishing_Pending()) Set_Idle_Code_to_PS(MAIN_EVENT_IDLE);
+        Note_Boards();
         int event = Edit_Prop_Sheet();
         while (event == MAIN_EVENT_IDLE) {
             if (!Oli_View_Poll_Finishing(FINISHING_POLL_MS)) {
@@ -577,6 +666,7 @@ void Main_Prop_Sheet() {
             if (keyed > 0 || (keyed < 0 && event == MAIN_EVENT_PAGE && Area_Handle_Event(loop.area) != 0)) {
                 if (Main_Tab == 1) Ribs_Page_Follow_Material_Change();
                 Normalise_Panel_Data(Panel_Screens_Run());
+                Ask_Board_Classes();
                 After_Page_Change(loop);
             }
         }

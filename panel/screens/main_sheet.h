@@ -88,9 +88,16 @@ int Main_Ask_Save();
 // title and the reason while the close question is asked: the question
 // says that the dialog's entries are incomplete and dropped, and its back
 // (close box, Esc) returns to the dialog. NULL takes the note away.
+// kept, when given, is a line after the reason that says what the project
+// keeps in place of the dropped entries (a board it can compute).
 // Main_Close_Drops is 1 while a note stands.
-void Main_Note_Close_Drops(const char* dialog_title, const char* reason);
+void Main_Note_Close_Drops(const char* dialog_title, const char* reason, const char* kept = nullptr);
 int Main_Close_Drops();
+// The board sheathing s (0/1) had last before its material became the
+// free one ("Freies Mat."), as the sheet noted it before every event: 1
+// with its material and grade, 0 while the sheet knows none (the project
+// was read with a free material, or no sheet ran).
+int Main_Previous_Board(int s, int* material, int* grade);
 // The frame title: the position's text, marked while the project holds
 // unsaved changes ("*" before it); called after every event of the sheet.
 void Main_Show_Unsaved_Mark();

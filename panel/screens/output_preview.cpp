@@ -1,6 +1,8 @@
 // The preview of the panel's output set in the viewer or on the printer.
 #include "panel/screens/output_preview.h"
 
+#include <cstdio>
+
 #include "output/olipdf.h"
 #include "output/screens/oliview.h"
 #include "panel/main.h"
@@ -16,5 +18,10 @@ int Preview_Output_List(int print) {
     Oli_Preview preview;
     const int code = Stage_Output_Preview(Panel_Screens_Run(), &preview);
     if (code != 0) return code;
-    return Oli_View_Preview(Panel_Screens_Run().identity.component_name, preview, print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
+    // The viewer's title names the list as its file does: the component
+    // and the file number ("Ausgabeliste W3_02").
+    const Panel_Run_Identity& id = Panel_Screens_Run().identity;
+    char list_name[sizeof id.component_name + 16];
+    std::snprintf(list_name, sizeof list_name, "%s_%02d", id.component_name, id.file_id);
+    return Oli_View_Preview(list_name, preview, print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
 }

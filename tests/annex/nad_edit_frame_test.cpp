@@ -189,7 +189,7 @@ TEST(Nad_Edit_Frame, TypedValuesTakenOrRefusedWithMessage) {
         EXPECT_NE(said.find("Der bisherige Wert 1.25 bleibt erhalten."), std::string::npos) << said;
         EXPECT_NE(said.find("Kombinationsbeiwerte liegen zwischen 0 und 1."), std::string::npos) << said;
         // The field is named: the one given before it, else its section.
-        EXPECT_NE(said.find("Wert: 0.00 ist zu klein."), std::string::npos) << said;
+        EXPECT_NE(said.find("Wert: 0 ist zu klein."), std::string::npos) << said;  // as typed
 
         // Letters are not dropped: the text is refused as no number, named.
         Script("wait 60\n" + on_gamma + "type 1,2x\nkey Enter\nwait 60\n");

@@ -428,7 +428,7 @@ sample_commands() {
   case "$1" in
     help) "${run_env[@]}" "$launcher" --help | sed -n '/^Das Beispielprojekt kopieren/,/^$/p' | sed -n 's/^  //p' ;;
     man) zcat -- "$root/usr/share/man/man1/wandtafel-start.1.gz" |
-      sed -n '/^Copy the sample project/,/^\.fi/p' | sed -n '/^\.nf/,/^\.fi/p' | sed '/^\./d; s/\\-/-/g' ;;
+      sed -n '/^Das Beispielprojekt in ein eigenes/,/^\.fi/p' | sed -n '/^\.nf/,/^\.fi/p' | sed '/^\./d; s/\\-/-/g' ;;
     README) sed -n '/^panel 2.50 m x 2.60 m with typical loads/,/^The launcher sets/p' "$source_dir/README.md" |
       sed -n 's/^    //p' ;;
   esac

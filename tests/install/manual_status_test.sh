@@ -31,14 +31,14 @@ if [ "${#statuses[@]}" -eq 0 ] || [ -z "$no_screen" ] || [ -z "$min_x" ] || [ -z
   exit 1
 fi
 
-# page_statuses PAGE: the statuses of the page's EXIT STATUS section, one a
+# page_statuses PAGE: the statuses of the page's RÜCKGABEWERT section, one a
 # line (the words after ".TP" and ".B" or ".I").
 page_statuses() {
-  sed -n '/^\.SH EXIT STATUS/,/^\.SH [^E]/p' "$1" | sed -n '/^\.TP/{n;s/^\.[BI] //p}' | sort -n
+  sed -n '/^\.SH RÜCKGABEWERT/,/^\.SH [^R]/p' "$1" | sed -n '/^\.TP/{n;s/^\.[BI] //p}' | sort -n
 }
 # entry PAGE STATUS: the text of that status's entry.
 entry() {
-  sed -n '/^\.SH EXIT STATUS/,/^\.SH [^E]/p' "$1" | sed -n "/^\\.B $2\$/,/^\\.\\(TP\\|PP\\)/p"
+  sed -n '/^\.SH RÜCKGABEWERT/,/^\.SH [^R]/p' "$1" | sed -n "/^\\.B $2\$/,/^\\.\\(TP\\|PP\\)/p"
 }
 
 # The program's page: exactly the program's own statuses in entries (0 and
@@ -46,7 +46,7 @@ entry() {
 program_page="$source_dir/packaging/wandtafel.1.in"
 [ "$(page_statuses "$program_page")" = "$(printf '%s\n' "${statuses[@]}")" ] ||
   fail "wandtafel(1) nennt die Rückgabewerte $(page_statuses "$program_page" | tr '\n' ' ')statt ${statuses[*]}"
-sed -n '/^\.SH EXIT STATUS/,/^\.TP/p' "$program_page" | tr '\n' ' ' | grep "1 after a normal end, 0 when" >/dev/null ||
+sed -n '/^\.SH RÜCKGABEWERT/,/^\.TP/p' "$program_page" | tr '\n' ' ' | grep "1 nach dem normalen Ende, 0, wenn" >/dev/null ||
   fail "wandtafel(1) nennt 1 nach dem normalen Ende und 0 nicht"
 
 # The launcher's page: 0, every status of the program it passes on, and
@@ -67,5 +67,32 @@ for status in "${statuses[@]}"; do
 done
 grep -qF "$min_x x $min_y" <<<"$help" || fail "die Hilfe von wandtafel-start nennt den Bildschirm unter $min_x x $min_y nicht"
 
+# The pages are German, as the program and its help are: no section of
+# the English names.
+for page in "$program_page" "$launcher_page"; do
+  english="$(grep -E '^\.SH (SYNOPSIS|DESCRIPTION|OPTIONS|ENVIRONMENT|SIGNALS|EXIT STATUS|FILES|EXAMPLES|SEE ALSO)' "$page" || true)"
+  [ -z "$english" ] || fail "$(basename -- "$page") hat englische Abschnitte: $english"
+  grep -q '^\.SH BESCHREIBUNG' "$page" || fail "$(basename -- "$page") hat keinen Abschnitt BESCHREIBUNG"
+done
+# How a position gets its title: the title file, on the launcher's page
+# and in its help.
+grep -q 'Titeldatei' "$launcher_page" && grep -q 'BAUTEILKENNUNG _ NR \.txt' "$launcher_page" ||
+  fail "wandtafel-start(1) sagt nicht, wie die Position ihren Titel bekommt (die Titeldatei)"
+help_text="$(sed -n '/^show_help()/,/^EOF$/p' "$source_dir/scripts/wandtafel-start.in" | sed -n '/<<EOF$/,/^EOF$/p' | sed '1d;$d')"
+grep -q 'Titeldatei BAUTEILKENNUNG_NR.txt' <<<"$help_text" ||
+  fail "die Hilfe von wandtafel-start sagt nicht, wie die Position ihren Titel bekommt"
+# Every line of the help within 80 characters, with the names the launcher
+# puts in (the installed sample's path of a user install in a home of 20
+# characters).
+while IFS= read -r line; do
+  line="${line//\$NAME/wandtafel-start}"
+  line="${line//\$DEFAULT_PROJECT/Wandtafel}"
+  line="${line//\$COMPONENT_MAX/23}"
+  line="${line//\$example//home/benutzer-mit-n/.local/share/wandtafel/beispiel}"
+  [ "$(LC_ALL=C.UTF-8 awk '{ print length($0) }' <<<"$line")" -le 80 ] ||
+    fail "eine Zeile der Hilfe von wandtafel-start ist länger als 80 Zeichen: $line"
+done <<<"$help_text"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "Rückgabewerte: Handbuchseiten und Hilfe nennen die des Programms."
+echo "Handbuchseiten deutsch, Titeldatei genannt, Hilfe in 80 Zeichen."

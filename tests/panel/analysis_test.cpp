@@ -406,4 +406,25 @@ TEST_F(Panel_Analysis, ACombinationWithAnyOneLoadIsCheckedAndNumbered) {
     EXPECT_GT(Panel_Data.results.sill[0][1].utilisation, Panel_Data.results.sill[0][0].utilisation);
 }
 
+// A board drier than its frame: every pair of classes, both sheathings,
+// sheathing 2 on and off. Frame 2 with boards 1, 2 (the racking case that
+// gives 79 % instead of 93 %): only the class-1 board is below.
+TEST_F(Panel_Analysis, BoardBelowTheFramesServiceClassIsNamedOnlyWhereItIsLower) {
+    for (unsigned frame = 1; frame <= 3; ++frame)
+        for (unsigned board = 1; board <= 3; ++board)
+            for (int on = 0; on <= 1; ++on) {
+                Panel_Record p = Panel_Data;
+                p.fastener_codes.rib_service_class = frame;
+                p.fastener_codes.sheathing_service_class[0] = board;
+                p.fastener_codes.sheathing_service_class[1] = board;
+                p.header.sheathing2_on = on;
+                const bool lower = board < frame;
+                SCOPED_TRACE(std::to_string(frame) + "/" + std::to_string(board) + " on " + std::to_string(on));
+                EXPECT_EQ(Sheathing_Class_Below_Frame(p, 0), lower);
+                EXPECT_EQ(Sheathing_Class_Below_Frame(p, 1), lower && on);
+                EXPECT_FALSE(Sheathing_Class_Below_Frame(p, 2));
+                EXPECT_FALSE(Sheathing_Class_Below_Frame(p, -1));
+            }
+}
+
 }  // namespace analysis_test

@@ -182,10 +182,24 @@ const Sequence Sequences[] = {
      "close; alive; key Escape; alive; click 253 157; key Tab; key Tab; fill 19 1; key Tab; fill 22 1; type 650; "
      "key Tab; key Tab; key Tab; key Tab; key space; settle; alive; key ctrl+s; check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test; finish"},
     // The same close answered "Ja": the program ends, the project saved
-    // without the dropped entries (the sample's zeros and empty name).
+    // without the dropped entries (the sample's zeros and empty name) and
+    // with the board sheathing 1 had before "Freies Mat." (line 5, field 4:
+    // OSB, 4), which the next start computes.
     {"free_material_incomplete_close_ja",
      "click 88 28; click 60 306; click 77 338; settle; click 253 157; key ctrl+a; type GKB; key space; type Test; "
-     "close; alive; key Return; ended; check 1000 1 0; check 1000 2 0.000000; check 1001 1 \xFE"},
+     "close; alive; key Return; ended; check 1000 1 0; check 1000 2 0.000000; check 1001 1 \xFE; check 5 4 4"},
+    // Cancelled, the free material's sheet leaves the board before it too.
+    {"free_material_incomplete_cancel",
+     "click 88 28; click 60 306; click 77 338; settle; key Escape; settle; key ctrl+s; check 5 4 4; finish"},
+    // Return in the store sheet's name field stores under the name typed
+    // and closes the store sheet.
+    {"store_name_return_stores", "click 88 28; click 60 306; click 76 338; click 396 661; settle; type Alt; "
+                                 "key Return; settle; store Alt; finish"},
+    // The frame's service class raised above the board's on tab 1 (the
+    // radio "Nutzungskl. 2" 516 80): the question comes, Return takes its
+    // default "Ja", the board follows (line 8: frame, sheathing 1, 2).
+    {"frame_class_above_board_asks", "click 31 28; click 516 80; settle; key Return; settle; key ctrl+s; "
+                                     "check 8 1 2; check 8 2 2; finish"},
 
     // ---- The keyboard reaches every control that acts ----
     // Tab 3 by the keyboard alone: Ctrl+PgDn twice leaves the focus on

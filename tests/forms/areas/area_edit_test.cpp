@@ -564,19 +564,25 @@ const char* Ten_Reason(const double*) { return Ten_Reason_Text.c_str(); }
 
 // A number field with a range refuses what lies outside it, and any text
 // that is no number, with a message naming the field and its range; the
-// old value stays. Letters are typed, not dropped.
+// old value stays. Letters are typed, not dropped. The value refused is
+// quoted as it was typed, not as the double it reads as: 60 digits typed
+// into the field of 40 characters are the 40 it took, not "2.22e+39".
 TEST_F(AreaEdit, RangedFieldRefusesOutOfRangeAndNonNumbersNamingTheField) {
+    const std::string sixty(60, '2'), forty(40, '2');
     struct Case {
         const char* name;
-        const char* typed;
+        std::string typed;
         double expected;
-        const char* said;  // in the echoed message; "" none
+        std::string said;  // in the echoed message; "" none
     } cases[] = {
         {"inside", "125", 125.0, ""},
         {"the limits themselves", "1000", 1000.0, ""},
-        {"negative", "-50", 62.5, "Breite: -50.0 cm ist zu klein."},
-        {"zero", "0", 62.5, "Breite: 0.0 cm ist zu klein."},
-        {"far too large", "1e5", 62.5, "Breite: 100000.0 cm ist zu groß."},
+        {"negative", "-50", 62.5, "Breite: -50 cm ist zu klein."},
+        {"zero", "0", 62.5, "Breite: 0 cm ist zu klein."},
+        {"far too large", "1e5", 62.5, "Breite: 1e5 cm ist zu groß."},
+        {"sixty digits, forty taken", sixty, 62.5, "Breite: " + forty + " cm ist zu groß."},
+        {"a decimal comma", "-1,5", 62.5, "Breite: -1,5 cm ist zu klein."},
+        {"a fraction of many digits", "1000.123456789", 62.5, "Breite: 1000.123456789 cm ist zu groß."},
         {"letters", "12a", 62.5, "Breite: \"12a\" ist keine Zahl."},
         {"only letters", "abc", 62.5, "Breite: \"abc\" ist keine Zahl."},
         // Within the decimals shown, 1000.04 is the limit itself.
@@ -593,7 +599,7 @@ TEST_F(AreaEdit, RangedFieldRefusesOutOfRangeAndNonNumbersNamingTheField) {
         const std::string said = testing::internal::GetCapturedStderr();
         Area_Forget_Range(&value);
         EXPECT_DOUBLE_EQ(value, c.expected);
-        if (*c.said) {
+        if (!c.said.empty()) {
             // The echo is in UTF-8.
             EXPECT_NE(said.find(c.said), std::string::npos) << said;
             EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 1000 cm."), std::string::npos) << said;
@@ -631,7 +637,7 @@ TEST_F(AreaEdit, ValueMovedByItsCallbackIsSaidOnTheStatusLine) {
     Run(At("click", 160, 146) + "wait 50\ntype 30\nkey Enter\n");
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(value, 10.0);
-    EXPECT_STREQ(Area_Status(), cp437::From_Utf8("Dicke t: 30.0 wurde zu 10.0 mm (höchstens 10).").c_str());
+    EXPECT_STREQ(Area_Status(), cp437::From_Utf8("Dicke t: 30 wurde zu 10.0 mm (höchstens 10).").c_str());
     testing::internal::CaptureStderr();
     Run(At("click", 160, 146) + "wait 50\ntype 8\nkey Enter\n");
     testing::internal::GetCapturedStderr();

@@ -540,3 +540,88 @@ TEST_F(Free_Material_Dialog_Test, AClosedFrameTakesTheValuesOrNamesThemAsDropped
     RWBSetCloseFct(nullptr);
 }
 }  // namespace
+
+namespace {
+// The material of sheathing 1 while the close question is asked.
+int Material_When_Asked = 0;
+int Ask_Noting_The_Material() {
+    Material_When_Asked = Panel_Data.sheathing_ints.sheathing_material[0];
+    return Ask_As_On_Close();
+}
+
+// "Freies Mat." chosen and its sheet left without a material that computes
+// (a new one of zeros): the sheathing is not left on it. While the close
+// question is asked (which may save) the board before it stands in its
+// place, the defaults' OSB here where no main sheet noted another, and the
+// question says so; back in the sheet the free material is chosen again.
+// A cancel puts the board back and the status line says so. A free
+// material that computes stays chosen.
+TEST_F(Free_Material_Dialog_Test, AnIncompleteNewMaterialGivesWayToTheBoardBefore) {
+    const std::string kept = "Beplankung 1 behält ihr bisheriges Material (OSB";
+    struct Case {
+        const char* label;
+        bool sound;          // the panel's free material computes
+        std::string script;
+        int asked;           // the material while the close question was asked (0: none asked)
+        int after;
+        bool said;           // the board kept named
+    };
+    const Case cases[] = {
+        {"closed, Ja", false, "answer yes\nclose\n", 4, 4, true},
+        {"closed, Nein", false, "answer no\nclose\n", 4, 4, true},
+        {"closed, back, then cancelled", false, "answer back\nclose\nwait 50\n" + Cancel(), 4, 4, true},
+        {"cancelled", false, Cancel(), 0, 4, true},
+        {"sound, cancelled", true, Cancel(), 0, PANEL_FREE_MATERIAL, false},
+    };
+    RWBSetCloseFct(Ask_Noting_The_Material);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Set_Panel_Defaults(Panel_Data);
+        Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+        Panel_Data.fastener_codes.sheathing_service_class[0] = 1;
+        if (c.sound)
+            Panel_Data.free_materials[0] = Sample_Material("GKB");
+        else
+            std::memset(&Panel_Data.free_materials[0], 0, sizeof Panel_Data.free_materials[0]);
+        Material_When_Asked = 0;
+        Run(c.script, 0);
+        EXPECT_EQ(Material_When_Asked, c.asked) << said;
+        EXPECT_EQ(Panel_Data.sheathing_ints.sheathing_material[0], c.after) << said;
+        EXPECT_EQ(said.find(kept) != std::string::npos, c.said) << said;
+    }
+    // Back in the sheet the free material is chosen again: a value typed
+    // there and OK take it.
+    Set_Panel_Defaults(Panel_Data);
+    Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+    Panel_Data.free_materials[0] = Sample_Material("GKB");
+    Panel_Data.free_materials[0].e_mean[0] = 0;
+    Run("answer back\nclose\nwait 50\n" + Field(500, 95, "4930") + Ok(), 0);
+    EXPECT_EQ(Material_When_Asked, 4) << said;
+    EXPECT_EQ(Panel_Data.sheathing_ints.sheathing_material[0], PANEL_FREE_MATERIAL) << said;
+    EXPECT_EQ(Panel_Data.free_materials[0].e_mean[0], 4930) << said;
+    RWBSetCloseFct(nullptr);
+}
+}  // namespace
+
+namespace {
+// Return in the store sheet's name field stores under the name typed and
+// closes the store sheet, as " speichern" does: the free material's sheet
+// then takes the next value typed. A name of blanks is refused with the
+// store's message and the store sheet stays.
+TEST_F(Free_Material_Dialog_Test, ReturnInTheStoreNameFieldStoresAndCloses) {
+    const std::string name_field = Copy() + Click(SX + 40, SY + 55) + Click(SX + 60, SB - 75 + 8);
+    Panel_Data.free_materials[0] = Sample_Material("OSB 3 Ausbau 18 mm");
+    Run(name_field + "type Mein OSB\nkey Enter\nwait 50\n" + Field(110, 425, "1.1") + Ok(), 0);
+    EXPECT_NE(Kit_Read_File(store).find("~~~~~ Mein OSB\r\n"), std::string::npos) << said;
+    EXPECT_DOUBLE_EQ(Panel_Data.free_materials[0].gamma_m, 1.1) << said;
+
+    unlink(store.c_str());
+    Panel_Data.free_materials[0] = Sample_Material("OSB 3 Ausbau 18 mm");
+    // Esc then leaves the store sheet, still open, and the free material's
+    // sheet takes the value typed next.
+    Run(name_field + "type    \nkey Enter\nwait 50\nkey Escape\nwait 50\n" + Field(110, 425, "1.2") + Ok(), 0);
+    EXPECT_NE(said.find("Bitte geben Sie einen lesbaren Namen"), std::string::npos) << said;
+    EXPECT_EQ(Kit_Read_File(store).find("~~~~~"), std::string::npos) << said;
+    EXPECT_DOUBLE_EQ(Panel_Data.free_materials[0].gamma_m, 1.2) << said;
+}
+}  // namespace

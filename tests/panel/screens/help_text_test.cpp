@@ -3,8 +3,11 @@
 // print settings offer.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <regex>
 #include <string>
 
+#include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "catalogues/free_material.h"
 #include "panel/analysis.h"
@@ -126,6 +129,41 @@ TEST_F(Help_Text, LimitsInTheHelpAreThoseOfTheFieldsRules) {
         EXPECT_NE(text.find(std::string(c.before) + range), std::string::npos)
             << c.topic << ": " << c.before << range << "\n" << text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every load symbol a section of the help names is explained in that
+// section: a line of its legend begins with the symbol and says what it is
+// ("  Ekl     lotrechte Streckenlast ..."). The load tabs name them all.
+TEST(Help_Symbols, LoadSymbolsAreExplainedInEverySectionThatNamesThem) {
+    const std::string help = cp437::To_Utf8(Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/Q7_VANDRL.HLP"));
+    ASSERT_FALSE(help.empty());
+    const char* const symbols[] = {"Fv,k", "Ekl", "Ekr", "Fc,kr", "Fc,ki", "Fv,d", "Edl", "Edr", "Fc,dr", "Fc,di"};
+    auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == ','; };
+    int sections_naming = 0;
+    for (std::size_t at = help.find("\n["); at != std::string::npos; at = help.find("\n[", at + 1)) {
+        const std::size_t end = help.find("\n[", at + 1);
+        const std::string section = help.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        const std::string key = section.substr(0, section.find(']') + 1);
+        bool names = false;
+        for (const char* symbol : symbols) {
+            const std::string s = symbol;
+            bool used = false;
+            for (std::size_t p = section.find(s); p != std::string::npos && !used; p = section.find(s, p + 1))
+                used = (p == 0 || !word_char(section[p - 1])) &&
+                       (p + s.size() >= section.size() || !word_char(section[p + s.size()]));
+            if (!used) continue;
+            names = true;
+            // The legend line: blanks, the symbol, at least two blanks, a word.
+            const std::regex legend("(^|\\n) +" + s + "  +[A-Za-z]");
+            EXPECT_TRUE(std::regex_search(section, legend)) << key << " nennt " << s << " ohne es zu erklären";
+        }
+        sections_naming += names;
+    }
+    EXPECT_GE(sections_naming, 3) << "die drei Lastkarten nennen die Lasten";
 }
 
 }  // namespace

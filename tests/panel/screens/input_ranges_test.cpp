@@ -87,9 +87,11 @@ TEST_F(Input_Ranges, PanelWidthRefusedOutsideItsRangeAndAsNoNumber) {
         double expected;
         const char* said;
     } cases[] = {
-        {"-50", 250, "Breite: -50.0 cm ist zu klein."},
-        {"0", 250, "Breite: 0.0 cm ist zu klein."},
-        {"1e5", 250, "Breite: 100000.0 cm ist zu groß."},
+        {"-50", 250, "Breite: -50 cm ist zu klein."},
+        {"0", 250, "Breite: 0 cm ist zu klein."},
+        {"1e5", 250, "Breite: 1e5 cm ist zu groß."},
+        {"222222222222222222222222222222222222222222222222222222222222", 250,
+         "Breite: 2222222222222222222222222222222222222222 cm ist zu groß."},
         {"2,5m", 250, "Breite: \"2,5m\" ist keine Zahl."},
         {"312.5", 312.5, ""},
     };
@@ -122,7 +124,7 @@ TEST_F(Input_Ranges, RulesThatMoveAValueSayWhyOnTheStatusLine) {
     std::string said = Said(Sheathings, Type_Into(30, 318, "30"));
     EXPECT_DOUBLE_EQ(Panel_Data.sheathing_values.sheathing_thickness[0], 25.0);
     EXPECT_EQ(cp437::To_Utf8(Area_Status()),
-              "Dicke t (Beplankung 1): 30.0 wurde zu 25.0 mm (OSB-Platten: 6 bis 25 mm).");
+              "Dicke t (Beplankung 1): 30 wurde zu 25.0 mm (OSB-Platten: 6 bis 25 mm).");
     EXPECT_NE(said.find("Status: Dicke t (Beplankung 1)"), std::string::npos) << said;
 
     // Shear-stiff edges under the German annex: one horizontal joint at most.
@@ -218,7 +220,7 @@ TEST_F(Input_Ranges, FreeMaterialGammaBelowItsRangeIsRefused) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_DOUBLE_EQ(Panel_Data.free_materials[0].gamma_m, 1.3);
     EXPECT_NE(said.find("Sicherheitsbeiwert"), std::string::npos) << said;
-    EXPECT_NE(said.find("-1.00 ist zu klein."), std::string::npos) << said;
+    EXPECT_NE(said.find(": -1 ist zu klein."), std::string::npos) << said;
     EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 2."), std::string::npos) << said;
 }
 
@@ -436,15 +438,15 @@ TEST_F(Input_Ranges, TypedFractionsAndThousandsFormsAreRefused) {
         const char* said;
     } cases[] = {
         {Sheathings, 95, 426, "0,4", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 2,
-         "Stöße hor. (Beplankung 1): 0.4 ist keine ganze Zahl."},
+         "Stöße hor. (Beplankung 1): 0,4 ist keine ganze Zahl."},
         {Sheathings, 95, 426, "1,5", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 2,
          "Zulässig ist eine ganze Zahl von 0 bis 9."},
         {Sheathings, 95, 426, "3", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 3, ""},
         {Ribs, 343, 20, "1.250", &Panel_Data.header.panel_width, 250, 250,
          "Breite: \"1.250\" ist mehrdeutig: 1250 oder 1.25?"},
         {Ribs, 343, 20, "1250", &Panel_Data.header.panel_width, 250, 1250, ""},
-        {Ribs, 343, 20, "3000", &Panel_Data.header.panel_width, 250, 250, "Breite: 3000.0 cm ist zu groß."},
-        {Ribs, 343, 20, "0.125", &Panel_Data.header.panel_width, 250, 250, "Breite: 0.1 cm ist zu klein."},
+        {Ribs, 343, 20, "3000", &Panel_Data.header.panel_width, 250, 250, "Breite: 3000 cm ist zu groß."},
+        {Ribs, 343, 20, "0.125", &Panel_Data.header.panel_width, 250, 250, "Breite: 0.125 cm ist zu klein."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -488,6 +488,7 @@ TEST_F(Main_Sheet, ViewerTitleShowsAnUmlautOfTheIdentifier) {
     std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", id.c_str());
     std::snprintf(Test_Run().identity.component_name, sizeof Test_Run().identity.component_name, "%s", "Wand-\x9A" "1");
     std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", (id + "_03.oli").c_str());
+    Test_Run().identity.file_id = 3;
     Watch_Sheet_Layouts(1);
     // The end of the script closes the viewer once its set is complete.
     Run(Click_Icon(MAIN_ICON_PREVIEW));
@@ -496,7 +497,8 @@ TEST_F(Main_Sheet, ViewerTitleShowsAnUmlautOfTheIdentifier) {
     const std::vector<std::string> titles = Take_Watched_Sheet_Titles();
     std::string all;
     for (const std::string& t : titles) all += cp437::To_Utf8(t) + "\n";
-    EXPECT_NE(all.find("Ausgabeliste Wand-\xC3\x9C" "1 - Vorschau\n"), std::string::npos) << all;
+    // The title names the list as its file does, with the file number.
+    EXPECT_NE(all.find("Ausgabeliste Wand-\xC3\x9C" "1_03 - Vorschau\n"), std::string::npos) << all;
     EXPECT_EQ(all.find("\xE2\x94\x9C\xC2\xA3"), std::string::npos) << all;  // "├£"
     EXPECT_TRUE(Exists(id + "_03.pdf"));
 }
@@ -886,6 +888,114 @@ TEST(MainHelp, SaysWhereTheStatusLineIsAndDescribesTheKeyboard) {
         EXPECT_NE(topic.find(key), std::string::npos) << key;
     // And how the control the keys reach is shown.
     EXPECT_NE(topic.find("blauen Rahmen"), std::string::npos) << topic;
+}
+
+}  // namespace
+
+namespace {
+
+// A free material chosen and its sheet left incomplete: the project the
+// user may save keeps the board it had (gypsum board here, chosen before
+// "Freies Mat."), the close question says so, and the next start previews
+// it. Cancelled, the page is back on that board and the status line says
+// why. The points: tab 2, sheathing 1's radios of gypsum board and of the
+// free material, its "Parameter" button; the sheet's cancel button.
+TEST_F(Program, AnIncompleteFreeMaterialLeavesTheBoardBeforeIt) {
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    const std::string choose = "wait 50\n" + Click_Tab(2) + "click 23 195\nwait 100\nclick 23 307\nwait 100\n" +
+                               "click 69 339\nwait 200\n";
+    const std::string kept = "Beplankung 1 behält ihr bisheriges Material (Gipskarton";
+    struct Case {
+        const char* name;
+        std::string script;
+        bool asked;  // the close question names the board kept
+    };
+    const Case cases[] = {
+        {"closed, Ja", choose + "answer yes\n", true},
+        {"cancelled, then ended", choose + "click 317 789\nwait 100\nanswer yes\n" + Click_Icon(MAIN_ICON_END), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root_ + "/projekt/W1_01.inp");
+        EXPECT_EQ(Run(c.script), 1);
+        const std::string said = Kit_Read_File(root_ + "/stderr.txt");
+        ASSERT_TRUE(fs::exists(root_ + "/projekt/W1_01.inp")) << said;
+        EXPECT_EQ(said.find("Die Eingaben in \"Freies Material\" sind unvollständig") != std::string::npos, c.asked)
+            << said;
+        EXPECT_NE(said.find(kept), std::string::npos) << said;
+        // The project as saved: sheathing 1 of gypsum board.
+        Set_Panel_Defaults(Panel_Data);
+        std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s",
+                      (root_ + "/projekt/W1_01.inp").c_str());
+        Read_Data_File(Test_Run());
+        EXPECT_EQ(Panel_Data.sheathing_ints.sheathing_material[0], 5);
+        // The next start previews it.
+        fs::remove(root_ + "/projekt/W1_01.pdf");
+        EXPECT_EQ(Run("wait 50\n" + Click_Icon(MAIN_ICON_PREVIEW) + "wait 200\n"), 1);
+        const std::string preview = Kit_Read_File(root_ + "/stderr.txt");
+        EXPECT_EQ(preview.find("Unzulässiger Wert"), std::string::npos) << preview;
+        EXPECT_TRUE(fs::exists(root_ + "/projekt/W1_01.pdf")) << preview;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A board in a lower service class than its frame is asked about where the
+// class is entered: the frame's class raised on tab 1 above the board's,
+// or the board's lowered on tab 2 below the frame's. Ja gives the board the
+// frame's class, Nein keeps its own and the status line says so; a board
+// not meant for class 3 keeps its class with a word why; a board raised or
+// a class that leaves the board level asks nothing. Points: tab 1's class
+// radios (x 516, rows 65, 80, 95), tab 2's of sheathing 1 (x 23, rows 119,
+// 135, 151); OSB and gypsum board at y 179 and 195 of tab 2.
+TEST_F(Program, ABoardBelowItsFramesServiceClassIsAskedAboutWhereItIsEntered) {
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    auto at = [](int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\n"; };
+    const std::string frame_2 = "wait 50\n" + Click_Tab(1) + at(516, 80);
+    const std::string frame_3 = "wait 50\n" + Click_Tab(1) + at(516, 95);
+    const char* asked = "Beplankung 1: Nutzungsklasse 1, Rippen und Gurte: Nutzungsklasse 2.";
+    struct Case {
+        const char* name;
+        std::string script;  // before the end, which saves
+        bool asks;           // the question is asked
+        unsigned frame, board;
+        const char* said;    // in the question or the status line, "" for nothing
+    };
+    const Case cases[] = {
+        {"frame 2, Ja", "answer yes\n" + frame_2, true, 2, 2, asked},
+        {"frame 2, Nein", "answer no\n" + frame_2, true, 2, 1,
+         "Status: Beplankung 1 bleibt in Nutzungsklasse 1, unter der von Rippen und Gurten (2)."},
+        {"board lowered on tab 2, Nein", "answer yes\n" + frame_2 + Click_Tab(2) + "answer no\n" + at(23, 119), true, 2,
+         1, asked},
+        {"board raised: no question", "wait 50\n" + Click_Tab(2) + at(23, 135), false, 1, 2, ""},
+        {"OSB under frame 3", frame_3, false, 3, 1,
+         "Status: Beplankung 1 bleibt in Nutzungsklasse 1: OSB ist für Nutzungsklasse 3 nicht vorgesehen"},
+        {"gypsum board under frame 3", "wait 50\n" + Click_Tab(2) + at(23, 195) + frame_3, false, 3, 1,
+         "Gipskarton ist für Nutzungsklasse 3 nicht vorgesehen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root_ + "/projekt/W1_01.inp");
+        EXPECT_EQ(Run(c.script + "answer yes\n" + Click_Icon(MAIN_ICON_END)), 1);
+        const std::string said = Kit_Read_File(root_ + "/stderr.txt");
+        ASSERT_TRUE(fs::exists(root_ + "/projekt/W1_01.inp")) << said;
+        EXPECT_EQ(said.find("Nutzungsklasse der Beplankung") != std::string::npos, c.asks) << said;
+        // The question's lines in the code page (an umlaut as one letter).
+        if (c.asks) {
+            EXPECT_NE(said.find("k_mod und k_def der Platte für ein trockeneres Klima."), std::string::npos) << said;
+        }
+        if (*c.said) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+        Set_Panel_Defaults(Panel_Data);
+        std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s",
+                      (root_ + "/projekt/W1_01.inp").c_str());
+        Read_Data_File(Test_Run());
+        EXPECT_EQ(Panel_Data.fastener_codes.rib_service_class, c.frame) << said;
+        EXPECT_EQ(Panel_Data.fastener_codes.sheathing_service_class[0], c.board) << said;
+    }
 }
 
 }  // namespace

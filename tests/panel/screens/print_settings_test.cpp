@@ -280,9 +280,9 @@ TEST_F(Print_Settings_Sheet_Test, PlotSizeOutsideItsRangeIsRefusedAndNamed) {
         const char* typed;
         const char* said;
     } cases[] = {
-        {"1e5", "Breite der Ansicht: 100000.0 cm ist zu groß."},
-        {"-50", "Breite der Ansicht: -50.0 cm ist zu klein."},
-        {"0", "Breite der Ansicht: 0.0 cm ist zu klein."},
+        {"1e5", "Breite der Ansicht: 1e5 cm ist zu groß."},
+        {"-50", "Breite der Ansicht: -50 cm ist zu klein."},
+        {"0", "Breite der Ansicht: 0 cm ist zu klein."},
         {"zwei", "Breite der Ansicht: \"zwei\" ist keine Zahl."},
     };
     for (const Case& c : cases) {
