@@ -209,7 +209,9 @@ double Terms(Panel_Run_State& run, const Panel_Stiffness& p, double F, double E,
         utilisation = PANEL_UTILISATION_UNDEFINED;
     }
     const double stiffness = formed && u != 0 ? F / u : 0.0;
-    Deformation_Result d{};
+    // Made in place: the record is large, a copy of it costs as much as the terms.
+    *out = Deformation_Result{};
+    Deformation_Result& d = *out;
     d.u_fastener = formed ? u1 : 0.0;
     d.u_shear = formed ? u2 : 0.0;
     d.u_strain = formed ? u3 : 0.0;
@@ -235,7 +237,6 @@ double Terms(Panel_Run_State& run, const Panel_Stiffness& p, double F, double E,
         d.sheathing_spacing[s] = p.a_v[s];
         d.sheathing_thickness[s] = p.t[s];
     }
-    *out = d;
     return utilisation;
 }
 

@@ -128,6 +128,29 @@ Counted_Rib_Load Rib_Account(const Side_Account& a, int i, int n, bool edge, boo
     return r;
 }
 
+// The support forces of unit line loads at the left and the right end of
+// a chord of width L on the n supports x (mm), solved once for every
+// combination alike: the run keeps the last solution with the width and
+// the supports it was solved for (the same bits give the same forces).
+// false when they cannot be formed.
+bool Unit_Chord_Forces(Panel_Run_State& run, double L, const double* x, int n, const double** left,
+                       const double** right) {
+    Unit_Chord_Memo& memo = run.answers.unit_chord;
+    if (memo.n != n || std::memcmp(&memo.width, &L, sizeof L) != 0 ||
+        std::memcmp(memo.x, x, sizeof *x * static_cast<std::size_t>(n)) != 0) {
+        memo.n = 0;
+        if (Vm_Calc_Chord_Support_Forces(L, x, n, 1.0, 0.0, memo.left) != 0 ||
+            Vm_Calc_Chord_Support_Forces(L, x, n, 0.0, 1.0, memo.right) != 0)
+            return false;
+        memo.width = L;
+        std::copy(x, x + n, memo.x);
+        memo.n = n;
+    }
+    *left = memo.left;
+    *right = memo.right;
+    return true;
+}
+
 // The vertical forces (kN) of combination c on the edge studs (the larger
 // end, without the racking term) and on the inner studs (the largest),
 // from the support forces of the chord under the line load at the real rib
@@ -136,22 +159,22 @@ Counted_Rib_Load Rib_Account(const Side_Account& a, int i, int n, bool edge, boo
 // (vertical_parts.h): a part of a variable load case counts on a stud only
 // where it presses, and a load case with a horizontal force also from the
 // other side, as its mirror image; the larger force of the two sides
-// holds. false when they cannot be formed.
+// holds. false when they cannot be formed (edge and inner then hold
+// nothing of use).
 bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Counted_Rib_Load* edge,
                           Counted_Rib_Load* inner) {
     const Panel_Header& h = run.panel().header;
-    *edge = Counted_Rib_Load{};
-    *inner = Counted_Rib_Load{};
     double x[VM_CHORD_SUPPORTS];
     const int n = Rib_Axes(run.panel(), x);
     if (n < 2) return false;
     const double L = h.panel_width * 10.0, span = h.rib_spacing * 10.0;
     // The support forces of unit line loads at either end: the model's
-    // coefficients, and the forces of every load over the whole width.
-    double unit_left[VM_CHORD_SUPPORTS], unit_right[VM_CHORD_SUPPORTS];
-    if (Vm_Calc_Chord_Support_Forces(L, x, n, 1.0, 0.0, unit_left) != 0 ||
-        Vm_Calc_Chord_Support_Forces(L, x, n, 0.0, 1.0, unit_right) != 0)
-        return false;
+    // coefficients of every rib.
+    const double* unit_left = nullptr;
+    const double* unit_right = nullptr;
+    if (!Unit_Chord_Forces(run, L, x, n, &unit_left, &unit_right)) return false;
+    // A panel of two ribs has no inner stud: nothing counted on one.
+    if (n == 2) *inner = Counted_Rib_Load{};
     const bool by_load_cases = run.panel().input_mode == 1;
     const int sides = by_load_cases && Mirror_Matters(run.panel(), c) ? 2 : 1;
     for (int side = 0; side < sides; ++side) {
@@ -248,9 +271,11 @@ bool Stud_Forces(Panel_Run_State& run, int group, int record, double k_H, Counte
         memo.key = key;
     }
     const Stud_Forces_Memo& kept = memo.value;
-    *edge = Counted_Rib_Load{};
-    *inner = Counted_Rib_Load{};
-    if (!kept.formed) return false;
+    if (!kept.formed) {
+        *edge = Counted_Rib_Load{};
+        *inner = Counted_Rib_Load{};
+        return false;
+    }
     *edge = kept.edge;
     *inner = kept.inner;
     edge->racking_factor = k_H;
@@ -311,7 +336,7 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
     const Stud_Section s =
         inner ? Section_Of(run, material, h.inner_rib_grade, h.inner_rib_width, run.analysis.inner_rib_product_table, TIMBER_INNER_RIBS)
               : Section_Of(run, material, h.rib_grade, h.rib_width, run.analysis.rib_product_table, TIMBER_OUTER_RIBS);
-    Counted_Rib_Load edge{}, inner_load{};
+    Counted_Rib_Load edge, inner_load;  // both set by Stud_Forces
     const bool formed = Stud_Forces(run, group, record, 1.0, &edge, &inner_load);
     const Counted_Rib_Load& counted = inner ? inner_load : edge;
     const double n = counted.force * 1000.0;
@@ -410,7 +435,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     else
         Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                    h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r_area, nullptr);
-    Counted_Rib_Load edge{}, inner{};
+    Counted_Rib_Load edge, inner;  // both set by Stud_Forces
     const bool formed = Stud_Forces(run, group, record, phi, &edge, &inner);
     const double n_e = edge.force * 1000.0;
     bool undefined = !formed || !(a_l > 0) || !(a_r_area > 0);

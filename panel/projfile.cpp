@@ -896,6 +896,23 @@ void Copy_Inputs(Panel_Record* target, const Panel_Record& source) {
                 sizeof(Panel_Record) - after);
 }
 
+// The reading's two scratch copies of the record (SCRATCH_DEFAULTS: the
+// defaults that refused values take back; SCRATCH_BEFORE_CHECK: the record
+// before the refusals), too large for the stack. They are made once and
+// kept for the next reading (only the main thread reads a project file):
+// a fresh pair would cost the clearing or the mapping of twice 900 kB,
+// more than the rest of a file's reading.
+enum { SCRATCH_DEFAULTS, SCRATCH_BEFORE_CHECK, SCRATCH_COPIES };
+
+// Scratch copy `which` holding source's inputs (Copy_Inputs). Its results
+// are left as they were: nothing reads them.
+Panel_Record& Inputs_Copy(int which, const Panel_Record& source) {
+    static const std::unique_ptr<Panel_Record[]> copies = std::make_unique_for_overwrite<Panel_Record[]>(SCRATCH_COPIES);
+    Panel_Record& copy = copies[which];
+    Copy_Inputs(&copy, source);
+    return copy;
+}
+
 void Refuse_Unknown_Codes(Panel_Record& panel, Scanner& in, const Panel_Record& defaults) {
     Panel_Header& h = panel.header;
     const Panel_Header& d = defaults.header;
@@ -1496,10 +1513,7 @@ void Read_Data_File(Panel_Run_State& run) {
     }
     run.project_file.version = version;
     // The defaults that refused codes and values take back.
-    // Scratch copies of the record, too large for the stack.
-    const std::unique_ptr<Panel_Record> defaults_copy = std::make_unique<Panel_Record>();
-    Panel_Record& defaults = *defaults_copy;
-    Copy_Inputs(&defaults, run.panel());
+    Panel_Record& defaults = Inputs_Copy(SCRATCH_DEFAULTS, run.panel());
     defaults.remarks = nullptr;
     bool complete;
     {
@@ -1513,9 +1527,7 @@ void Read_Data_File(Panel_Run_State& run) {
     }
     // Values the checks refuse take their defaults back; the damage begins
     // at the first line that held one of them.
-    const std::unique_ptr<Panel_Record> before_check_copy = std::make_unique<Panel_Record>();
-    Panel_Record& before_check = *before_check_copy;
-    Copy_Inputs(&before_check, run.panel());
+    const Panel_Record& before_check = Inputs_Copy(SCRATCH_BEFORE_CHECK, run.panel());
     if (Panel_Refuse_Implausible(run.panel(), defaults, run.project_file.refused_field, sizeof run.project_file.refused_field) > 0)
         in.Mark_Damage(in.First_Changed_Line(&run.panel(), &before_check, &run.panel()));
     if (in.damaged || !complete) {

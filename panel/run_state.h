@@ -248,6 +248,17 @@ struct Chord_Memo {
     double forces[VM_CHORD_SUPPORTS];
 };
 
+// The support forces of unit line loads at the chord's left and right end
+// (the model's coefficients of every rib), with the supports they were
+// solved for: they depend on the panel's geometry alone, so every
+// combination of an analysis asks for the same.
+struct Unit_Chord_Memo {
+    double width;                 // L, mm
+    int n;                        // supports solved, 0 for none
+    double x[VM_CHORD_SUPPORTS];  // the support axes, mm
+    double left[VM_CHORD_SUPPORTS], right[VM_CHORD_SUPPORTS];
+};
+
 // The vertical forces on the studs of one design combination (group,
 // record): the sill and both stud checks of a combination ask for them in
 // turn. The edge stud's without the racking term; formed false when they
@@ -268,11 +279,13 @@ struct Panel_Check_Answers {
     Run_Answer<Grade_Key, double> rib_e, chord_e;
     Run_Answer<Bearing_Key, Bearing_Values> chord_bearing;
     // member_checks.cpp: f_c,0,k and E_0,05 of outer ribs, inner ribs and
-    // chord; the sill's bearing values; the last chord solved; the stud
-    // forces of the last design combination asked.
+    // chord; the sill's bearing values; the last chord solved and the
+    // chord's unit solutions; the stud forces of the last design
+    // combination asked.
     Run_Answer<Grade_Key, Timber_Pair> timber[3];
     Run_Answer<Bearing_Key, Bearing_Values> sill_bearing;
     Chord_Memo last_chord = {};
+    Unit_Chord_Memo unit_chord = {};
     Run_Answer<Combination_Key, Stud_Forces_Memo> stud_forces;
     // racking.cpp: in-plane strengths of each sheathing, the bearing
     // strength of the chords.

@@ -622,6 +622,60 @@ TEST_F(Member_Checks, CountedLoadOfTheInnerStud) {
     EXPECT_GE(found, 1);
 }
 
+// The chord's coefficients follow the panel's ribs from one analysis to the
+// next of the same run: the rib count changes (W = 250 cm at 62.5 and at
+// 125 cm), then the width and the axes with the count kept (W = 125 cm at
+// 62.5 cm, three ribs again; W = 300 and 250 cm at 100 cm, four ribs, the
+// last span of the second 50 cm), and back. Under an even load an end
+// support of a continuous chord takes 11/28 q l over four equal spans,
+// 0.4 q l over three and 3/8 q l over two (beam tables); the coefficients
+// of the two ends add up to that. With the uneven spans the coefficients
+// times the counted line load give the support force solved for it.
+TEST_F(Member_Checks, ChordCoefficientsFollowTheRibsFromOneAnalysisToTheNext) {
+    struct Step {
+        double width_cm, spacing_cm;
+        int ribs;
+        double c_sum;
+    };
+    const Step steps[] = {{250, 62.5, 5, 11.0 / 28}, {250, 125, 3, 3.0 / 8}, {125, 62.5, 3, 3.0 / 8},
+                          {300, 100, 4, 0.4},        {250, 100, 4, -1},     {300, 100, 4, 0.4},
+                          {250, 62.5, 5, 11.0 / 28}, {250, 125, 3, 3.0 / 8}};
+    Panel_Header& h = Panel_Data.header;
+    h.panel_height = 250;
+    h.standard_spacing = 0;
+    Panel_Data.input_mode = 1;
+    Load_Case_Record& g = Panel_Data.load_cases[1];
+    g.active = 1;
+    g.e_left = g.e_right = 4;
+    Panel_Data.load_cases[4].active = 1;
+    Panel_Data.load_cases[4].f_v = 8.0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.width_cm << " cm at " << step.spacing_cm << " cm");
+        h.panel_width = step.width_cm;
+        h.rib_spacing = step.spacing_cm;
+        ASSERT_EQ(Run_All(), 0);
+        ASSERT_EQ(h.rib_count, step.ribs);
+        int seen = 0;
+        for (int gi = 0; gi < PANEL_GROUPS; ++gi)
+            for (int ri = 0; ri < PANEL_GROUP_RECORDS; ++ri) {
+                const Combination_Record& c = Panel_Data.design_table.groups[gi].records[ri];
+                if (!c.used || c.position == 0) continue;
+                ++seen;
+                const Counted_Rib_Load& e = R().sill[gi][ri].counted_edge;
+                ASSERT_EQ(e.formed, 1);
+                EXPECT_EQ(e.ribs, step.ribs);
+                EXPECT_EQ(e.span, step.spacing_cm * 10);
+                if (step.c_sum > 0) {
+                    EXPECT_NEAR(e.c_left + e.c_right, step.c_sum, 1e-9);
+                }
+                EXPECT_NEAR((e.c_left * e.q_left + e.c_right * e.q_right) * e.span / 1000, e.line_force, 1e-9);
+                EXPECT_NEAR(R().outer_studs[gi][ri].counted.c_left, e.c_left, 1e-12);
+                EXPECT_NEAR(R().outer_studs[gi][ri].counted.c_right, e.c_right, 1e-12);
+            }
+        EXPECT_GE(seen, 2);
+    }
+}
+
 // The text after the first occurrence of key (from `from` on) to the end
 // of its line, "" when missing; the list in UTF-8.
 std::string After(const std::string& text, const std::string& key, std::size_t from = 0) {

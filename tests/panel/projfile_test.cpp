@@ -1012,11 +1012,18 @@ std::string Results() {
     return text;
 }
 
+// The sample's tokens in TOKEN_SHARES shares, the share of a token its
+// number modulo TOKEN_SHARES: each share a test of its own, so that the
+// thousands of readings run side by side and no one test runs long.
+constexpr int TOKEN_SHARES = 8;
+class Project_File_Tokens : public Project_File, public ::testing::WithParamInterface<int> {};
+
 // Each token of the sample project deleted in turn: the reader either says
 // the file is damaged, with a line from the first line of that token's row
 // on, or the panel computes exactly as the whole sample does. A number
 // missing must never shift the next values into the wrong fields.
-TEST_F(Project_File, EveryDeletedTokenOfTheSampleIsNoticedOrChangesNothing) {
+TEST_P(Project_File_Tokens, EveryDeletedTokenOfTheSampleIsNoticedOrChangesNothing) {
+    const std::size_t share = static_cast<std::size_t>(GetParam());
     // The fastener catalogues of the sample's staples.
     Set_CurOb_Privat_Datapath((std::string(WT_SOURCE_DIR) + "/data").c_str());
     for (int (*read)() : {VmKat_Read_Nagel_File, VmKat_Read_Klammer_File, VmKat_Read_Schraube_File,
@@ -1031,7 +1038,7 @@ TEST_F(Project_File, EveryDeletedTokenOfTheSampleIsNoticedOrChangesNothing) {
     ASSERT_NE(whole.find("Scheibenbeanspruchung"), std::string::npos) << whole;
 
     auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
-    std::size_t tokens = 0, noticed = 0;
+    std::size_t counted = 0, tokens = 0, noticed = 0;
     int line = 1;
     for (std::size_t at = 0; at < sample.size();) {
         if (sample[at] == '\n') ++line;
@@ -1041,6 +1048,10 @@ TEST_F(Project_File, EveryDeletedTokenOfTheSampleIsNoticedOrChangesNothing) {
         }
         std::size_t end = at;
         while (end < sample.size() && !blank(sample[end])) ++end;
+        if (counted++ % TOKEN_SHARES != share) {
+            at = end;
+            continue;
+        }
         ++tokens;
         const std::string cut = sample.substr(0, at) + sample.substr(end);
         const std::string said = Read(cut);
@@ -1058,10 +1069,12 @@ TEST_F(Project_File, EveryDeletedTokenOfTheSampleIsNoticedOrChangesNothing) {
         }
         at = end;
     }
-    EXPECT_GT(tokens, 7000u);
+    EXPECT_GT(counted, 7000u);
+    EXPECT_EQ(tokens, (counted + TOKEN_SHARES - 1 - share) / TOKEN_SHARES);
     EXPECT_EQ(noticed, tokens);  // every token of the version 57 file counts
     VmKat_Forget_Catalogues();
 }
+INSTANTIATE_TEST_SUITE_P(Shares, Project_File_Tokens, ::testing::Range(0, TOKEN_SHARES));
 
 // Rows that do not fit their count or kind of values: damage named with the
 // line where the row begins, and the row's values keep their defaults.

@@ -1055,7 +1055,9 @@ TEST_F(LkomGenerateCompare, TheCompactIndexKeepsWhatTheReferenceKept) {
 // reference keeps, in order; with imperfections of both signs, fixed and
 // paned load cases and imperfections, totals equal in both states, nested
 // alternative folders and every rule.
-TEST_F(LkomGenerateCompare, AlternativeGroupsKeepWhatTheReferenceKept) {
+// Each case is a test of its own (LkomGenerateAlternatives), so that the
+// cases run side by side and no one test runs long.
+std::vector<Compare_Case> Alternative_Group_Cases() {
     const Act q7 = {2, 1.0, 0.7, 1.5, 0.0};
     const Act q0 = {2, 1.0, 0.0, 1.5, 0.0};     // psi_0 0: no entry unless leading
     const Act g1 = {1, 1.0, 1.0, 1.0, 1.0};     // both totals 1.0
@@ -1074,7 +1076,7 @@ TEST_F(LkomGenerateCompare, AlternativeGroupsKeepWhatTheReferenceKept) {
     const std::vector<Lc> nested_loadcases = {{1, 0, 0, 3, 0},  {2, 1, -1, 3, 0}, {3, 1, -2, 3, 0},
                                               {4, 1, -2, 3, 0}, {5, 1, -3, 3, 0}, {6, 1, -3, 3, 0},
                                               {7, 2, -4, 3, 0}, {8, 2, -4, 3, 0}, {9, 2, 0, 3, 0}};
-    const std::vector<Compare_Case> cases = {
+    return {
         {"folder groups, K = 8, every variable action leading", EC, 1, Group_Actions(G, 8, q7),
          Group_Loadcases(8, false), 0, Alternative_Folders(8), 1, 1000000, 0},
         {"letter groups, K = 9, two actions leading", EC, 1, Group_Actions(G, 9, q7), Group_Loadcases(9, true), 0, {},
@@ -1108,20 +1110,35 @@ TEST_F(LkomGenerateCompare, AlternativeGroupsKeepWhatTheReferenceKept) {
         {"an imperfection without factors in a pane decides its load cases' state", CHARACTERISTIC, 1, {G, q7},
          {{1, 0, 0, 3, 1}, {2, 1, 0, 3, 0}}, 1, {}, 2, 1000000, 0, 0, 1, 1, 1, {{0, 1.0, 3, 1}}},
     };
-    const std::vector<std::int64_t> walked = Compare(cases);
-    ASSERT_EQ(walked.size(), cases.size());
-    // Per pass: the permanent load case in 2 states times the leading
-    // action's first or second member unfavourable (2) times, per other
-    // group, its first member in 2 states or the second one unfavourable
-    // (3^7); with the leading action favourable, only every variable load
-    // case favourable too (a second member's favourable state repeats the
-    // first member's): 2 more. 2 x 2 x 2187 + 2 = 8750.
-    EXPECT_EQ(walked[0], 8 * 8750);
-    // The same for one leading action in the sets of imperfections walked:
-    // none, the first with +1 and -1, the second (gamma 0) with +1 only;
-    // two with factors at once are refused, the third never repeats none.
-    EXPECT_EQ(walked[3], 4 * 8750);
 }
+
+// The combinations walked per pass (case 0) and with imperfections
+// (case 3), by hand: the permanent load case in 2 states times the leading
+// action's first or second member unfavourable (2) times, per other group,
+// its first member in 2 states or the second one unfavourable (3^7); with
+// the leading action favourable, only every variable load case favourable
+// too (a second member's favourable state repeats the first member's): 2
+// more. 2 x 2 x 2187 + 2 = 8750. With imperfections the same for one
+// leading action in the sets of imperfections walked: none, the first with
+// +1 and -1, the second (gamma 0) with +1 only; two with factors at once
+// are refused, the third never repeats none.
+constexpr int ALTERNATIVE_GROUP_CASES = 14;
+class LkomGenerateAlternatives : public LkomGenerateCompare, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LkomGenerateAlternatives, AlternativeGroupsKeepWhatTheReferenceKept) {
+    const std::vector<Compare_Case> cases = Alternative_Group_Cases();
+    const int index = GetParam();
+    ASSERT_EQ(cases.size(), static_cast<std::size_t>(ALTERNATIVE_GROUP_CASES));
+    const std::vector<std::int64_t> walked = Compare({cases[static_cast<std::size_t>(index)]});
+    ASSERT_EQ(walked.size(), 1u);
+    if (index == 0) {
+        EXPECT_EQ(walked[0], 8 * 8750);
+    }
+    if (index == 3) {
+        EXPECT_EQ(walked[0], 4 * 8750);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, LkomGenerateAlternatives, ::testing::Range(0, ALTERNATIVE_GROUP_CASES));
 
 // ---- Progress against the expected total ---------------------------------------------------
 
