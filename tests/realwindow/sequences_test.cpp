@@ -4,7 +4,8 @@
 // read back where the sequence says. A sequence is a line of steps:
 //   click X Y | dclick X Y | tclick X Y   one, two or three clicks
 //   key COMBO                             as "Tab", "ctrl+s", "alt+Down"
-//   type TEXT                             the characters of TEXT
+//   type TEXT                             the characters of TEXT (the rest
+//                                         of the step, blanks too)
 //   settle                                wait until the program rests
 //   check LINE FIELD VALUE                the project file on disk now;
 //                                         LINE may be @MARK+N: N lines
@@ -244,14 +245,17 @@ const Sequence Sequences[] = {
     // and the arrow did nothing.
     {"fastener_opens_on_kind", "click 88 28; click 75 430; settle; key Up; click 891 717; settle; key ctrl+s; "
                                "check 5 6 0; finish"},
-    // The free material opens on its name: "GKB" typed at once is the
-    // name; two Tabs lead on to the first k_mod, the values filled as in
-    // free_material_tab_to_ok, OK stores name and values (line 1001).
-    // Before, OK had the focus and the letters were dropped.
+    // The free material opens on its name, marked: "GKB Test" typed at
+    // once, as people type it (Shift held round each capital, the blank
+    // between the words), is the name; two Tabs lead on to the first
+    // k_mod, the values filled as in free_material_tab_to_ok, OK stores
+    // name and values (line 1001, the blank as the byte 0xFE). Before, OK
+    // had the focus and the letters were dropped; then the marked name
+    // dropped every key typed with Shift and the blank ("est" was left).
     {"free_material_opens_on_name",
-     "click 88 28; click 60 306; click 77 338; settle; type GKB; key Tab; key Tab; fill 19 1; key Tab; fill 22 1; "
-     "type 650; key Tab; key Tab; key Tab; key Tab; key space; settle; alive; key ctrl+s; "
-     "check 1000 2 650.000000; check 1001 1 GKB; finish"},
+     "click 88 28; click 60 306; click 77 338; settle; type GKB Test; key Tab; key Tab; fill 19 1; key Tab; "
+     "fill 22 1; type 650; key Tab; key Tab; key Tab; key Tab; key space; settle; alive; key ctrl+s; "
+     "check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test; finish"},
     // Every stop shows the focus mark: each tab's page from its first
     // control round the sheet's stops, and the dialogs from their first
     // control on.
@@ -392,8 +396,9 @@ void Run_Steps(const std::string& steps) {
             words >> combo;
             ASSERT_TRUE(Xs_Key(combo)) << Xs_Error();
         } else if (verb == "type") {
+            // The rest of the step, blanks and all.
             std::string text;
-            words >> text;
+            std::getline(words >> std::ws, text);
             ASSERT_TRUE(Xs_Type(text)) << Xs_Error();
         } else if (verb == "remarks") {
             std::string how, text;
