@@ -30,10 +30,12 @@
 //                                         WT_XSESSION_SHOTS keeps the
 //                                         screen as frames_K.png
 // Coordinates are those of a window of 1024 x 768.
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/xsession.h"
@@ -517,6 +519,52 @@ TEST_P(Remarks_Editor_Test, OpensWithTheCaretInTheTextAndTheFocusMarkRoundIt) {
     EXPECT_GT(Xs_Count_Colour(214, 287, 596, 296, 0x006EFF), 3000) << "the focus mark round the text";
     EXPECT_GE(Xs_Count_Colour(221, 294, 580, 60, 0x0000FF), 14) << "the caret";
 }
+
+// The pointer rests where an icon of the bar will be when the program
+// starts (the user left it on a launcher there): the icon lights and its
+// hint shows. Keys typed then act and are drawn at once, the hint going
+// with the first: Tab, Tab and 211 into Breite, Return. What the window
+// shows then is what it shows once the pointer has moved away (off the
+// bar, to a blank corner of the page), the bar's row itself aside (the
+// icon's lit frame goes with the pointer), and the width is kept. Before,
+// the hint stayed and the screen stood still until the pointer moved.
+// WT_XSESSION_SHOTS keeps the screen as resting_pointer_<ms>ms.png.
+class Resting_Pointer_Test : public testing::TestWithParam<int> {
+  protected:
+    void TearDown() override { Xs_Stop_After_Test(); }
+};
+
+TEST_P(Resting_Pointer_Test, EveryKeyIsDrawnWhileThePointerRestsOnAnIcon) {
+    ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
+    // On "sichern" (912, 28).
+    ASSERT_TRUE(Xs_Put_Pointer(912, 28)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    // The hint shows after a second's rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    Xs_Set_Delay(GetParam());
+    Run_Steps("key Tab; key Tab; type 211; key Return; settle");
+    const std::string shots = std::getenv("WT_XSESSION_SHOTS") ? std::getenv("WT_XSESSION_SHOTS") : "";
+    if (!shots.empty()) Xs_Screenshot(shots + "/resting_pointer_" + std::to_string(GetParam()) + "ms.png");
+    // Below the icon bar's row (its icons end at y 50).
+    constexpr int TOP = 52;
+    std::vector<long> shown, moved;
+    ASSERT_TRUE(Xs_Read_Rect(0, TOP, 1024, 768 - TOP, &shown)) << Xs_Error();
+    ASSERT_TRUE(Xs_Put_Pointer(1010, 740)) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    ASSERT_TRUE(Xs_Read_Rect(0, TOP, 1024, 768 - TOP, &moved)) << Xs_Error();
+    ASSERT_EQ(shown.size(), moved.size());
+    long differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != moved[i];
+    if (!shots.empty() && differing) Xs_Screenshot(shots + "/resting_pointer_" + std::to_string(GetParam()) + "ms_moved.png");
+    EXPECT_EQ(differing, 0) << "Pixel, die erst die Bewegung des Zeigers zeigt";
+    Run_Steps("key ctrl+s; check 4 8 211.000; finish");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Resting_Pointer_Test, testing::Values(0, 20, 80),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "ms"; });
 
 INSTANTIATE_TEST_SUITE_P(Window, Remarks_Editor_Test,
                          testing::Values("click 740 28; click 440 186", "click 740 28; settle; key space"),
