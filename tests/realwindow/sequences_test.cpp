@@ -228,14 +228,19 @@ const Sequence Sequences[] = {
     // delete mark, the check box A): 4.5 on line 13.
     {"tab4_keys_after_click", "click 386 33; click 200 28; key Return; key Tab; key Tab; key Tab; key Tab; type 4.5; "
                               "key Return; key ctrl+s; check 12 3 1; check 13 5 4.500000; finish"},
-    // Tab 1 by the keyboard alone, past the check boxes of the rib and
-    // chord columns: the program starts on the page's first control,
-    // "innen/außen gleich"; the first Tab reaches "oben/unten gleich", the
-    // second Breite, the third Höhe (the page's order of adding). Each Tab
-    // the page uses, and the digits typed right after it, stay for the
-    // page: 270 lands in Höhe (line 4, field 9).
-    {"tab1_past_stop_16_typed", "key Tab; key Tab; key Tab; type 270; key Return; key ctrl+s; check 4 9 270.000; "
-                                "finish"},
+    // Tab 1 by the keyboard alone, once round all the sheet's 32 stops and
+    // on: the program starts on the page's first control, "innen/außen
+    // gleich"; 32 Tabs lead past every other stop (the check boxes of the
+    // rib and chord columns, the stop where a Tab was once dropped, among
+    // them) back to it, then "oben/unten gleich", Breite and Höhe (35
+    // Tabs). Each Tab the page uses, and the digits typed
+    // right after it, stay for the page: 270 lands in Höhe (line 4, field
+    // 9). A Tab dropped anywhere on the round leaves it elsewhere.
+    {"tab1_past_stop_16_typed", "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; type 270; "
+                                "key Return; key ctrl+s; check 4 9 270.000; finish"},
     // Keys typed at once after the start, before any click or Tab: the
     // first tab's first control, "innen/außen gleich", has the keys and
     // shows the focus mark; Space clears it (line 2, field 6: 1 -> 0).
