@@ -20,9 +20,10 @@
 
 namespace {
 
-// Event mask of the waits: pointer moves, a pressed left button, and the
-// stop flag so that a resting pointer still gives an event every 100 ms.
-constexpr int WAIT_MASK = RWB_EV_STOP | RWB_EV_MOVE | RWB_EV_LEFT_DOWN;
+// Event mask of the waits: pointer moves, a pressed left button, a key (it
+// ends the following: the sheet takes it), and the stop flag so that a
+// resting pointer still gives an event every 100 ms.
+constexpr int WAIT_MASK = RWB_EV_STOP | RWB_EV_MOVE | RWB_EV_LEFT_DOWN | RWB_EV_KEY;
 constexpr int WAIT_MS = 100;
 // The hint shows once the pointer rests on an icon that it has lit for this
 // long (wall time).
@@ -45,6 +46,26 @@ int Grey = 0;
 // The one hint box that can be shown.
 Box Hint_Box;
 bool Hint_Shown = false;
+
+// Where the pointer stood when a key ended the following: the user types,
+// so no hint shows again until the pointer has moved.
+struct Typed_At {
+    bool set = false;
+    int x = 0, y = 0;
+};
+Typed_At Typed;
+
+// A key waits: the following ends, whatever the pointer does, so that the
+// sheet takes the key and draws what it does (the pointer resting on an
+// icon would otherwise hold every key unseen until it moved).
+bool Key_Ends_Following() {
+    if (hitkey() < 0) return false;
+    Typed = Typed_At{true, M_XPOS, M_YPOS};
+    return true;
+}
+
+// The pointer rests where it stood when the user last typed.
+bool Resting_Since_Typed() { return Typed.set && Typed.x == M_XPOS && Typed.y == M_YPOS; }
 
 void Take_Colours() {
     if (Colours_Taken) return;
@@ -197,7 +218,9 @@ Hover_End Hover_Plain(const Iconbar* bar, const Iconbar_Item& icon, RWB_Message*
             end.result = icon.id;
             break;
         }
-        if (!rested && M_XPOS == last_x && M_YPOS == last_y && Wt_Monotonic_Seconds() - started >= HINT_DELAY_S) {
+        if (Key_Ends_Following()) break;
+        if (!rested && !Resting_Since_Typed() && M_XPOS == last_x && M_YPOS == last_y &&
+            Wt_Monotonic_Seconds() - started >= HINT_DELAY_S) {
             Show_Hint(icon.hint, M_XPOS, M_YPOS);
             rested = true;
         }
@@ -235,7 +258,7 @@ Hover_End Hover_With_Sub_Bar(const Iconbar* bar, const Iconbar_Item& icon, RWB_M
             last_y = M_YPOS;
         }
         GetRWBMessage(WAIT_MASK, m);
-        if (Wt_Frame_Closed()) break;
+        if (Wt_Frame_Closed() || Key_Ends_Following()) break;
         const bool outside = !Within(M_XPOS, M_YPOS, box);
         if (!armed && outside) {
             if (M_YPOS < last_y || M_XPOS < sub->x1 - 7 || M_XPOS > sub->x2 + 7) break;
@@ -421,6 +444,7 @@ int Iconbar_Run(const Iconbar* bar) {
             if (!first || !M_LEFT) GetRWBMessage(WAIT_MASK, &m);
             first = false;
             if (Wt_Frame_Closed()) break;
+            if (!M_LEFT && Key_Ends_Following()) break;
             const Iconbar_Item* icon = Icon_At(bar, M_XPOS, M_YPOS);
             if (icon) {
                 Draw_Frame(bar, *icon, ICONBAR_FRAME_HOVER);
@@ -441,6 +465,8 @@ int Iconbar_Run(const Iconbar* bar) {
                 }
                 if (end.result != 0) result = end.result;
                 Draw_Frame(bar, *icon, ICONBAR_FRAME_NORMAL);
+                // A key ended the following: the sheet takes it.
+                if (end.result == 0 && !M_LEFT && hitkey() >= 0) break;
             }
             if (M_LEFT) {
                 Wait_Left_Release();
@@ -454,6 +480,7 @@ int Iconbar_Run(const Iconbar* bar) {
 
 void Iconbar_Forget_Colours() {
     Colours_Taken = false;
+    Typed = Typed_At{};
     Focus_Bar = nullptr;
     Focus_Icon = -1;
     Focus_Mark_Forget(Mark);

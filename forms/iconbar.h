@@ -38,9 +38,11 @@ inline constexpr int ICONBAR_FRAME_PRESSED = 4;
 
 // Draws every icon in its normal frame (active) or inactive frame.
 void Iconbar_Draw(const Iconbar* bar);
-// Follows the pointer over the bar until it leaves it, an icon is clicked or
-// the button is pressed beside the icons; returns the id of the clicked icon
-// (after the button is released), else 0. A press already down when it is
+// Follows the pointer over the bar until it leaves it, an icon is clicked,
+// the button is pressed beside the icons or a key is typed (left waiting for
+// the sheet; the hint goes with it and shows again only once the pointer
+// has moved); returns the id of the clicked icon (after the button is
+// released), else 0. A press already down when it is
 // called, or the first event after the pointer came, counts on the icon
 // under the pointer as on a lit one. The environment's timer is on
 // meanwhile and is set back as it was on every return.

@@ -250,7 +250,8 @@ void Area_Set_Editor_Font(int area, int font);
 // Frees the first marker with the key and every item after it.
 void Area_Remove_From_Marker(int area, int key);
 
-// Hover settings (used by the hover tracking).
+// Hover settings (used by the hover tracking). A waiting key ends the
+// tracking whatever the key exit says.
 void Area_Set_Hover_Key_Exit(int area, int flag);
 void Area_Set_Hover_Right_Exit(int area, int flag);
 void Area_Set_Hover_Stop_Flag(int area, int* stop);

@@ -579,17 +579,18 @@ int Control_Key(int area, Area* a, Area_Item* it, int key) {
             Run_Editor(area, a, it);
             return 0;
         default: {
-            // A number field takes the characters of a number as the first
-            // key of its edit, a text field every printable one.
-            const bool digit = (it->kind == AREA_NUMBER_FIELD &&
-                                ((key >= '0' && key <= '9') || key == '-' || key == '+' || key == '.' || key == ',')) ||
-                               (it->kind == AREA_TEXT_FIELD && key != ' ' && (Wt_Typed_Byte(key) >= 0 || Wt_Refused_Char(key)));
-            if (!space && !enter && !digit) return -1;
-            if (space && (it->kind == AREA_TEXT_FIELD || it->kind == AREA_NUMBER_FIELD)) return -1;
-            if (!digit) getkey();
+            // A text or number field takes every character typed as the
+            // first key of its edit, whatever the keyboard took to type it
+            // (Shift, AltGr, the blank): it replaces the marked text, and a
+            // number field refuses a text that is no number when it is
+            // taken, as the sheets' fields do.
+            const bool field = it->kind == AREA_TEXT_FIELD || it->kind == AREA_NUMBER_FIELD;
+            const bool typed = field && (Wt_Typed_Byte(key) >= 0 || Wt_Refused_Char(key));
+            if (!space && !enter && !typed) return -1;
+            if (!typed) getkey();
             Show_Field(a, it);
             Redraw(area);
-            // The editor takes a digit as its first key; Tab at its end
+            // The editor takes the character as its first key; Tab at its end
             // (also in an open list: it takes the highlighted entry) goes on
             // to the next control, Shift+Tab back; Enter stays.
             return Edit_Fields(area, a, it, Screen_Of(a), false);
@@ -602,8 +603,10 @@ int Control_Key(int area, Area* a, Area_Item* it, int key) {
 int Area_Handle_Event(int area) {
     Area* a = Area_Get(area);
     if (!a || !Area_Attached(a)) return 0;
-    // A key for the area's controls acts wherever the pointer is.
-    if (!M_LEFT && (getkeymask() != 1 || hitkey() == RWB_KEY_SHIFT_TAB)) {
+    // A key for the area's controls acts wherever the pointer is. Shift
+    // held does not keep it waiting: the key was typed with it (a capital,
+    // Shift+Tab) and is the event; left waiting, the sheet would drop it.
+    if (!M_LEFT) {
         const int keyed = Area_Handle_Key(area);
         if (keyed >= 0) return keyed;
     }

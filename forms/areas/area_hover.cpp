@@ -51,7 +51,10 @@ bool Must_Return(const Area* a, bool buffered_only = false) {
     if (Wt_Frame_Closed()) return true;
     if (a->hover_stop && *a->hover_stop) return true;
     if (M_LEFT || M_SCROLL || getkeymask() == 1) return true;
-    if (a->hover_key_exit && (buffered_only ? Wt_Buffered_Key() : hitkey()) != -1) return true;
+    // A key typed ends the tracking with or without the key exit: the
+    // sheet takes it and draws what it does, a hint box or not (held here,
+    // it would act unseen until the pointer moved).
+    if ((buffered_only ? Wt_Buffered_Key() : hitkey()) != -1) return true;
     if (a->hover_right_exit && M_RIGHT) return true;
     return Short_Key_Waiting(buffered_only);
 }

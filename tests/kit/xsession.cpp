@@ -247,6 +247,23 @@ bool Press(KeyCode code, bool down) {
     return true;
 }
 
+// One key with the modifiers held round it, as a person types it: each
+// modifier goes down as a key of its own, the pause after it, then the key
+// down and up, the pause, the modifiers up, the pause (with no pause
+// everything goes at once).
+bool Chord(const std::vector<KeyCode>& modifiers, KeyCode code) {
+    for (KeyCode m : modifiers) {
+        if (!Press(m, true)) return false;
+        After_Event();
+    }
+    if (!Press(code, true) || !Press(code, false)) return false;
+    if (!modifiers.empty()) After_Event();
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
+        if (!Press(*m, false)) return false;
+    After_Event();
+    return true;
+}
+
 // The one reading of the display: the colours (0xRRGGBB) of the rectangle
 // of the root window from (x, y), width x height, row after row; false
 // when it cannot be read.
@@ -580,12 +597,7 @@ bool Xs_Key(const std::string& combo) {
     bool shift;
     if (!Key_For(sym, &code, &shift)) return false;
     if (shift) modifiers.push_back(XKeysymToKeycode(S.display, XK_Shift_L));
-    for (KeyCode m : modifiers) Press(m, true);
-    Press(code, true);
-    Press(code, false);
-    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) Press(*m, false);
-    After_Event();
-    return true;
+    return Chord(modifiers, code);
 }
 
 bool Xs_Type(const std::string& utf8) {
@@ -603,12 +615,9 @@ bool Xs_Type(const std::string& utf8) {
         KeyCode code;
         bool shift;
         if (!Key_For(sym, &code, &shift)) return false;
-        const KeyCode shift_code = XKeysymToKeycode(S.display, XK_Shift_L);
-        if (shift) Press(shift_code, true);
-        Press(code, true);
-        Press(code, false);
-        if (shift) Press(shift_code, false);
-        After_Event();
+        std::vector<KeyCode> modifiers;
+        if (shift) modifiers.push_back(XKeysymToKeycode(S.display, XK_Shift_L));
+        if (!Chord(modifiers, code)) return false;
     }
     return true;
 }
@@ -617,6 +626,13 @@ bool Xs_Move(int x, int y) {
     int rx, ry;
     if (!Window_To_Root(x, y, &rx, &ry)) return false;
     XTestFakeMotionEvent(S.display, DefaultScreen(S.display), rx, ry, CurrentTime);
+    After_Event();
+    return true;
+}
+
+bool Xs_Put_Pointer(int x, int y) {
+    if (!S.display) return Fail("kein X-Server");
+    XTestFakeMotionEvent(S.display, DefaultScreen(S.display), x, y, CurrentTime);
     After_Event();
     return true;
 }

@@ -53,10 +53,13 @@ bool Xs_Settle(int seconds = 20);
 void Xs_Set_Delay(int ms);
 // One key with its modifiers, as "Tab", "shift+Tab", "ctrl+s", "alt+Down",
 // "ctrl+Next" (key names of X: Return, Escape, space, Down, Next, Prior,
-// BackSpace, Delete, Home, End, F1 ...).
+// BackSpace, Delete, Home, End, F1 ...). Each modifier is a key of its own,
+// pressed first and released last, with the pause after each event.
 bool Xs_Key(const std::string& combo);
-// Types the text (UTF-8) key by key; characters the keyboard lacks are
-// mapped to a spare key for the moment.
+// Types the text (UTF-8) key by key; a capital or another character on the
+// keyboard's second level is typed with Shift pressed as a key of its own
+// round it (the pause between Shift and the key as well); characters the
+// keyboard lacks are mapped to a spare key for the moment.
 bool Xs_Type(const std::string& utf8);
 // Clicks the left button at (x, y) of the program's window, once, twice or
 // three times in quick succession (clicks 2 and 3 as a double and triple
@@ -64,6 +67,9 @@ bool Xs_Type(const std::string& utf8);
 bool Xs_Click(int x, int y, int clicks = 1);
 // Moves the pointer to (x, y) of the program's window.
 bool Xs_Move(int x, int y);
+// Puts the pointer at (x, y) of the display, also before the program starts
+// (where the program's window will lie: the user rests it there).
+bool Xs_Put_Pointer(int x, int y);
 // The window manager's close box: asks the program's window to close as the
 // window manager does (WM_DELETE_WINDOW).
 bool Xs_Close_Box();

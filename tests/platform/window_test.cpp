@@ -142,7 +142,9 @@ std::string Xvfb_Screen = "640x480x24";
 
 void Run_Under_Xvfb(int (*checks)(int display)) {
     const char* xvfb = "/usr/bin/Xvfb";
-    if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb fehlt";
+    // The window's checks need the server: without it they fail, as the
+    // real-window table does, rather than pass unseen.
+    if (access(xvfb, X_OK) != 0) FAIL() << "Xvfb fehlt (scripts/deps.sh installiert es)";
     int pipe_fds[2];
     ASSERT_EQ(pipe(pipe_fds), 0);
     const std::string fd_text = std::to_string(pipe_fds[1]);
@@ -160,14 +162,15 @@ void Run_Under_Xvfb(int (*checks)(int display)) {
     close(pipe_fds[1]);
     if (spawned != 0) {
         close(pipe_fds[0]);
-        GTEST_SKIP() << "Xvfb startet nicht";
+        FAIL() << "Xvfb startet nicht";
     }
-    const int display = Read_Display(pipe_fds[0], server, 5);
+    // As long as the real-window table waits for its server.
+    const int display = Read_Display(pipe_fds[0], server, 10);
     close(pipe_fds[0]);
     if (display < 0) {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
-        GTEST_SKIP() << "Xvfb antwortet nicht";
+        FAIL() << "Xvfb nennt binnen 10 s keinen Bildschirm";
     }
 
     pid_t child = fork();
@@ -313,7 +316,7 @@ TEST(WindowLayout, WithoutWtScreenTheWindowTakesTheDisplaysSize) {
         SCOPED_TRACE(screen);
         Xvfb_Screen = screen;
         Run_Under_Xvfb(Display_Size_Checks);
-        if (testing::Test::IsSkipped()) break;
+        if (testing::Test::HasFatalFailure()) break;
     }
     Xvfb_Screen = "640x480x24";
 }

@@ -4,7 +4,8 @@
 // read back where the sequence says. A sequence is a line of steps:
 //   click X Y | dclick X Y | tclick X Y   one, two or three clicks
 //   key COMBO                             as "Tab", "ctrl+s", "alt+Down"
-//   type TEXT                             the characters of TEXT
+//   type TEXT                             the characters of TEXT (the rest
+//                                         of the step, blanks too)
 //   settle                                wait until the program rests
 //   check LINE FIELD VALUE                the project file on disk now;
 //                                         LINE may be @MARK+N: N lines
@@ -29,10 +30,12 @@
 //                                         WT_XSESSION_SHOTS keeps the
 //                                         screen as frames_K.png
 // Coordinates are those of a window of 1024 x 768.
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/xsession.h"
@@ -239,14 +242,19 @@ const Sequence Sequences[] = {
     // delete mark, the check box A): 4.5 on line 13.
     {"tab4_keys_after_click", "click 386 33; click 200 28; key Return; key Tab; key Tab; key Tab; key Tab; type 4.5; "
                               "key Return; key ctrl+s; check 12 3 1; check 13 5 4.500000; finish"},
-    // Tab 1 by the keyboard alone, past the check boxes of the rib and
-    // chord columns: the program starts on the page's first control,
-    // "innen/außen gleich"; the first Tab reaches "oben/unten gleich", the
-    // second Breite, the third Höhe (the page's order of adding). Each Tab
-    // the page uses, and the digits typed right after it, stay for the
-    // page: 270 lands in Höhe (line 4, field 9).
-    {"tab1_past_stop_16_typed", "key Tab; key Tab; key Tab; type 270; key Return; key ctrl+s; check 4 9 270.000; "
-                                "finish"},
+    // Tab 1 by the keyboard alone, once round all the sheet's 32 stops and
+    // on: the program starts on the page's first control, "innen/außen
+    // gleich"; 32 Tabs lead past every other stop (the check boxes of the
+    // rib and chord columns, the stop where a Tab was once dropped, among
+    // them) back to it, then "oben/unten gleich", Breite and Höhe (35
+    // Tabs). Each Tab the page uses, and the digits typed
+    // right after it, stay for the page: 270 lands in Höhe (line 4, field
+    // 9). A Tab dropped anywhere on the round leaves it elsewhere.
+    {"tab1_past_stop_16_typed", "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; "
+                                "key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; type 270; "
+                                "key Return; key ctrl+s; check 4 9 270.000; finish"},
     // Keys typed at once after the start, before any click or Tab: the
     // first tab's first control, "innen/außen gleich", has the keys and
     // shows the focus mark; Space clears it (line 2, field 6: 1 -> 0).
@@ -258,14 +266,17 @@ const Sequence Sequences[] = {
     // and the arrow did nothing.
     {"fastener_opens_on_kind", "click 88 28; click 75 430; settle; key Up; click 891 717; settle; key ctrl+s; "
                                "check 5 6 0; finish"},
-    // The free material opens on its name: "GKB" typed at once is the
-    // name; two Tabs lead on to the first k_mod, the values filled as in
-    // free_material_tab_to_ok, OK stores name and values (line 1001).
-    // Before, OK had the focus and the letters were dropped.
+    // The free material opens on its name, marked: "GKB Test" typed at
+    // once, as people type it (Shift held round each capital, the blank
+    // between the words), is the name; two Tabs lead on to the first
+    // k_mod, the values filled as in free_material_tab_to_ok, OK stores
+    // name and values (line 1001, the blank as the byte 0xFE). Before, OK
+    // had the focus and the letters were dropped; then the marked name
+    // dropped every key typed with Shift and the blank ("est" was left).
     {"free_material_opens_on_name",
-     "click 88 28; click 60 306; click 77 338; settle; type GKB; key Tab; key Tab; fill 19 1; key Tab; fill 22 1; "
-     "type 650; key Tab; key Tab; key Tab; key Tab; key space; settle; alive; key ctrl+s; "
-     "check 1000 2 650.000000; check 1001 1 GKB; finish"},
+     "click 88 28; click 60 306; click 77 338; settle; type GKB Test; key Tab; key Tab; fill 19 1; key Tab; "
+     "fill 22 1; type 650; key Tab; key Tab; key Tab; key Tab; key space; settle; alive; key ctrl+s; "
+     "check 1000 2 650.000000; check 1001 1 GKB\xFE" "Test; finish"},
     // Every stop shows the focus mark: each tab's page from its first
     // control round the sheet's stops, and the dialogs from their first
     // control on.
@@ -406,8 +417,9 @@ void Run_Steps(const std::string& steps) {
             words >> combo;
             ASSERT_TRUE(Xs_Key(combo)) << Xs_Error();
         } else if (verb == "type") {
+            // The rest of the step, blanks and all.
             std::string text;
-            words >> text;
+            std::getline(words >> std::ws, text);
             ASSERT_TRUE(Xs_Type(text)) << Xs_Error();
         } else if (verb == "remarks") {
             std::string how, text;
@@ -526,6 +538,52 @@ TEST_P(Remarks_Editor_Test, OpensWithTheCaretInTheTextAndTheFocusMarkRoundIt) {
     EXPECT_GT(Xs_Count_Colour(214, 287, 596, 296, 0x006EFF), 3000) << "the focus mark round the text";
     EXPECT_GE(Xs_Count_Colour(221, 294, 580, 60, 0x0000FF), 14) << "the caret";
 }
+
+// The pointer rests where an icon of the bar will be when the program
+// starts (the user left it on a launcher there): the icon lights and its
+// hint shows. Keys typed then act and are drawn at once, the hint going
+// with the first: Tab, Tab and 211 into Breite, Return. What the window
+// shows then is what it shows once the pointer has moved away (off the
+// bar, to a blank corner of the page), the bar's row itself aside (the
+// icon's lit frame goes with the pointer), and the width is kept. Before,
+// the hint stayed and the screen stood still until the pointer moved.
+// WT_XSESSION_SHOTS keeps the screen as resting_pointer_<ms>ms.png.
+class Resting_Pointer_Test : public testing::TestWithParam<int> {
+  protected:
+    void TearDown() override { Xs_Stop_After_Test(); }
+};
+
+TEST_P(Resting_Pointer_Test, EveryKeyIsDrawnWhileThePointerRestsOnAnIcon) {
+    ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
+    // On "sichern" (912, 28).
+    ASSERT_TRUE(Xs_Put_Pointer(912, 28)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    // The hint shows after a second's rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    Xs_Set_Delay(GetParam());
+    Run_Steps("key Tab; key Tab; type 211; key Return; settle");
+    const std::string shots = std::getenv("WT_XSESSION_SHOTS") ? std::getenv("WT_XSESSION_SHOTS") : "";
+    if (!shots.empty()) Xs_Screenshot(shots + "/resting_pointer_" + std::to_string(GetParam()) + "ms.png");
+    // Below the icon bar's row (its icons end at y 50).
+    constexpr int TOP = 52;
+    std::vector<long> shown, moved;
+    ASSERT_TRUE(Xs_Read_Rect(0, TOP, 1024, 768 - TOP, &shown)) << Xs_Error();
+    ASSERT_TRUE(Xs_Put_Pointer(1010, 740)) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    ASSERT_TRUE(Xs_Read_Rect(0, TOP, 1024, 768 - TOP, &moved)) << Xs_Error();
+    ASSERT_EQ(shown.size(), moved.size());
+    long differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != moved[i];
+    if (!shots.empty() && differing) Xs_Screenshot(shots + "/resting_pointer_" + std::to_string(GetParam()) + "ms_moved.png");
+    EXPECT_EQ(differing, 0) << "Pixel, die erst die Bewegung des Zeigers zeigt";
+    Run_Steps("key ctrl+s; check 4 8 211.000; finish");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Resting_Pointer_Test, testing::Values(0, 20, 80),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "ms"; });
 
 INSTANTIATE_TEST_SUITE_P(Window, Remarks_Editor_Test,
                          testing::Values("click 740 28; click 440 186", "click 740 28; settle; key space"),

@@ -286,6 +286,66 @@ TEST_F(AreaEdit, TabFollowsOneOrderThroughFieldsOfEveryKindAndScrollsThemIntoVie
     EXPECT_EQ(oy, 425);
 }
 
+// The presenter of the headless run with the modifier keys held as a case
+// says (a person holds Shift, or AltGr, while typing the character).
+int Held_Modifiers = 0;
+int Held(void) { return Held_Modifiers; }
+
+// A field that has the focus, its text marked, not yet edited (a dialog
+// opens so, Tab reaches it so): the first key typed starts the edit and is
+// its first character, whatever the keyboard took to type it. Before, a
+// key typed while Shift was held and the blank were dropped, and the first
+// plain letter started the edit ("GKB Test" left "est").
+TEST_F(AreaEdit, TheFirstKeyOfAnyKindStartsTheEditOfAMarkedField) {
+    struct Case {
+        const char* name;
+        int modifiers;  // 1 Shift, 4 Alt (AltGr)
+        bool number;
+        const char* typed;
+        const char* text;  // what the text field holds after it
+        double value;      // what the number field holds after it
+    };
+    const Case cases[] = {
+        {"capitals with Shift held", 1, false, "GKB Test", "GKB Test", 0},
+        {"a blank first", 0, false, " Test", " Test", 0},
+        {"AltGr", 4, false, "@Nord", "@Nord", 0},
+        {"Shift and AltGr", 5, false, "|x", "|x", 0},
+        {"a digit first", 0, false, "7b", "7b", 0},
+        {"an umlaut with Shift held", 1, false, "Äu", "Äu", 0},
+        {"a sign with Shift held", 1, true, "+2,5", "", 2.5},
+        {"a blank before the number", 0, true, " 3", "", 3.0},
+    };
+    const Wt_Backend* headless = Wt_Installed_Backend();
+    ASSERT_NE(headless, nullptr);
+    Wt_Backend holding = *headless;
+    holding.modifiers = Held;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The field keeps as many characters as its text holds: "Alt"
+        // and the blanks that pad it.
+        char text[] = "Alt         ";
+        double value = 1.0;
+        Area_Clear(area);
+        if (c.number) Area_Add_Number_Field(area, 100, 100, &value, "%8.2f", AREA_FONT_STANDARD, 0, &on);
+        else Area_Add_Text_Field(area, 100, 100, text, AREA_FONT_STANDARD, 0, &on);
+        Area_Get(area)->focus = 1;
+        Held_Modifiers = c.modifiers;
+        // The page loop of Run, the keys held from the script's load on
+        // (which installs the headless presenter).
+        Area_Update(area);
+        Script(At("move", 400, 300) + "type " + c.typed + "\nkey Enter\n");
+        Wt_Install_Backend(&holding);
+        while (Edit_Prop_Sheet() == kCode) Area_Handle_Event(area);
+        Wt_Install_Backend(headless);
+        Held_Modifiers = 0;
+        if (c.number) {
+            EXPECT_DOUBLE_EQ(value, c.value);
+        } else {
+            EXPECT_STREQ(text, cp437::From_Utf8(c.text).c_str());
+        }
+    }
+}
+
 TEST_F(AreaEdit, GoOnEndsAtTheLastFieldOrWhenAnEditorEndsWithoutIt) {
     double a = 1, b = 2;
     Area_Add_Number_Field(area, 100, 40, &a, "%6.1f", AREA_FONT_STANDARD, 0, &on);
