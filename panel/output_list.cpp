@@ -858,18 +858,6 @@ bool Has_Listed_Horizontal_Load(const Combination_Table& table) {
     return false;
 }
 
-// The first combination of the table that the chapters print: used, in a
-// used group and not empty; {-1, -1} when there is none.
-Governing_Pair First_Printed_Combination(const Combination_Table& table) {
-    for (int g = 0; g < PANEL_GROUPS; ++g) {
-        const Combination_Group& group = table.groups[g];
-        if (!group.used) continue;
-        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r)
-            if (group.records[r].used && !Combination_Is_Empty(group.records[r])) return {g, r};
-    }
-    return {-1, -1};
-}
-
 // One check chapter (0 racking .. 6 deformation at serviceability).
 void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapter) {
     const bool characteristic = Characteristic_Mode(run.panel());
@@ -903,14 +891,11 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
     if ((!characteristic || chapter == 6) && chapter != 0 && chapter != 2 &&
         Has_Listed_Horizontal_Load(table))
         st += Oli_Paragraph(file, "%s", Entered_Combinations_From_The_Right());
-    // The head from the combination it heads: the governing one, or the
-    // first one printed (an empty row before it has no results).
-    Governing_Pair head = gov;
-    if (!governing_only) {
-        const Governing_Pair first = First_Printed_Combination(table);
-        if (Valid_Pair(first)) head = first;
-    }
-    Chapter_Header(run.panel(), file, st, chapter, head.group, head.record);
+    // The head from the combination it heads: with one combination printed
+    // (the governing one) before it; with every combination printed under
+    // each one's heading, since the values of the head differ between
+    // combinations (gamma_M of a seismic one) and an empty row has none.
+    if (governing_only) Chapter_Header(run.panel(), file, st, chapter, gov.group, gov.record);
 
     const bool headings = !characteristic || chapter == 6;
     auto one = [&](int g, int r) {
@@ -925,6 +910,7 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
             else
                 st += Oli_Heading(file, 3, "Lastkombination %d", number);
         }
+        if (!governing_only) Chapter_Header(run.panel(), file, st, chapter, g, r);
         Chapter_Lines(run, file, st, chapter, g, r);
     };
     if (governing_only) {

@@ -1621,13 +1621,14 @@ namespace {
 // The part of a list (UTF-8) from the heading `title` to the next check
 // chapter's heading (or the end).
 std::string Chapter(const std::string& text, const std::string& title) {
-    // The heading ("2.3. <title>"), not the bookmark before it.
-    const std::size_t at = text.find(". " + title);
+    // The heading ("2.3. <title>╬r"), not the bookmark or an entry of the
+    // contents that names it.
+    const std::size_t at = text.find(". " + title + "╬r");
     if (at == std::string::npos) return "";
     std::size_t end = std::string::npos;
     for (const char* next : Check_Titles) {
         if (title == next) continue;
-        const std::size_t n = text.find(next, at + title.size());
+        const std::size_t n = text.find(". " + std::string(next) + "╬r", at + title.size());
         if (n != std::string::npos && n < end) end = n;
     }
     return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
@@ -1680,9 +1681,20 @@ TEST_F(Output_List, HeadsComeFromTheCombinationTheyHead) {
         ASSERT_FALSE(chapter.empty()) << k.chapter;
         EXPECT_NE(chapter.find(k.line), std::string::npos) << k.line << "\n" << chapter;
     }
+    // A second combination printed: each has its own head (the heads'
+    // values differ between combinations, gamma_M of a seismic one).
+    d.groups[0].records[2] = d.groups[0].records[1];
+    d.groups[0].records[2].f_v = 4.0;
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string two = U(Kit_Read_File("W1_03.oli"));
+    EXPECT_EQ(Count(Chapter(two, Check_Titles[2]), "l = B = 312.5 cm"), 2);
+    EXPECT_EQ(Count(Chapter(two, Check_Titles[5]), "u╬\\zul╬r = H/100 = 24.0 mm"), 2);
+    EXPECT_EQ(Count(Chapter(two, Check_Titles[6]), "u╬\\zul╬r = H/150 = 16.0 mm"), 1);
     for (const char* zero : {"A╬\\ef li╬r = 0 mm", "k╬\\c90╬r = 0.00", "= 0 N/mm╬/2╬r", "h = H = 0 cm", "H/100 = 0.0 mm",
-                             "H/150 = 0.0 mm", "l = B = 312 cm", "l = B = 0 cm"})
+                             "H/150 = 0.0 mm", "l = B = 312 cm", "l = B = 0 cm"}) {
         EXPECT_EQ(text.find(zero), std::string::npos) << zero << "\n" << Line_With(text, zero);
+        EXPECT_EQ(two.find(zero), std::string::npos) << zero << "\n" << Line_With(two, zero);
+    }
 }
 
 // The yield moment is named by the rule that formed it, with its figures:
