@@ -270,13 +270,15 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, 
     // The candidates of both capacities and the one that governs.
     const double t = panel.sheathing_values.sheathing_thickness[s];
     const char* f_term = rows > 1 ? "f"_cp : Vm_Annex_EC5 ? "F╬\\v,Rd╬r"_cp : "R╬\\d╬r"_cp;
-    char c_i_rule[96];
+    char c_i_rule[160];
     if (!Vm_Annex_EC5)
         std::snprintf(c_i_rule, sizeof c_i_rule, "%s", "");
     else if (rs.c_i == 1.0)
         std::snprintf(c_i_rule, sizeof c_i_rule, "%s", ", c╬\\i╬r = 1.00 (B ≥ H/2, DIN EN 1995-1-1, 9.2.4.2 (3))"_cp);
     else
-        std::snprintf(c_i_rule, sizeof c_i_rule, ", c╬\\i╬r = B / (H/2) = %.3f (DIN EN 1995-1-1, 9.2.4.2 (3))"_cp, rs.c_i);
+        std::snprintf(c_i_rule, sizeof c_i_rule, ", c╬\\i╬r = B / (H/2) = %s / (%s/2) = %.3f (DIN EN 1995-1-1, 9.2.4.2 (3))"_cp,
+                      Oli_Used_Figure(panel.header.panel_width).c_str(), Oli_Used_Figure(panel.header.panel_height).c_str(),
+                      rs.c_i);
     st += Oli_Paragraph(file, "t = %.1lf mm, a╬\\r╬r = %s mm (größtes Rippenfeld)%s"_cp, t, Oli_Used_Figure(r.rib_bay).c_str(), c_i_rule);
     const char* c_i_term = Vm_Annex_EC5 ? " c╬\\i╬r"_cp : "";
     const double h_least = std::min(r.h_fastener[s], std::min(r.h_shear[s], r.h_buckling[s]));
