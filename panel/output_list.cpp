@@ -36,6 +36,7 @@
 #include "panel/member_checks.h"
 #include "panel/paneldata.h"
 #include "panel/output_set.h"
+#include "panel/position_title.h"
 #include "panel/plots.h"
 #include "panel/projfile.h"
 #include "panel/racking.h"
@@ -928,7 +929,9 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
 int Write_Contents(Panel_Run_State& run, FILE* file) {
     Status st;
     st += RWB_STDIO_FCT->Fprintf(file, "%s", "#CONTENTS\n");
-    st += RWB_STDIO_FCT->Fprintf(file, " %s", run.identity.position_title);
+    // Every page's head: a position without title file is named with the
+    // directory it lies in, as the frame names it.
+    st += RWB_STDIO_FCT->Fprintf(file, " %s", Position_Frame_Title(run).c_str());
     st += RWB_STDIO_FCT->Fprintf(file, "%s", " \n");
     return st.result;
 }

@@ -902,7 +902,8 @@ TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) 
 
 
 // A position nobody gave a title (no W3_02.txt) is named by its component
-// W3 and file number 2: "Position W3 2" heads every page, and the head of
+// W3 and file number 2 and its directory: "Position W3 2 - <directory>"
+// heads every page, and the head of
 // the list names its project file W3_02.inp and the directory it lies in,
 // as the environment's PWD names it. A title file's first line wins, and
 // then the list names no directory.
@@ -914,7 +915,7 @@ TEST_F(Output_List, APositionWithoutTitleIsNamedWithItsFileAndDirectory) {
         bool named_below;        // the file and directory lines under the version
     };
     const Case cases[] = {
-        {"no title file", nullptr, "Position W3 2", true},
+        {"no title file", nullptr, "Position W3 2 - " + directory_.Path(), true},
         {"title file", "EG Achse 4\n", "Position EG Achse 4", false},
     };
     const Kit_Env pwd("PWD", directory_.Path());
@@ -937,6 +938,10 @@ TEST_F(Output_List, APositionWithoutTitleIsNamedWithItsFileAndDirectory) {
         if (pdf.empty()) GTEST_SKIP() << "pdftotext is not installed: the PDF's head is not read";
         // The page's head line first, then the version, then the names.
         EXPECT_EQ(pdf.rfind(c.entry + "\n", 0), 0u) << pdf.substr(0, 200);
+        // Page 2 is headed by the same line, the directory included.
+        const std::size_t page2 = pdf.find('\f');
+        ASSERT_NE(page2, std::string::npos);
+        EXPECT_EQ(pdf.compare(page2 + 1, c.entry.size() + 1, c.entry + "\n"), 0) << pdf.substr(page2, 200);
         const std::size_t version = pdf.find("Wandtafel Version");
         ASSERT_NE(version, std::string::npos);
         const std::size_t file_at = pdf.find(file_line), directory_at = pdf.find(directory_line);
