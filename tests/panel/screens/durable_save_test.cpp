@@ -791,13 +791,22 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
               std::string::npos) << said;
     EXPECT_EQ(Kit_Read_File(kept), window);
     EXPECT_EQ(Kit_Read_File(std::string(Test_Run().identity.project_file_path) + ".konflikt"), "fremd\n");
+    // Between the events the first says once that the second edits now.
+    said = Kit_Stderr_Of([] { EXPECT_EQ(Watch_Project_Lock(Test_Run()), LOCK_HELD); });
+    EXPECT_NE(said.find("jetzt bearbeitet die Projektdatei ein anderes Programm (Prozess " + std::to_string(second) + ")"),
+              std::string::npos) << said;
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Watch_Project_Lock(Test_Run()), LOCK_HELD); }), "");
 
-    // It wrote and ended: the first takes the lock again but never saves
-    // over that work.
+    // It wrote and ended: the first takes the lock again, says so between
+    // the events, but never saves over that work.
     ASSERT_EQ(write(go[1], &c, 1), 1);
     int status = 0;
     ASSERT_EQ(waitpid(second, &status, 0), second);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    said = Kit_Stderr_Of([] { EXPECT_EQ(Watch_Project_Lock(Test_Run()), LOCK_RETAKEN); });
+    EXPECT_NE(said.find("und wurde neu angelegt"), std::string::npos) << said;
+    EXPECT_NE(said.find("Inzwischen hat ein anderes Programm die Projektdatei geändert"), std::string::npos) << said;
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Watch_Project_Lock(Test_Run()), LOCK_TAKEN); }), "");
     for (int k = 0; k < 2; ++k) {
         Panel_Data.header.panel_width = 340.0 + k;  // more work in the window
         said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
