@@ -270,6 +270,16 @@ protected:
         return Kit_Read_File(root_ + "/" + error_file);
     }
     std::string Project(const std::string& name) const { return project_ + "/" + name; }
+    // What the project's lock file names once it names the process (looked
+    // at every 10 ms for up to ms), else what it named last.
+    Lock_Holder Lock_Naming(pid_t pid, int ms) const {
+        Lock_Holder holder;
+        for (int waited = 0; waited <= ms && holder.pid != pid; waited += 10) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Lock_Parse(Kit_Read_File(Project("W1_01.inp.lock")), &holder);
+        }
+        return holder;
+    }
 
     const Kit_Installation installation_;
     const std::string root_ = installation_.Root();
@@ -345,11 +355,7 @@ TEST_F(Durable_Program, OneProgramAtATimeEditsAProjectFile) {
     const pid_t first = Start(Change + "wait 4000\n", "erster.txt");
     ASSERT_GT(first, 0);
     // Its lock file names it once it has started.
-    Lock_Holder holder;
-    for (int i = 0; i < 400 && holder.pid != first; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Lock_Parse(Kit_Read_File(lock), &holder);
-    }
+    const Lock_Holder holder = Lock_Naming(first, 4000);
     ASSERT_EQ(holder.pid, first) << Kit_Read_File(lock);
     char host[HOST_NAME_MAX + 1] = {};
     gethostname(host, sizeof host - 1);
@@ -579,20 +585,10 @@ TEST_F(Durable_Program, ALockFileRemovedWhileTheProgramRunsIsMadeAgain) {
     Kit_Write_File(Project("W1_01.inp"), Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
     const pid_t first = Start("wait 50\nwait 6000\n", "erster.txt");
     ASSERT_GT(first, 0);
-    Lock_Holder holder;
-    for (int i = 0; i < 500 && holder.pid != first; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Lock_Parse(Kit_Read_File(lock), &holder);
-    }
-    ASSERT_EQ(holder.pid, first) << Kit_Read_File(lock);
+    ASSERT_EQ(Lock_Naming(first, 5000).pid, first) << Kit_Read_File(lock);
     ASSERT_EQ(unlink(lock.c_str()), 0);
-    // Made again within a few idle checks (each a tenth of a second or so).
-    holder = Lock_Holder{};
-    for (int i = 0; i < 300 && holder.pid != first; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Lock_Parse(Kit_Read_File(lock), &holder);
-    }
-    EXPECT_EQ(holder.pid, first) << "no lock file 3 s after its removal";
+    // Made again at one of the next looks between events (a few a second).
+    EXPECT_EQ(Lock_Naming(first, 5000).pid, first) << "no lock file 5 s after its removal";
     EXPECT_EQ(Run("wait 50\n", "zweiter.txt"), 4);
     const std::string second = Said("zweiter.txt");
     EXPECT_NE(second.find("Die Projektdatei W1_01.inp wird schon bearbeitet"), std::string::npos) << second;
@@ -606,13 +602,6 @@ TEST_F(Durable_Program, ALockFileRemovedWhileTheProgramRunsIsMadeAgain) {
 }
 
 // ---- A save killed at every step ---------------------------------------------------------------
-
-int Kill_At = 0;
-int Kill_Calls = 0;
-int Kill_Hook(const char*) {
-    if (++Kill_Calls == Kill_At) _exit(9);  // as a kill -9: nothing is cleaned up
-    return 0;
-}
 
 // A save killed before each of its system calls in turn, in a process of
 // its own, then the program started on the directory: the project file is
@@ -635,15 +624,15 @@ TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
     ASSERT_NE(new_text, old_text);
     bool ran_through = false;
     int whole_kept = 0, cut_off = 0;
-    for (Kill_At = 1; Kill_At < 400 && !ran_through; ++Kill_At) {
-        SCOPED_TRACE("killed at call " + std::to_string(Kill_At));
+    for (Kit_Kill_At = 1; Kit_Kill_At < 400 && !ran_through; ++Kit_Kill_At) {
+        SCOPED_TRACE("killed at call " + std::to_string(Kit_Kill_At));
         Kit_Write_File(path, old_text);
         std::fflush(nullptr);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Kill_Calls = 0;
-            Wt_Set_Fault_Hook(Kill_Hook);
+            Kit_Kill_Calls = 0;
+            Wt_Set_Fault_Hook(Kit_Kill_Hook);
             _exit(Write_Data_File(Test_Run(), 0) == 0 ? 0 : 1);
         }
         int status = 0;
@@ -654,7 +643,7 @@ TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
         const bool temp_there = Kit_Exists(path + ".wt~");
         const std::string temp = temp_there ? Kit_Read_File(path + ".wt~") : std::string();
         const bool whole_new_aside = temp == new_text && Kit_Read_File(path) == old_text;
-        const std::string file = "getoetet_" + std::to_string(Kill_At) + ".txt";
+        const std::string file = "getoetet_" + std::to_string(Kit_Kill_At) + ".txt";
         EXPECT_EQ(Run("wait 50\n", file), 1);
         const std::string said = Said(file);
         const std::string now = Kit_Read_File(path);
