@@ -54,6 +54,9 @@ namespace {
 constexpr long MAX_FILE_SIZE = 16L * 1024 * 1024;
 constexpr const char* ANNEX_KEY = "ACTIV_NADNAME";
 constexpr int WIND = 4;  // index of the wind load case
+// What the last row of the file ends with behind its one value (the edge
+// field switch): the writer's closing row, by which a whole file is known.
+constexpr const char* CLOSING_ROW_TAIL = " 0 1 2 3 4 5 6 7 8 96\n";
 
 // Fastener kinds whose catalogue editions row 26 holds, in its order: nails,
 // staples, wood screws, countersunk full thread, countersunk part thread,
@@ -243,7 +246,7 @@ std::string Rows_After_Key(const Panel_Record& panel) {
     }
     Append_Formatted(out, " %d %d %d %d %d %d %d %d %d\n", editions[0], editions[1], editions[2], editions[3], editions[4],
         editions[5], editions[6], editions[7], editions[8]);
-    Append_Formatted(out, " %d 0 1 2 3 4 5 6 7 8 96\n", panel.print_settings.edge_field_line_load_only);
+    Append_Formatted(out, " %d%s", panel.print_settings.edge_field_line_load_only, CLOSING_ROW_TAIL);
     return out;
 }
 
@@ -463,10 +466,33 @@ void Tell_Not_Saved_Lock(Panel_Run_State& run, const std::vector<std::string>& l
     Draw_Message();
 }
 
+// The program that holds the lock now, as a message names it: "Programm
+// (Prozess 4711) von meier auf dem Rechner buero".
+std::string Other_Holder_Text(const Lock_Holder& other) {
+    std::string who = other.pid > 0 ? "Programm (Prozess " + std::to_string(other.pid) + ")"
+                                     : std::string("Programm (Prozessnummer nicht lesbar)");
+    if (!other.user.empty()) who += " von " + other.user;
+    if (!other.host.empty()) who += " auf dem Rechner " + other.host;
+    return who;
+}
+
+// Says that the lock file was found gone and made again (the lines of the
+// message; a project file changed meanwhile is named as well).
+void Tell_Lock_Made_Again(Panel_Run_State& run, const std::string& lock_name) {
+    Init_Message();
+    Set_Message_Title("Sperrdatei neu angelegt");
+    Fill_Message(("Die Sperrdatei " + lock_name + " fehlte (entfernt oder verschoben)").c_str());
+    Fill_Message("und wurde neu angelegt: die Projektdatei ist wieder gegen ein zweites Programm gesperrt.");
+    if (Project_Changed_Since_Seen(run))
+        Fill_Message("Inzwischen hat ein anderes Programm die Projektdatei geändert; sie wird hier nicht überschrieben."_cp);
+    Draw_Message();
+}
+
 // Before a save: the lock of the project file is still this program's. A
-// lock file moved aside or removed is taken anew, unless another program
-// holds it now or wrote the project file meanwhile; then nothing is
-// written (the other program's work stays). true when the save may go on.
+// lock file moved aside or removed is made anew, and that is said, unless
+// another program holds it now or wrote the project file meanwhile; then
+// nothing is written (the other program's work stays). true when the save
+// may go on.
 bool Save_Lock_Allowed(Panel_Run_State& run) {
     Lock_Holder other;
     const int lock = Lock_Verify(&other);
@@ -475,11 +501,8 @@ bool Save_Lock_Allowed(Panel_Run_State& run) {
     if (lock == LOCK_TAKEN && !Lock_Lost_Since_Taken()) return true;
     const std::string lock_name = Full_Path(Lock_File_Path(run.identity.project_file_path));
     if (lock == LOCK_HELD) {
-        std::string who = "Programm (Prozess " + std::to_string(other.pid) + ")";
-        if (!other.user.empty()) who += " von " + other.user;
-        if (!other.host.empty()) who += " auf dem Rechner " + other.host;
         Tell_Not_Saved_Lock(run, {"Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben;",
-                             "jetzt bearbeitet sie ein anderes " + who + ".",
+                             "jetzt bearbeitet sie ein anderes " + Other_Holder_Text(other) + ".",
                              "Damit dessen Arbeit nicht überschrieben wird, bleibt die Datei unverändert."_cp});
         return false;
     }
@@ -494,8 +517,46 @@ bool Save_Lock_Allowed(Panel_Run_State& run) {
                              "Damit dessen Arbeit nicht überschrieben wird, bleibt die Datei unverändert."_cp});
         return false;
     }
+    if (lock == LOCK_RETAKEN) Tell_Lock_Made_Again(run, lock_name);
     return true;
 }
+
+}  // namespace
+
+int Watch_Project_Lock(Panel_Run_State& run) {
+    Lock_Holder other;
+    const int lock = Lock_Verify(&other);
+    const std::string lock_name = Full_Path(Lock_File_Path(run.identity.project_file_path));
+    // What was said of a lock that stays lost is not said again.
+    std::string& said = run.project_file.lock_lost_said;
+    if (lock == LOCK_RETAKEN) {
+        said.clear();
+        Tell_Lock_Made_Again(run, lock_name);
+    } else if (lock == LOCK_HELD || lock == LOCK_FAILED) {
+        const std::string now = lock == LOCK_HELD ? Other_Holder_Text(other)
+                                                  : std::string(Error_Text(Lock_Last_Failure().error));
+        if (now != said) {
+            said = now;
+            Init_Message();
+            Set_Message_Title("Sperrdatei entfernt");
+            Fill_Message(("Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben;").c_str());
+            if (lock == LOCK_HELD) {
+                Fill_Message(("jetzt bearbeitet die Projektdatei ein anderes " + now + ".").c_str());
+                Fill_Message("Damit dessen Arbeit nicht überschrieben wird, sichert dieses Fenster nicht in die Projektdatei;"_cp);
+                Fill_Message("ein Sichern bewahrt seinen Stand daneben auf.");
+            } else {
+                Fill_Message(("sie kann nicht neu angelegt werden: " + now).c_str());
+                Fill_Message("Solange sie fehlt, kann ein zweites Programm die Projektdatei öffnen."_cp);
+            }
+            Draw_Message();
+        }
+    } else {
+        said.clear();
+    }
+    return lock;
+}
+
+namespace {
 
 // ---- Reading ----------------------------------------------------------------
 
@@ -1433,6 +1494,22 @@ int Write_Data_File(Panel_Run_State& run, int confirm) {
         Draw_Message();
     }
     return 0;
+}
+
+bool Project_File_Text_Complete(const std::string& text) {
+    // The version row: a number alone.
+    std::size_t at = text.find_first_not_of(' ');
+    const std::size_t digits = at == std::string::npos ? at : text.find_first_not_of("0123456789", at);
+    if (digits == std::string::npos || digits == at) return false;
+    if (text.find_first_not_of(' ', digits) != text.find('\n')) return false;
+    // The closing row: a number and the tail.
+    const std::size_t tail = std::strlen(CLOSING_ROW_TAIL);
+    if (text.size() < tail || text.compare(text.size() - tail, tail, CLOSING_ROW_TAIL) != 0) return false;
+    const std::size_t row = text.rfind('\n', text.size() - tail);
+    if (row == std::string::npos) return false;
+    const std::string number = text.substr(row + 1, text.size() - tail - row - 1);
+    return number.size() >= 2 && number[0] == ' ' &&
+           number.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
 std::string Project_File_Text(const Panel_Record& panel) {

@@ -70,6 +70,20 @@ int Write_Data_File(Panel_Run_State& run, int confirm);
 // The text Write_Data_File would write now, the annex key included.
 std::string Project_File_Text(const Panel_Record& panel);
 
+// True when the text is one the writer wrote to its end: its first row the
+// format version alone, its last row the closing row the writer ends with.
+// A save killed before its rename leaves such a text in its temporary file
+// only when the whole new version was written.
+bool Project_File_Text_Complete(const std::string& text);
+
+// Between the user's events: whether the project file's lock file is still
+// this program's (Lock_Verify). One found gone is made again and that is
+// said ("Sperrdatei neu angelegt"); one that another program holds now, or
+// that cannot be made again, is said once until that changes (a save then
+// keeps the window's panel beside the file, Write_Data_File). Returns
+// Lock_Verify's result.
+int Watch_Project_Lock(Panel_Run_State& run);
+
 // Gives the run's panel its defaults, then reads the project file when there is
 // one, puts the annex named in it in force and establishes the derived
 // values. Every row is read whole and must hold its number and kind of

@@ -71,6 +71,7 @@ struct Panel_Project_File_State {
     bool damaged_original_known;    // damaged_original holds the whole file
     Panel_File_Seen seen;
     Panel_Window_Copy kept_window;
+    std::string lock_lost_said;     // of a lock file still lost: what was said of it last, or empty
 };
 
 // The last answer one place got from the catalogues or the annex, kept

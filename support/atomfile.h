@@ -4,7 +4,8 @@
 // renamed over the file only after a complete, error-free write; on an error
 // the temporary is removed and the old file stays. A temporary left by a
 // killed run is found by its name: the next save of the same file removes
-// it, and a start removes those of the project. After the rename the
+// it, and a start removes those of the project (a start keeps a whole new
+// version of the project file under a name of its own first). After the rename the
 // directory is synced, so the new file survives a power loss. A target
 // that is a symbolic link is followed: the file it names is replaced in its
 // own directory and the link stays.

@@ -209,7 +209,8 @@ int Take_At(const std::string& file, Held_Lock* taken, Lock_Holder* holder) {
         }
         const int locked = Try_Lock(fd);
         Lock_Holder recorded;
-        Lock_Parse(Read_All(fd), &recorded);
+        const std::string text = Read_All(fd);
+        Lock_Parse(text, &recorded);
         if (locked == 0 || (locked < 0 && Recorded_Holder_Alive(recorded))) {
             close(fd);
             *holder = recorded;
@@ -229,15 +230,18 @@ int Take_At(const std::string& file, Held_Lock* taken, Lock_Holder* holder) {
         taken->ino = st.st_ino;
         taken->owner = getpid();
         *holder = recorded;
-        // Another host's record, or one naming no host that can be read
-        // (which may be another host's as well): nothing is written before
-        // the caller has asked whether to take it over.
-        if (recorded.pid > 0 && recorded.host != Host_Name()) {
+        // Another host's record, whatever its process line holds, or any
+        // other record naming no host that can be read (which may be
+        // another host's as well): nothing is written before the caller
+        // has asked whether to take it over. Only an empty file holds no
+        // record; one naming this host is of a holder that has ended here.
+        const bool this_host = !recorded.host.empty() && recorded.host == Host_Name();
+        if (!this_host && !text.empty()) {
             taken->unconfirmed = true;
             return LOCK_TAKEN_FOREIGN;
         }
         if (const int written = Write_Record(taken); written != LOCK_TAKEN) return written;
-        return recorded.pid > 0 && recorded.pid != static_cast<long>(getpid()) ? LOCK_TAKEN_STALE : LOCK_TAKEN;
+        return this_host && recorded.pid != static_cast<long>(getpid()) ? LOCK_TAKEN_STALE : LOCK_TAKEN;
     }
     return Fail(LOCK_WHY_SYSTEM, EAGAIN);
 }
@@ -310,9 +314,14 @@ int Lock_Verify(Lock_Holder* holder) {
         return LOCK_HELD;
     }
     if (result == LOCK_FAILED) return LOCK_FAILED;
-    // Already editing: a record of another host found meanwhile is
-    // replaced at once, as the lock taken before was ours.
-    if (result == LOCK_TAKEN_FOREIGN && Write_Record(&taken) != LOCK_TAKEN) return LOCK_FAILED;
+    // A record written there meanwhile that is not this host's may be of a
+    // program on another host that edits now: it is left as found, the
+    // lock taken on it given up, and this one stays without.
+    if (result == LOCK_TAKEN_FOREIGN) {
+        close(taken.fd);
+        if (holder) *holder = other;
+        return LOCK_HELD;
+    }
     close(Held.fd);
     Held = taken;
     Held.lost = true;

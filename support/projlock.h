@@ -44,9 +44,12 @@ inline constexpr int LOCK_HELD = 2;         // another process holds it (in *hol
 inline constexpr int LOCK_FAILED = 3;       // no lock can be taken here (Lock_Last_Failure says why)
 inline constexpr int LOCK_RETAKEN = 4;      // (Lock_Verify) ours again: the lock file held had gone
 // (Lock_Take) the system's lock is ours, but the lock file names a holder on
-// another host, or a process without a host that can be read (in *holder,
-// its host empty), that may still run where the file system keeps no locks
-// across hosts: the file is left as found until Lock_Confirm.
+// another host, whatever its process line holds (its pid 0 when that cannot
+// be read), or holds a record without a host that can be read (in *holder,
+// its host empty): that holder may still run where the file system keeps no
+// locks across hosts. The file is left as found until Lock_Confirm. Only an
+// empty lock file is taken without a word (LOCK_TAKEN), and a record naming
+// this host as LOCK_TAKEN_STALE whatever its process line.
 inline constexpr int LOCK_TAKEN_FOREIGN = 5;
 
 // Why a lock could not be taken.
@@ -86,7 +89,8 @@ int Lock_Confirm();
 // held); when the lock file was moved aside or removed, the lock is taken
 // anew at the path: LOCK_RETAKEN when that succeeded (the file may have
 // been written by another program meanwhile), LOCK_HELD when another
-// process holds it now (in *holder), LOCK_FAILED when it cannot be taken.
+// process holds it now or a record not of this host stands there now (in
+// *holder; that file is left as found), LOCK_FAILED when it cannot be taken.
 int Lock_Verify(Lock_Holder* holder);
 
 // True when Lock_Verify has found the lock file of the lock held moved

@@ -9,6 +9,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +67,9 @@ namespace {
 int Palette_4_Filled = 0;
 int Palette_3_Filled = 0;
 int Palette_2_Filled = 0;
+
+// Least time between two looks at the project's lock file between events.
+constexpr int LOCK_WATCH_MS = 200;
 
 struct Rgb {
     int r, g, b;
@@ -271,8 +276,9 @@ bool Ask_Take_Over_Foreign_Lock(const Lock_Holder& holder) {
     Init_Message();
     Set_Message_Title("Projekt gesperrt");
     Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
-    const std::string process =
-        "Prozess " + std::to_string(holder.pid) + (holder.user.empty() ? std::string() : " von " + holder.user);
+    // A process line that cannot be read names no process, never "0".
+    std::string process = holder.pid > 0 ? "Prozess " + std::to_string(holder.pid) : std::string("Prozessnummer nicht lesbar");
+    if (!holder.user.empty()) process += (holder.pid > 0 ? " von " : ", Benutzer ") + holder.user;
     std::string line = "Die Projektdatei " + Project_File_Shown();
     if (!holder.host.empty()) {
         line += " ist gesperrt vom Rechner " + holder.host + " (" + process + ").";
@@ -316,17 +322,137 @@ int Take_Project_Lock() {
             return PANEL_START_NO_LOCK;
         }
     } else if (result == LOCK_TAKEN_STALE) {
-        // Only a record naming this host is taken over unasked; a record
-        // without a host was asked about above.
+        // Only a record naming this host is taken over unasked, whatever
+        // its process line; every other record was asked about above.
+        const std::string process =
+            holder.pid > 0 ? "Prozess " + std::to_string(holder.pid) : std::string("Prozessnummer nicht lesbar");
         const std::string where = holder.host.empty() ? std::string() : " auf " + holder.host;
-        PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld%s) wurde übernommen."_cp,
-                     Project_File_Shown().c_str(), holder.pid, where.c_str());
+        PrintMessage("Die verwaiste Sperre der Projektdatei %s (%s%s) wurde übernommen."_cp,
+                     Project_File_Shown().c_str(), process.c_str(), where.c_str());
     }
     if (!release_registered) {
         std::atexit(Lock_Release);
         release_registered = true;
     }
     return 1;
+}
+
+// Largest temporary of the project file that is looked at for a whole new
+// version (the reader's own limit).
+constexpr off_t RESCUE_MAX_SIZE = 16L * 1024 * 1024;
+
+// The bytes of an ordinary file of at most RESCUE_MAX_SIZE bytes, else "".
+std::string Whole_File(const std::string& path) {
+    std::string fault;
+    FILE* file = Text_Open_Regular(path, &fault);
+    if (!file) return "";
+    std::string bytes;
+    const bool read = Text_Read_All(file, &bytes, static_cast<std::size_t>(RESCUE_MAX_SIZE));
+    std::fclose(file);
+    return read ? bytes : std::string();
+}
+
+// The whole new version of the project file that a save killed before its
+// rename left in its temporary file, or "" when the temporary is missing,
+// no ordinary file, cut off, or holds what the project file holds.
+std::string Unfinished_New_Version(const std::string& project, struct stat* st) {
+    const std::string temp = Atomic_Temp_Path(project);
+    if (lstat(temp.c_str(), st) != 0 || !S_ISREG(st->st_mode) || st->st_size > RESCUE_MAX_SIZE) return "";
+    std::string text = Whole_File(temp);
+    if (!Project_File_Text_Complete(text)) return "";
+    if (Whole_File(project) == text) return "";
+    return text;
+}
+
+// What the start found of a save killed after its new version was written
+// whole: the name it is kept under, or why it could not be.
+struct Rescued_Save {
+    bool found = false;
+    std::string name;  // in the project's directory, as named beside the project file
+    int error = 0;     // when it could not be kept under a name of its own
+};
+Rescued_Save Rescued;
+
+// Keeps the whole new version that a killed save left in the project
+// file's temporary under a dated name beside the project file,
+// "<file>.gerettet-JJJJMMTT-hhmmss" (the time it was written; "-2" .. "-9"
+// behind it when that name is taken, never over another file), so that the
+// removal of temporaries does not take it.
+Rescued_Save Rescue_Unfinished_Save(const std::string& project) {
+    Rescued_Save rescued;
+    struct stat st;
+    if (Unfinished_New_Version(project, &st).empty()) return rescued;
+    rescued.found = true;
+    char stamp[32] = "";
+    struct tm written;
+    if (localtime_r(&st.st_mtim.tv_sec, &written)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &written);
+    const std::string temp = Atomic_Temp_Path(project);
+    const std::string base = project + ".gerettet-" + stamp;
+    for (int n = 1; n <= 9; ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        // A link fails on a name that exists; a file system without links
+        // takes a rename to a name not there.
+        int error = 0;
+        if (link(temp.c_str(), name.c_str()) == 0) {
+            unlink(temp.c_str());
+        } else if (errno == EEXIST) {
+            continue;
+        } else if (struct stat there; lstat(name.c_str(), &there) == 0) {
+            continue;
+        } else if (rename(temp.c_str(), name.c_str()) != 0) {
+            error = errno;
+        }
+        if (error) {
+            rescued.error = error;
+            return rescued;
+        }
+        Atomic_Sync_Path(name);
+        rescued.name = name;
+        return rescued;
+    }
+    rescued.error = EEXIST;
+    return rescued;
+}
+
+// Says what the start did with a save killed after its new version was
+// written whole.
+void Show_Rescued_Save() {
+    if (!Rescued.found) return;
+    const std::string project = Project_File_Shown();
+    Init_Message();
+    Set_Message_Title("Sichern unterbrochen");
+    Fill_Message(("Die Projektdatei " + project + " wurde beim Sichern unterbrochen (das Programm endete vorher).").c_str());
+    if (!Rescued.name.empty()) {
+        const std::string name = File_Name_Text(Rescued.name);
+        Fill_Message(("Die neue Fassung war schon ganz geschrieben: sie ist als " + name + " aufbewahrt.").c_str());
+        Fill_Message(("Geöffnet wird "_cp + project + " im Stand davor.").c_str());
+        Fill_Message(("Um die neue Fassung zu öffnen: das Programm beenden, "_cp + project + " umbenennen und " + name +
+                      " in " + project + " umbenennen.").c_str());
+    } else {
+        const std::string temp = File_Name_Text(Atomic_Temp_Path(Panel_Screens_Run().identity.project_file_path));
+        Fill_Message(("Die neue Fassung war schon ganz geschrieben; sie bleibt in " + temp + ",").c_str());
+        Fill_Message(("kann aber nicht umbenannt werden: " + std::string(Error_Text(Rescued.error)) + ".").c_str());
+        Fill_Message(("Bitte " + temp + " vor dem nächsten Sichern an einen sicheren Ort kopieren."_cp).c_str());
+    }
+    Draw_Message();
+    Rescued = Rescued_Save{};
+}
+
+// Between the user's events, a few times a second at most: the project
+// file's lock file is still there (a lock file removed by hand is made
+// again at once, not only at the next save).
+void Watch_Lock_Between_Events() {
+    using Clock = std::chrono::steady_clock;
+    static bool inside = false;
+    static Clock::time_point next{};
+    if (inside || Lock_Held_File().empty()) return;
+    const Clock::time_point now = Clock::now();
+    if (now < next) return;
+    next = now + std::chrono::milliseconds(LOCK_WATCH_MS);
+    // What it says is a message, whose own events come here as well.
+    inside = true;
+    Watch_Project_Lock(Panel_Screens_Run());
+    inside = false;
 }
 
 void Print_Usage(const char* program) {
@@ -393,7 +519,14 @@ int Remove_Component_Temporaries(const char* directory) {
     int removed = 0;
     // The plot files are shared by the component's lists: a staged file that
     // the marker of any list names belongs to a set still to be completed.
-    const std::vector<std::string> named = Output_Set_Staged_Named(directory ? directory : ".");
+    std::vector<std::string> named = Output_Set_Staged_Named(directory ? directory : ".");
+    // A whole new version of the project file is never removed.
+    std::string project = Panel_Screens_Run().identity.project_file_path;
+    if (const std::size_t slash = project.find_last_of('/'); slash != std::string::npos) project.erase(0, slash + 1);
+    struct stat st;
+    const std::string base = directory && *directory ? directory : ".";
+    if (!project.empty() && !Unfinished_New_Version(base + "/" + project, &st).empty())
+        named.push_back(project + ATOMIC_TEMP_SUFFIX);
     // Project file, output list and its PDF ("W1_01."), pictures ("W1_01_").
     for (const char* separator : {".", "_"}) {
         std::snprintf(prefix, sizeof prefix, "%s_%02d%s", Panel_Screens_Run().identity.component_id, Panel_Screens_Run().identity.file_id, separator);
@@ -458,16 +591,22 @@ int Panel_Start_Up(int argc, char** argv) {
     // One program at a time edits a project file; the leftovers below may be
     // another one's saves in progress until its lock is ours.
     if (const int lock = Take_Project_Lock(); lock != 1) return lock;
-    // An output set that a killed run left half in place is completed;
-    // the temporaries of this component's files that it left go.
+    // An output set that a killed run left half in place is completed; the
+    // whole new version of a killed save is kept under a name of its own;
+    // the other temporaries of this component's files that it left go.
     Recover_Output_Set(Panel_Screens_Run());
+    Rescued = Rescue_Unfinished_Save(Panel_Screens_Run().identity.project_file_path);
     Remove_Component_Temporaries(".");
 
-    if (!RWBGetEnv("EXEC")) return 0;
+    if (!RWBGetEnv("EXEC")) {
+        Show_Rescued_Save();
+        return 0;
+    }
 
     // What reading says before the window is up is shown in it once it is
     // (nobody reads standard error of a program started from the menu).
     Wt_Hold_Message_Boxes();
+    Show_Rescued_Save();
     Load_Panel_Catalogues();
 
     // The project read, the panel as the analysis sees it; the unsaved
@@ -500,6 +639,9 @@ int Panel_Start_Up(int argc, char** argv) {
     // The preview's fonts are set up meanwhile, on a thread of their own.
     Oli_Prepare_Fonts_In_Background();
     Init_Prop_Sheets();
+    // The lock file is looked at between the user's events.
+    Define_Call_Allways_Function(Watch_Lock_Between_Events);
+    Activate_Call_Allways_Function(1);
     RWBSetCloseFct(On_Frame_Close);
     Init_Helpview(CurOb_Privat_Datapath(), "Q7_VANDRL.HLP");
 

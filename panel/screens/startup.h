@@ -19,10 +19,15 @@
 // PANEL_START_IN_USE when another program holds the project file's lock
 // (the user was told who; the program ends with PANEL_EXIT_IN_USE), and
 // when the user does not take over a lock left by a program on another
-// computer (asked, the computer named; a stale lock of this computer is
-// taken over with a line on standard output). The
-// lock is taken before anything of the project is read and held until the
-// process ends.
+// computer, whatever its process line holds, or by none that can be read
+// (asked, the computer named; a stale lock of this computer is taken over
+// with a line on standard output, also when its process line cannot be
+// read; only an empty lock file is taken without a word). The lock is taken
+// before anything of the project is read and held until the process ends;
+// between the user's events it is looked at (Watch_Project_Lock, a lock
+// file removed is made again and that is said). A whole new version of the
+// project file that a save killed before its rename left is kept beside it
+// as "<file>.gerettet-JJJJMMTT-hhmmss", and the window says so.
 // PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)
 // and no screen can be reached (a message on standard error says so), or
 // when the display (or WT_SCREEN) is smaller than PANEL_MIN_SCREEN_X x
@@ -59,8 +64,10 @@ int Panel_Exit_Status();
 // "<component>_<nn>_"), and those of the drawings' plot files
 // ("<component>01.SPF." .. "<component>03.SPF."). Other components' files
 // and finished files stay, and so does a staged file that the marker of
-// any list in the directory names (output_set.h). Returns the number
-// removed.
+// any list in the directory names (output_set.h), and the project file's
+// temporary while it holds a whole new version other than the project
+// file (a save killed before its rename: the start keeps it under a name of
+// its own first). Returns the number removed.
 int Remove_Component_Temporaries(const char* directory);
 
 // Forms Panel_Screens_Run().identity.position_title from the first line of the title file "%s_%02d.txt"

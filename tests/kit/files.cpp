@@ -154,3 +154,8 @@ Kit_Working_Dir::~Kit_Working_Dir() {
     std::error_code ignored;
     if (!old_.empty()) std::filesystem::current_path(old_, ignored);
 }
+
+int Kit_Kill_Hook(const char*) {
+    if (++Kit_Kill_Calls == Kit_Kill_At) _exit(9);
+    return 0;
+}

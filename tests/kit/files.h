@@ -70,3 +70,10 @@ public:
 private:
     std::string old_;
 };
+
+// A fault hook (for Wt_Set_Fault_Hook) that ends the process as a kill -9
+// would, with status 9 and nothing cleaned up, at the Kit_Kill_At-th call it
+// is asked about (Kit_Kill_Calls counts them; set it to 0 first).
+inline int Kit_Kill_At = 0;
+inline int Kit_Kill_Calls = 0;
+int Kit_Kill_Hook(const char* call);

@@ -74,15 +74,6 @@ class Output_Set_Test : public ::testing::Test {
     std::vector<std::string> targets_;
 };
 
-// The step of the commit at which the child is killed (1 the first system
-// call the fault hook sees).
-int Kill_At = 0;
-int Calls = 0;
-int Kill_Hook(const char*) {
-    if (++Calls == Kill_At) _exit(9);  // as a kill -9: nothing is cleaned up
-    return 0;
-}
-
 TEST_F(Output_Set_Test, KilledAtEveryStepTheNextStartLeavesNoMix) {
     // Killed before the n-th system call of the commit, for every n until a
     // commit runs through; then the start's recovery and its removal of
@@ -90,13 +81,15 @@ TEST_F(Output_Set_Test, KilledAtEveryStepTheNextStartLeavesNoMix) {
     // the new one is completed.
     bool ran_through = false;
     int completed = 0, rolled_back = 0;
-    for (Kill_At = 1; Kill_At < 200 && !ran_through; ++Kill_At) {
+    // The step of the commit at which the child is killed (1 the first
+    // system call the fault hook sees).
+    for (Kit_Kill_At = 1; Kit_Kill_At < 200 && !ran_through; ++Kit_Kill_At) {
         const std::vector<Output_Set_File> files = Stage();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Calls = 0;
-            Wt_Set_Fault_Hook(Kill_Hook);
+            Kit_Kill_Calls = 0;
+            Wt_Set_Fault_Hook(Kit_Kill_Hook);
             std::string failed;
             int error = 0;
             _exit(Output_Set_Commit(files, marker_, &failed, &error) == OUTPUT_SET_IN_PLACE ? 0 : 1);
@@ -110,15 +103,15 @@ TEST_F(Output_Set_Test, KilledAtEveryStepTheNextStartLeavesNoMix) {
             EXPECT_FALSE(Kit_Exists(marker_));
             continue;
         }
-        ASSERT_EQ(WEXITSTATUS(status), 9) << "step " << Kill_At;
+        ASSERT_EQ(WEXITSTATUS(status), 9) << "step " << Kit_Kill_At;
         const int recovered = Output_Set_Recover(marker_, targets_);
         // What the start does next: the leftovers of unfinished writes go.
         for (const std::string& t : targets_) std::remove(Atomic_Temp_Path(t).c_str());
         std::remove(Atomic_Temp_Path(marker_).c_str());
         const std::string state = State();
-        EXPECT_TRUE(state == "alt" || state == "neu") << "step " << Kill_At << ": " << state;
-        EXPECT_EQ(recovered == OUTPUT_SET_COMPLETED, state == "neu") << "step " << Kill_At;
-        EXPECT_FALSE(Kit_Exists(marker_)) << "step " << Kill_At;
+        EXPECT_TRUE(state == "alt" || state == "neu") << "step " << Kit_Kill_At << ": " << state;
+        EXPECT_EQ(recovered == OUTPUT_SET_COMPLETED, state == "neu") << "step " << Kit_Kill_At;
+        EXPECT_FALSE(Kit_Exists(marker_)) << "step " << Kit_Kill_At;
         if (state == "neu") ++completed;
         else ++rolled_back;
     }

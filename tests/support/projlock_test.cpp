@@ -277,6 +277,21 @@ TEST(Project_Lock_File, AHolderWhoseLockFileWasMovedFindsOutBeforeWriting) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(Lock_Verify(&holder), LOCK_RETAKEN);
+
+    // Removed, and another host's program wrote its record there (where the
+    // file system keeps no locks across hosts): that program may edit now,
+    // so its record is neither replaced nor removed, whatever its pid line.
+    for (const std::string record : {"pid 4242\nuser jemand\nhost anderer\n", "pid abc\nhost anderer\n"}) {
+        ASSERT_EQ(unlink(lock.c_str()), 0);
+        Kit_Write_File(lock, record);
+        EXPECT_EQ(Lock_Verify(&holder), LOCK_HELD);
+        EXPECT_EQ(holder.host, "anderer");
+        EXPECT_EQ(Kit_Read_File(lock), record);
+        Lock_Release();
+        EXPECT_EQ(Kit_Read_File(lock), record);
+        ASSERT_EQ(unlink(lock.c_str()), 0);
+        ASSERT_EQ(Lock_Take(file, nullptr), LOCK_TAKEN);
+    }
     Lock_Release();
     EXPECT_FALSE(Kit_Exists(lock));
     for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
@@ -313,34 +328,58 @@ TEST(Project_Lock_File, AnotherHostsRecordIsWrittenOnlyWhenConfirmed) {
 // A record with a process id but no host that can be read (the host line
 // missing, empty or cut off before its line end) may be another host's: it
 // is asked about as another host's is, the file untouched until then, and
-// the host named nowhere. Only a record naming this host is taken over at
-// once (the system's lock being free, its holder has ended here).
+// the host named nowhere. So is a record naming another host whatever its
+// process line holds (a pid that cannot be read names no process, but the
+// program there may run). Only a record naming this host is taken over at
+// once (the system's lock being free, its holder has ended here), and that
+// is said (LOCK_TAKEN_STALE) also when its pid cannot be read; only an
+// empty file is taken without a word.
 TEST(Project_Lock_File, ARecordOfNoReadableHostIsAskedAboutAsAnotherHosts) {
     char here[256] = {};
     ASSERT_EQ(gethostname(here, sizeof here - 1), 0);
     const std::string this_host = here;
+    const std::string tail = "\nuser jemand\nhost anderer\n";
     const struct {
         const char* name;
         std::string record;
         int result;        // of Lock_Take, the system's lock being free
         const char* host;  // the holder's host as read
+        long pid;          // the holder's process as read
     } cases[] = {
-        {"another host, whole", "pid 4242\nuser jemand\nhost anderer\n", LOCK_TAKEN_FOREIGN, "anderer"},
-        {"another host, CR LF", "pid 4242\r\nuser jemand\r\nhost anderer\r\n", LOCK_TAKEN_FOREIGN, "anderer"},
-        {"host line without its end", "pid 4242\nuser jemand\nhost anderer", LOCK_TAKEN_FOREIGN, ""},
-        {"host line without its end, CR LF", "pid 4242\r\nuser jemand\r\nhost anderer", LOCK_TAKEN_FOREIGN, ""},
-        {"host line ends in CR only", "pid 4242\r\nuser jemand\r\nhost anderer\r", LOCK_TAKEN_FOREIGN, ""},
-        {"user line without its end, no host", "pid 4242\nuser jemand", LOCK_TAKEN_FOREIGN, ""},
-        {"no host line", "pid 4242\nuser jemand\n", LOCK_TAKEN_FOREIGN, ""},
-        {"pid alone", "pid 4242\n", LOCK_TAKEN_FOREIGN, ""},
-        {"empty host", "pid 4242\nuser jemand\nhost \n", LOCK_TAKEN_FOREIGN, ""},
-        {"empty host, CR LF", "pid 4242\r\nuser jemand\r\nhost \r\n", LOCK_TAKEN_FOREIGN, ""},
-        // This host's record of a process that ended: taken over at once.
-        {"this host", "pid 4242\nuser jemand\nhost " + this_host + "\n", LOCK_TAKEN_STALE, here},
-        {"this host, CR LF", "pid 4242\r\nuser jemand\r\nhost " + this_host + "\r\n", LOCK_TAKEN_STALE, here},
-        // No process id read: nobody is named, nothing to ask about.
-        {"pid line without its end", "pid 4242", LOCK_TAKEN, ""},
-        {"empty file", "", LOCK_TAKEN, ""},
+        {"another host, whole", "pid 4242\nuser jemand\nhost anderer\n", LOCK_TAKEN_FOREIGN, "anderer", 4242},
+        {"another host, CR LF", "pid 4242\r\nuser jemand\r\nhost anderer\r\n", LOCK_TAKEN_FOREIGN, "anderer", 4242},
+        {"host line without its end", "pid 4242\nuser jemand\nhost anderer", LOCK_TAKEN_FOREIGN, "", 4242},
+        {"host line without its end, CR LF", "pid 4242\r\nuser jemand\r\nhost anderer", LOCK_TAKEN_FOREIGN, "", 4242},
+        {"host line ends in CR only", "pid 4242\r\nuser jemand\r\nhost anderer\r", LOCK_TAKEN_FOREIGN, "", 4242},
+        {"user line without its end, no host", "pid 4242\nuser jemand", LOCK_TAKEN_FOREIGN, "", 4242},
+        {"no host line", "pid 4242\nuser jemand\n", LOCK_TAKEN_FOREIGN, "", 4242},
+        {"pid alone", "pid 4242\n", LOCK_TAKEN_FOREIGN, "", 4242},
+        {"empty host", "pid 4242\nuser jemand\nhost \n", LOCK_TAKEN_FOREIGN, "", 4242},
+        {"empty host, CR LF", "pid 4242\r\nuser jemand\r\nhost \r\n", LOCK_TAKEN_FOREIGN, "", 4242},
+        // Another host named, its process line unreadable.
+        {"another host, pid abc", "pid abc" + tail, LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host, pid and a blank", "pid 4242 " + tail, LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host, pid and a tab", "pid 4242\t" + tail, LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host, PID", "PID 4242" + tail, LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host, byte-order mark", "\xEF\xBB\xBFpid 4242" + tail, LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host, NUL in the pid", std::string("pid 42\0" "42", 9) + tail, LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host, 20-digit pid", "pid 12345678901234567890" + tail, LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host, no pid line", "user jemand\nhost anderer\n", LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host alone", "host anderer\n", LOCK_TAKEN_FOREIGN, "anderer", 0},
+        {"another host first, then pid abc", "host anderer\npid abc\n", LOCK_TAKEN_FOREIGN, "anderer", 0},
+        // Neither a process nor a host read, yet something written: whose
+        // it is cannot be told, so it is asked about.
+        {"pid line without its end", "pid 4242", LOCK_TAKEN_FOREIGN, "", 0},
+        {"pid abc, no host", "pid abc\nuser jemand\n", LOCK_TAKEN_FOREIGN, "", 0},
+        {"a line end alone", "\n", LOCK_TAKEN_FOREIGN, "", 0},
+        // This host's record of a process that ended: taken over at once,
+        // and said, whatever its process line holds.
+        {"this host", "pid 4242\nuser jemand\nhost " + this_host + "\n", LOCK_TAKEN_STALE, here, 4242},
+        {"this host, CR LF", "pid 4242\r\nuser jemand\r\nhost " + this_host + "\r\n", LOCK_TAKEN_STALE, here, 4242},
+        {"this host, pid abc", "pid abc\nuser jemand\nhost " + this_host + "\n", LOCK_TAKEN_STALE, here, 0},
+        {"this host, no pid line", "user jemand\nhost " + this_host + "\n", LOCK_TAKEN_STALE, here, 0},
+        // Nothing written: nothing to ask about or to say.
+        {"empty file", "", LOCK_TAKEN, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,7 +396,7 @@ TEST(Project_Lock_File, ARecordOfNoReadableHostIsAskedAboutAsAnotherHosts) {
             continue;
         }
         if (c.result == LOCK_TAKEN_FOREIGN) {
-            EXPECT_EQ(holder.pid, 4242);
+            EXPECT_EQ(holder.pid, c.pid);
             EXPECT_EQ(holder.host, c.host);
             EXPECT_EQ(Kit_Read_File(lock), c.record);  // nothing written before the answer
             Lock_Release();
@@ -367,7 +406,7 @@ TEST(Project_Lock_File, ARecordOfNoReadableHostIsAskedAboutAsAnotherHosts) {
             ASSERT_TRUE(Lock_Parse(Kit_Read_File(lock), &now));
             EXPECT_EQ(now.pid, static_cast<long>(getpid()));
             if (c.result == LOCK_TAKEN_STALE) {
-                EXPECT_EQ(holder.pid, 4242);
+                EXPECT_EQ(holder.pid, c.pid);
                 EXPECT_EQ(holder.host, c.host);
             }
             Lock_Release();

@@ -270,6 +270,16 @@ protected:
         return Kit_Read_File(root_ + "/" + error_file);
     }
     std::string Project(const std::string& name) const { return project_ + "/" + name; }
+    // What the project's lock file names once it names the process (looked
+    // at every 10 ms for up to ms), else what it named last.
+    Lock_Holder Lock_Naming(pid_t pid, int ms) const {
+        Lock_Holder holder;
+        for (int waited = 0; waited <= ms && holder.pid != pid; waited += 10) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Lock_Parse(Kit_Read_File(Project("W1_01.inp.lock")), &holder);
+        }
+        return holder;
+    }
 
     const Kit_Installation installation_;
     const std::string root_ = installation_.Root();
@@ -345,11 +355,7 @@ TEST_F(Durable_Program, OneProgramAtATimeEditsAProjectFile) {
     const pid_t first = Start(Change + "wait 4000\n", "erster.txt");
     ASSERT_GT(first, 0);
     // Its lock file names it once it has started.
-    Lock_Holder holder;
-    for (int i = 0; i < 400 && holder.pid != first; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Lock_Parse(Kit_Read_File(lock), &holder);
-    }
+    const Lock_Holder holder = Lock_Naming(first, 4000);
     ASSERT_EQ(holder.pid, first) << Kit_Read_File(lock);
     char host[HOST_NAME_MAX + 1] = {};
     gethostname(host, sizeof host - 1);
@@ -511,6 +517,184 @@ TEST_F(Durable_Program, ALockOfNoReadableHostIsAskedAboutAsAnotherComputers) {
     }
 }
 
+// A lock file naming another computer whose process line cannot be read
+// (garbled, with a blank or tab behind it, in capitals, behind a byte-order
+// mark, with a NUL, too long, or missing): the program there may still run,
+// so it is asked about as every other computer's lock is; no and no answer
+// leave it byte for byte (status 4). This computer's record of a program
+// that ended is taken over, and that is said, whatever its process line.
+TEST_F(Durable_Program, ALockOfAnotherComputerIsAskedAboutWhateverItsProcessLine) {
+    const std::string lock = Project("W1_01.inp.lock");
+    Kit_Write_File(Project("W1_01.inp"), Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    char here[HOST_NAME_MAX + 1] = {};
+    ASSERT_EQ(gethostname(here, sizeof here - 1), 0);
+    const std::string tail = "\nuser jemand\nhost anderer\n";
+    struct Case {
+        const char* name;
+        std::string record;
+        const char* script;
+    };
+    const Case asked[] = {
+        {"pid_abc", "pid abc" + tail, "answer no\nwait 50\n"},
+        {"pid_blank", "pid 4242 " + tail, "wait 50\n"},
+        {"pid_tab", "pid 4242\t" + tail, "answer no\nwait 50\n"},
+        {"PID", "PID 4242" + tail, "answer back\nwait 50\n"},
+        {"bom", "\xEF\xBB\xBFpid 4242" + tail, "answer no\nwait 50\n"},
+        {"nul", std::string("pid 42\0" "42", 9) + tail, "answer no\nwait 50\n"},
+        {"pid_20_digits", "pid 12345678901234567890" + tail, "answer no\nwait 50\n"},
+        {"no_pid_line", "user jemand\nhost anderer\n", "answer no\nwait 50\n"},
+    };
+    for (const Case& c : asked) {
+        SCOPED_TRACE(c.name);
+        Kit_Write_File(lock, c.record);
+        const std::string file = std::string("pidzeile_") + c.name + ".txt";
+        EXPECT_EQ(Run(c.script, file), 4);
+        const std::string said = Said(file);
+        EXPECT_NE(said.find("== Projekt gesperrt =="), std::string::npos) << said;
+        EXPECT_NE(said.find("ist gesperrt vom Rechner anderer (Prozessnummer nicht lesbar, Benutzer jemand)."),
+                  std::string::npos) << said;
+        EXPECT_EQ(said.find("Prozess 0"), std::string::npos) << said;
+        EXPECT_EQ(said.find("verwaiste Sperre"), std::string::npos) << said;
+        EXPECT_EQ(Kit_Read_File(lock), c.record);
+    }
+    // Taken over on yes: then it is this program's, released at its end.
+    Kit_Write_File(lock, "pid abc" + tail);
+    EXPECT_EQ(Run("answer yes\nwait 50\n", "pidzeile_ja.txt"), 1);
+    EXPECT_NE(Said("pidzeile_ja.txt").find("== Projekt gesperrt =="), std::string::npos) << Said("pidzeile_ja.txt");
+    EXPECT_FALSE(Kit_Exists(lock));
+    // This computer's record: taken over unasked, never without a word.
+    for (const std::string& record : {"pid abc\nuser jemand\nhost " + std::string(here) + "\n",
+                                      "user jemand\nhost " + std::string(here) + "\n"}) {
+        SCOPED_TRACE(record);
+        Kit_Write_File(lock, record);
+        EXPECT_EQ(Run("wait 50\n", "pidzeile_hier.txt"), 1);
+        const std::string said = Said("pidzeile_hier.txt");
+        EXPECT_EQ(said.find("== Projekt gesperrt =="), std::string::npos) << said;
+        EXPECT_NE(said.find("Die verwaiste Sperre der Projektdatei W1_01.inp (Prozessnummer nicht lesbar auf " +
+                            std::string(here) + ") wurde übernommen."),
+                  std::string::npos) << said;
+        EXPECT_FALSE(Kit_Exists(lock));
+    }
+}
+
+// The lock file removed by hand while the program rests: it notices between
+// the user's events and makes it again, saying so, and a second start on
+// the same project is refused naming the first.
+TEST_F(Durable_Program, ALockFileRemovedWhileTheProgramRunsIsMadeAgain) {
+    const std::string lock = Project("W1_01.inp.lock");
+    Kit_Write_File(Project("W1_01.inp"), Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    const pid_t first = Start("wait 50\nwait 6000\n", "erster.txt");
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(Lock_Naming(first, 5000).pid, first) << Kit_Read_File(lock);
+    ASSERT_EQ(unlink(lock.c_str()), 0);
+    // Made again at one of the next looks between events (a few a second).
+    EXPECT_EQ(Lock_Naming(first, 5000).pid, first) << "no lock file 5 s after its removal";
+    EXPECT_EQ(Run("wait 50\n", "zweiter.txt"), 4);
+    const std::string second = Said("zweiter.txt");
+    EXPECT_NE(second.find("Die Projektdatei W1_01.inp wird schon bearbeitet"), std::string::npos) << second;
+    EXPECT_NE(second.find("Prozess " + std::to_string(first)), std::string::npos) << second;
+    kill(first, SIGTERM);
+    Wait(first);
+    const std::string said = Said("erster.txt");
+    EXPECT_EQ(Count(said, "wurde neu angelegt"), 1) << said;
+    EXPECT_NE(said.find("Die Sperrdatei " + fs::canonical(project_).string() + "/W1_01.inp.lock fehlte"),
+              std::string::npos) << said;
+}
+
+// ---- A save killed at every step ---------------------------------------------------------------
+
+// A save killed before each of its system calls in turn, in a process of
+// its own, then the program started on the directory: the project file is
+// the old one or the new one, whole; a new version that was written whole
+// but not yet put in place is never deleted: it is kept under a dated name
+// beside the project file and the start names it.
+TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
+    const std::string old_text = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    ASSERT_FALSE(old_text.empty());
+    const std::string path = Project("W1_01.inp");
+    // The new version: the sample with another panel width, as the
+    // program's writer writes it.
+    const Kit_Working_Dir in_project{project_};
+    panel_test::Annex_Environment::Ensure();
+    std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s", "W1_01.inp");
+    Kit_Write_File(path, old_text);
+    Read_Data_File(Test_Run());
+    Panel_Data.header.panel_width += 125.0;
+    const std::string new_text = Project_File_Text(Panel_Data);
+    ASSERT_NE(new_text, old_text);
+    bool ran_through = false;
+    int whole_kept = 0, cut_off = 0;
+    for (Kit_Kill_At = 1; Kit_Kill_At < 400 && !ran_through; ++Kit_Kill_At) {
+        SCOPED_TRACE("killed at call " + std::to_string(Kit_Kill_At));
+        Kit_Write_File(path, old_text);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Kit_Kill_Calls = 0;
+            Wt_Set_Fault_Hook(Kit_Kill_Hook);
+            _exit(Write_Data_File(Test_Run(), 0) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 0) ran_through = true;
+        else ASSERT_EQ(WEXITSTATUS(status), 9);
+        const bool temp_there = Kit_Exists(path + ".wt~");
+        const std::string temp = temp_there ? Kit_Read_File(path + ".wt~") : std::string();
+        const bool whole_new_aside = temp == new_text && Kit_Read_File(path) == old_text;
+        const std::string file = "getoetet_" + std::to_string(Kit_Kill_At) + ".txt";
+        EXPECT_EQ(Run("wait 50\n", file), 1);
+        const std::string said = Said(file);
+        const std::string now = Kit_Read_File(path);
+        EXPECT_TRUE(now == old_text || now == new_text);
+        EXPECT_FALSE(Kit_Exists(path + ".wt~"));
+        std::vector<std::string> rescued;
+        for (const auto& entry : fs::directory_iterator(project_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("W1_01.inp.gerettet-", 0) == 0) rescued.push_back(name);
+        }
+        if (whole_new_aside) {
+            ++whole_kept;
+            ASSERT_EQ(rescued.size(), 1u) << said;
+            // "W1_01.inp.gerettet-JJJJMMTT-hhmmss", the time it was written.
+            const std::string& name = rescued[0];
+            EXPECT_EQ(name.size(), std::string("W1_01.inp.gerettet-20261216-122536").size()) << name;
+            EXPECT_EQ(Kit_Read_File(Project(name)), new_text);
+            EXPECT_NE(said.find("Die Projektdatei W1_01.inp wurde beim Sichern unterbrochen"), std::string::npos) << said;
+            EXPECT_NE(said.find("als " + name + " aufbewahrt"), std::string::npos) << said;
+            EXPECT_NE(said.find("Geöffnet wird W1_01.inp im Stand davor."), std::string::npos) << said;
+            EXPECT_NE(said.find("Um die neue Fassung zu öffnen: das Programm beenden, W1_01.inp umbenennen und " +
+                                name + " in W1_01.inp umbenennen."),
+                      std::string::npos) << said;
+            fs::remove(Project(name));
+        } else {
+            if (temp_there) ++cut_off;
+            EXPECT_TRUE(rescued.empty()) << said;
+            EXPECT_EQ(said.find("gerettet"), std::string::npos) << said;
+        }
+    }
+    EXPECT_TRUE(ran_through);
+    EXPECT_EQ(Kit_Read_File(path), new_text);
+    // Kills fell after the whole text was written (its sync, close and
+    // rename) and before (the temporary empty).
+    EXPECT_GE(whole_kept, 2);
+    EXPECT_GE(cut_off, 1);
+    // A text cut off at any line end or in its last row is no whole
+    // version: it goes, unnamed, as every other leftover.
+    Kit_Write_File(path, old_text);
+    const std::size_t last_row = new_text.rfind('\n', new_text.size() - 2);
+    for (const std::size_t cut : {new_text.size() / 2, new_text.find('\n') + 1, last_row + 1, new_text.size() - 2,
+                                  new_text.size() - 1}) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        Kit_Write_File(path + ".wt~", new_text.substr(0, cut));
+        EXPECT_EQ(Run("wait 50\n", "abgeschnitten.txt"), 1);
+        EXPECT_EQ(Said("abgeschnitten.txt").find("gerettet"), std::string::npos) << Said("abgeschnitten.txt");
+        EXPECT_FALSE(Kit_Exists(path + ".wt~"));
+        EXPECT_EQ(Kit_Read_File(path), old_text);
+    }
+}
+
 // A project on a read-only medium: refused (status 5) with the true reason
 // and the commands that copy it to a place of one's own, never with the
 // lock's "a second program could overwrite the work". The medium is a
@@ -596,13 +780,22 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
               std::string::npos) << said;
     EXPECT_EQ(Kit_Read_File(kept), window);
     EXPECT_EQ(Kit_Read_File(std::string(Test_Run().identity.project_file_path) + ".konflikt"), "fremd\n");
+    // Between the events the first says once that the second edits now.
+    said = Kit_Stderr_Of([] { EXPECT_EQ(Watch_Project_Lock(Test_Run()), LOCK_HELD); });
+    EXPECT_NE(said.find("jetzt bearbeitet die Projektdatei ein anderes Programm (Prozess " + std::to_string(second) + ")"),
+              std::string::npos) << said;
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Watch_Project_Lock(Test_Run()), LOCK_HELD); }), "");
 
-    // It wrote and ended: the first takes the lock again but never saves
-    // over that work.
+    // It wrote and ended: the first takes the lock again, says so between
+    // the events, but never saves over that work.
     ASSERT_EQ(write(go[1], &c, 1), 1);
     int status = 0;
     ASSERT_EQ(waitpid(second, &status, 0), second);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    said = Kit_Stderr_Of([] { EXPECT_EQ(Watch_Project_Lock(Test_Run()), LOCK_RETAKEN); });
+    EXPECT_NE(said.find("und wurde neu angelegt"), std::string::npos) << said;
+    EXPECT_NE(said.find("Inzwischen hat ein anderes Programm die Projektdatei geändert"), std::string::npos) << said;
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Watch_Project_Lock(Test_Run()), LOCK_TAKEN); }), "");
     for (int k = 0; k < 2; ++k) {
         Panel_Data.header.panel_width = 340.0 + k;  // more work in the window
         said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
@@ -619,13 +812,25 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     Lock_Release();
     for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
 
-    // Moved aside with nobody else coming: the lock is taken again and the
-    // save goes through.
+    // Moved aside, or removed, with nobody else coming: the save makes the
+    // lock file again, says so, and goes through; the next save says
+    // nothing more.
     ASSERT_EQ(Lock_Take(Test_Run().identity.project_file_path, nullptr), LOCK_TAKEN);
     EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
-    ASSERT_EQ(rename(lock.c_str(), "beiseite.lock"), 0);
-    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
-    EXPECT_TRUE(fs::exists(lock));
+    const std::string lock_shown = fs::absolute(lock).string();
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "moved aside");
+        if (removed) ASSERT_EQ(unlink(lock.c_str()), 0);
+        else ASSERT_EQ(rename(lock.c_str(), "beiseite.lock"), 0);
+        Panel_Data.header.panel_width += 1.0;
+        said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); });
+        EXPECT_NE(said.find("Die Sperrdatei " + lock_shown + " fehlte (entfernt oder verschoben)"), std::string::npos) << said;
+        EXPECT_NE(said.find("und wurde neu angelegt"), std::string::npos) << said;
+        EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), Project_File_Text(Panel_Data));
+        ASSERT_TRUE(Lock_Parse(Kit_Read_File(lock), &holder));
+        EXPECT_EQ(holder.pid, static_cast<long>(getpid()));
+        EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
+    }
     EXPECT_EQ(Panel_Exit_Status(), 1);
     Lock_Release();
     EXPECT_FALSE(fs::exists(lock));
