@@ -155,14 +155,15 @@ bool Exists(const std::string& path) {
 constexpr int GROUND_X = 20, GROUND_Y = 300;
 
 // A checksum of the page area as the user sees it: narrow columns through
-// the page's text (at 15, 30, 45 and 60 % of the screen's width) from the
-// area's top to near its bottom, where a turned page differs from the
-// last (the page counter above it changes for other reasons as well: the
-// end of the layout names the page count).
+// the page, every 4 % of the screen's width from 10 to 90 %, from the
+// area's top to near its bottom, where a turned page differs from the last
+// (a few columns alone may fall between a table's columns on two pages of
+// one table; the page counter above the area changes for other reasons as
+// well: the end of the layout names the page count).
 unsigned long long Page_Area_Sum(Screen_Size size) {
-    constexpr int COLUMN_W = 8, TOP = 90, BOTTOM_MARGIN = 40;
+    constexpr int COLUMN_W = 2, TOP = 90, BOTTOM_MARGIN = 40;
     unsigned long long sum = 0;
-    for (const int percent : {15, 30, 45, 60})
+    for (int percent = 10; percent <= 90; percent += 4)
         sum = sum * 31 + Area_Sum(size.width * percent / 100, TOP, COLUMN_W, size.height - TOP - BOTTOM_MARGIN);
     return sum;
 }
@@ -461,7 +462,10 @@ int main(int argc, char** argv) {
     bool any = false;
     // The machine as it is, then with busy processes beside the program.
     const char* LOADS[] = {"ruhig", "belastet"};
+    // WT_BENCH_SCREEN (e.g. "1920x1080") times that one of the sizes alone.
+    const char* only = std::getenv("WT_BENCH_SCREEN");
     for (const Screen_Size size : SIZES) {
+        if (only && *only && std::to_string(size.width) + "x" + std::to_string(size.height) != only) continue;
         std::printf("\nBildschirm %d x %d (Last %s)\n", size.width, size.height, Load_Now().c_str());
         // Headless, in this process (the program's own code, this build).
         double h_page = -1, h_key = -1, h_pdf = -1;
