@@ -262,10 +262,24 @@ double Headless_Seconds(const std::string& program, const std::string& dir, cons
                                     {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", screen,
                                      "WT_EVENT_SCRIPT=" + script});
     if (pid < 0) return -1;
+    // Its largest resident memory as the system counts it for the process
+    // (VmHWM), read while it runs: a child's ru_maxrss counts the spawning
+    // process's memory as well.
+    const std::string status_file = "/proc/" + std::to_string(pid) + "/status";
+    double peak_kb = -1.0;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
-    *memory_mb = usage.ru_maxrss / 1024.0;
+    for (;;) {
+        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) break;
+        if (done < 0) return -1;
+        std::ifstream in(status_file);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::max(peak_kb, std::atof(line.c_str() + 6));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
+    *memory_mb = peak_kb / 1024.0;
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
 }
 
