@@ -748,8 +748,12 @@ TEST_F(Viewer, TheFileWorkOfTheFinishRunsBesideTheScreenAndItsFaultIsSaidOnce) {
         std::string script = "wait 20\n";
         for (int i = 0; i < 60; ++i) script += "key PgDn\nwait 20\n";
         Kit_Script_As_Started(script + "key Esc\n");
+        // A slow machine may close the viewer before the PDF is done: it
+        // is then finished without it (and 0 said for that).
+        bool handed_over = false;
         const std::string said = Kit_Stderr_Of([&] {
             result_ = Oli_View_Preview("W1", preview, 0);
+            handed_over = Oli_View_Finishing_Pending() != 0;
             Oli_View_Finish_Pending();
         });
         Wt_Set_Sync_Hook(nullptr);
@@ -759,7 +763,7 @@ TEST_F(Viewer, TheFileWorkOfTheFinishRunsBesideTheScreenAndItsFaultIsSaidOnce) {
         EXPECT_EQ(finished[0].thread, screen);
         EXPECT_EQ(placed[0].written, !fails);
         EXPECT_EQ(finished[0].written, !fails);
-        EXPECT_EQ(result_, fails ? -1 : 0);
+        EXPECT_EQ(result_, fails && !handed_over ? -1 : 0);
         std::vector<std::thread::id> syncs;
         {
             std::lock_guard<std::mutex> lock(Sync_Mutex);
