@@ -9,16 +9,21 @@
 // page 1 on the screen; whether page 1 stood in its final place at once
 // (its left edge then and after the PDF); the longest answer of a key
 // (Bild ab every 100 ms while the rest is laid out and the PDF written: key
-// sent to the screen changed), and the answers of the keys after the PDF
-// is in place (their median: the longest answer while the work runs is at
-// most 1.5 times that); click to the PDF in place while paging, in wall
-// time and in the program's processor time. Beside them the same figures
-// of the previous release in the same run (WT_BENCH_PREVIOUS names its
-// program), and headless in this process at the same screen size; and the
-// whole headless main job (start, preview, end) as a fresh process at that
-// size: the goal of the window's processor time from click to PDF is at
-// most 1.3 times that. Each run's line names the machine's load.
+// sent to the page area changed on the screen, as the user sees the page
+// turn; goal two refreshes of the display), and the answers of the keys
+// after the PDF is in place (their median); click to the PDF in place
+// while paging, in wall time and in the program's processor time. Every
+// figure is taken on the machine as it is and again with busy processes
+// on half its processors (started and stopped by the bench), as on a busy
+// desktop. Beside them the same figures of the previous release in the
+// same run (WT_BENCH_PREVIOUS names its program), by turns, and headless in
+// this process at the same screen size; and the whole headless main job
+// (start, preview, end) as a fresh process at that size, its processor
+// time and its largest memory: the goal of the window's processor time
+// from click to PDF is at most 1.3 times that. Each run's line names the
+// machine's load.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -80,8 +85,8 @@ constexpr int CLICK_AFTER_START_MS = 300;
 // was answered, when that takes longer).
 constexpr int KEY_EVERY_MS = 100;
 constexpr double PAGE_ONE_GOAL_MS = 100.0;
-constexpr double KEY_GOAL_MS = 50.0;
-constexpr double KEY_RATIO_GOAL = 1.5;
+// Two refreshes of a 60-Hz display.
+constexpr double KEY_GOAL_MS = 33.0;
 constexpr double CPU_RATIO_GOAL = 1.3;
 
 double Ms_Since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
@@ -146,10 +151,22 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
-// The viewer's grey ground left of the page, and the strip of its tool row
-// with the page counter.
+// The viewer's grey ground left of the page.
 constexpr int GROUND_X = 20, GROUND_Y = 300;
-constexpr int COUNTER_X = 18, COUNTER_Y = 40, COUNTER_W = 432, COUNTER_H = 24;
+
+// A checksum of the page area as the user sees it: narrow columns through
+// the page, every 4 % of the screen's width from 10 to 90 %, from the
+// area's top to near its bottom, where a turned page differs from the last
+// (a few columns alone may fall between a table's columns on two pages of
+// one table; the page counter above the area changes for other reasons as
+// well: the end of the layout names the page count).
+unsigned long long Page_Area_Sum(Screen_Size size) {
+    constexpr int COLUMN_W = 2, TOP = 90, BOTTOM_MARGIN = 40;
+    unsigned long long sum = 0;
+    for (int percent = 10; percent <= 90; percent += 4)
+        sum = sum * 31 + Area_Sum(size.width * percent / 100, TOP, COLUMN_W, size.height - TOP - BOTTOM_MARGIN);
+    return sum;
+}
 
 struct Window_Run {
     double page_one_ms = -1, page_one_cpu_ms = -1;
@@ -161,14 +178,14 @@ struct Window_Run {
     double pdf_ms = -1, pdf_cpu_s = -1;
 };
 
-// Sends Bild ab and waits until the page counter changes on the screen:
+// Sends Bild ab and waits until the page area changes on the screen:
 // the milliseconds it took (3000 at most); note is called meanwhile.
 template <class Note>
-double Page_Down(Note note) {
-    const unsigned long long before = Area_Sum(COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H);
+double Page_Down(Screen_Size size, Note note) {
+    const unsigned long long before = Page_Area_Sum(size);
     const auto k0 = Clock::now();
     Xs_Key("Next");
-    while (Ms_Since(k0) < 3000 && Area_Sum(COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H) == before) {
+    while (Ms_Since(k0) < 3000 && Page_Area_Sum(size) == before) {
         note();
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -216,7 +233,7 @@ Window_Run Run_In_Window(const std::string& program, const std::string& project,
         run.pdf_cpu_s = Xs_Program_Cpu_Seconds() - cpu0;
     };
     while (run.pdf_ms < 0 && Ms_Since(t0) < 60000) {
-        const double took = Page_Down(Note_Pdf);
+        const double took = Page_Down(size, Note_Pdf);
         if (run.keys == 0) run.first_key_ms = took;
         longest = std::max(longest, took);
         ++run.keys;
@@ -224,7 +241,7 @@ Window_Run Run_In_Window(const std::string& program, const std::string& project,
     run.longest_key_ms = run.keys > 0 ? longest : -1;
     // The same keys once the work is done.
     std::vector<double> after;
-    for (int i = 0; i < KEYS_AFTER && run.pdf_ms >= 0; ++i) after.push_back(Page_Down([] {}));
+    for (int i = 0; i < KEYS_AFTER && run.pdf_ms >= 0; ++i) after.push_back(Page_Down(size, [] {}));
     run.after_key_ms = Median(after);
     Xs_Key("Home");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -234,9 +251,10 @@ Window_Run Run_In_Window(const std::string& program, const std::string& project,
 }
 
 // The headless program as a fresh process with the event script: its
-// processor time in seconds (-1 when it did not end normally).
+// processor time in seconds (-1 when it did not end normally) and its
+// largest resident memory in MB.
 double Headless_Seconds(const std::string& program, const std::string& dir, const std::string& events,
-                        Screen_Size size) {
+                        Screen_Size size, double* memory_mb) {
     const std::string script = dir + "/../headless_events.txt";
     std::ofstream(script) << events;
     const std::string screen = "WT_SCREEN=" + std::to_string(size.width) + "x" + std::to_string(size.height);
@@ -244,10 +262,48 @@ double Headless_Seconds(const std::string& program, const std::string& dir, cons
                                     {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", screen,
                                      "WT_EVENT_SCRIPT=" + script});
     if (pid < 0) return -1;
+    // Its largest resident memory as the system counts it for the process
+    // (VmHWM), read while it runs: a child's ru_maxrss counts the spawning
+    // process's memory as well.
+    const std::string status_file = "/proc/" + std::to_string(pid) + "/status";
+    double peak_kb = -1.0;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
+    for (;;) {
+        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) break;
+        if (done < 0) return -1;
+        std::ifstream in(status_file);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::max(peak_kb, std::atof(line.c_str() + 6));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
+    *memory_mb = peak_kb / 1024.0;
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
+// Busy processes on half the machine's processors, as other programs on a
+// busy desktop: each a loop of its own, started and stopped by the bench.
+std::vector<pid_t> Start_Busy_Processes() {
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    std::vector<pid_t> busy;
+    for (long i = 0; i < std::max(1L, processors / 2); ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // Only a loop: nothing a forked copy of a threaded process may not do.
+            volatile unsigned long spin = 0;
+            for (;;) spin = spin + 1;
+        }
+        if (pid > 0) busy.push_back(pid);
+    }
+    return busy;
+}
+
+void Stop_Busy_Processes(std::vector<pid_t>* busy) {
+    for (const pid_t pid : *busy) kill(pid, SIGKILL);
+    for (const pid_t pid : *busy) waitpid(pid, nullptr, 0);
+    busy->clear();
 }
 
 // The sample with a full design table of 6 x 40 combinations, saved as the
@@ -308,9 +364,10 @@ void Headless_In_Process(Screen_Size size, double* page_one_ms, double* key_ms, 
     *pdf_ms = Median(pdf);
     // How long the threads kept each other out of cairo's text (all runs).
     const olipdf::Font_Lock_Figures f = olipdf::Font_Lock_Read_Figures();
-    std::printf("  Schriftsperre ohne Bildschirm: längste Haltezeit PDF %.2f ms, Bildschirm %.2f ms; "
-                "längstes Warten des Bildschirms %.2f ms; Abschluss des PDF %.1f ms\n",
-                f.worker_hold_ns / 1e6, f.other_hold_ns / 1e6, f.other_wait_ns / 1e6, f.finish_ns / 1e6);
+    std::printf("  Schriftsperre ohne Bildschirm: längste Haltezeit PDF %.2f ms (Prozessorzeit %.2f ms), "
+                "Bildschirm %.2f ms; längstes Warten des Bildschirms %.2f ms; Abschluss des PDF %.1f ms\n",
+                f.worker_hold_ns / 1e6, f.worker_hold_cpu_ns / 1e6, f.other_hold_ns / 1e6, f.other_wait_ns / 1e6,
+                f.finish_ns / 1e6);
 }
 
 // The figures of one program: its runs in the window (medians) and its
@@ -318,24 +375,30 @@ void Headless_In_Process(Screen_Size size, double* page_one_ms, double* key_ms, 
 struct Program_Figures {
     std::vector<double> page, page_cpu, key, first_key, after_key, pdf, pdf_cpu;
     int runs = 0, moved = 0;
-    double job_s = -1.0;
+    double job_s = -1.0, job_mb = -1.0;
+    std::string load;  // the machine's load over its runs (first and last)
 };
 
 // The whole headless main job of the program as a fresh process, RUNS
 // times: start, the preview's click, its set in place, the end (median of
-// its processor time in seconds).
-double Headless_Job(const std::string& program, const std::string& root, const std::string& tag, Screen_Size size) {
+// its processor time in seconds; memory_mb the median of its largest
+// resident memory).
+double Headless_Job(const std::string& program, const std::string& root, const std::string& tag, Screen_Size size,
+                    double* memory_mb) {
     std::error_code ec;
-    std::vector<double> jobs;
+    std::vector<double> jobs, memory;
     for (int i = 0; i < RUNS; ++i) {
         const std::string dir = root + "/" + tag + std::to_string(i);
         fs::create_directories(dir, ec);
         for (const char* f : {"W1_01.inp", "W1_01.txt"})
             fs::copy_file(root + "/work/" + f, dir + "/" + f, fs::copy_options::overwrite_existing, ec);
         const std::string icon = std::to_string(size.width - PREVIEW_FROM_RIGHT) + " " + std::to_string(PREVIEW_Y);
-        const double s = Headless_Seconds(program, dir, "wait 300\nmove " + icon + "\nclick " + icon + "\nwait 100\n", size);
-        if (s >= 0) jobs.push_back(s);
+        double mb = -1.0;
+        const double s =
+            Headless_Seconds(program, dir, "wait 300\nmove " + icon + "\nclick " + icon + "\nwait 100\n", size, &mb);
+        if (s >= 0) jobs.push_back(s), memory.push_back(mb);
     }
+    *memory_mb = Median(memory);
     return Median(jobs);
 }
 
@@ -373,13 +436,13 @@ std::string Cell(double value, const char* unit, int decimals = 1) {
 
 // One row of the table on the console (UTF-8): the label padded to 34
 // characters, not bytes, so that rows with umlauts line up.
-void Row(const char* what, const std::string& window, const std::string& previous, const std::string& headless,
-         const std::string& goal) {
+void Row(const char* what, const std::vector<std::string>& cells, const std::string& goal) {
     int characters = 0;
     for (const char* c = what; *c; ++c) characters += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
     const int pad = characters < 34 ? 34 - characters : 0;
-    std::printf("  %s%*s %14s %16s %16s   %s\n", what, pad, "", window.c_str(), previous.c_str(), headless.c_str(),
-                goal.c_str());
+    std::printf("  %s%*s", what, pad, "");
+    for (const std::string& cell : cells) std::printf(" %15s", cell.c_str());
+    std::printf("   %s\n", goal.c_str());
 }
 
 double Ratio(const Program_Figures& f) {
@@ -387,11 +450,6 @@ double Ratio(const Program_Figures& f) {
     return cpu >= 0 && f.job_s > 0 ? cpu / f.job_s : -1.0;
 }
 
-// The longest answer while the work runs against one after it.
-double Key_Ratio(const Program_Figures& f) {
-    const double key = Median(f.key), after = Median(f.after_key);
-    return key >= 0 && after > 0 ? key / after : -1.0;
-}
 
 }  // namespace
 
@@ -416,7 +474,12 @@ int main(int argc, char** argv) {
     if (!previous.empty()) std::printf("Vorige Ausgabe: %s\n", previous.c_str());
     const bool with_previous = !previous.empty();
     bool any = false;
+    // The machine as it is, then with busy processes beside the program.
+    const char* LOADS[] = {"ruhig", "belastet"};
+    // WT_BENCH_SCREEN (e.g. "1920x1080") times that one of the sizes alone.
+    const char* only = std::getenv("WT_BENCH_SCREEN");
     for (const Screen_Size size : SIZES) {
+        if (only && *only && std::to_string(size.width) + "x" + std::to_string(size.height) != only) continue;
         std::printf("\nBildschirm %d x %d (Last %s)\n", size.width, size.height, Load_Now().c_str());
         // Headless, in this process (the program's own code, this build).
         double h_page = -1, h_key = -1, h_pdf = -1;
@@ -428,55 +491,80 @@ int main(int argc, char** argv) {
             std::printf("Liste: %d Seiten\n", printout ? Oli_Printout_Pages(printout) : 0);
             Oli_Printout_Free(printout);
         }
-        const std::string tag = std::to_string(size.width) + "_";
-        Program_Figures now, before;
-        now.job_s = Headless_Job(program, root, tag + "ohne", size);
-        if (with_previous) before.job_s = Headless_Job(previous, root, tag + "vorher_ohne", size);
-        // In the window: this build and the previous release by turns, each
-        // run a fresh server and program (the kit's session, this build's
-        // program unless another is named).
+        Program_Figures now[2], before[2];
         const std::string project = root + "/work";
-        for (int i = 0; i < RUNS; ++i) {
-            Take_Run("im Fenster", i + 1, Run_In_Window("", project, size), &now);
-            if (with_previous) Take_Run("vorige Ausgabe", i + 1, Run_In_Window(previous, project, size), &before);
+        for (int load = 0; load < 2; ++load) {
+            std::vector<pid_t> busy;
+            if (load == 1) busy = Start_Busy_Processes();
+            if (load == 1) std::printf(" mit %zu Prozessen in Dauerschleife:\n", busy.size());
+            now[load].load = before[load].load = Load_Now();
+            const std::string tag = std::to_string(size.width) + "_" + LOADS[load] + "_";
+            now[load].job_s = Headless_Job(program, root, tag + "ohne", size, &now[load].job_mb);
+            if (with_previous)
+                before[load].job_s = Headless_Job(previous, root, tag + "vorher_ohne", size, &before[load].job_mb);
+            // In the window: this build and the previous release by turns,
+            // each run a fresh server and program (the kit's session, this
+            // build's program unless another is named).
+            for (int i = 0; i < RUNS; ++i) {
+                Take_Run("im Fenster", i + 1, Run_In_Window("", project, size), &now[load]);
+                if (with_previous)
+                    Take_Run("vorige Ausgabe", i + 1, Run_In_Window(previous, project, size), &before[load]);
+            }
+            now[load].load += " bis " + Load_Now();
+            before[load].load = now[load].load;
+            Stop_Busy_Processes(&busy);
         }
         Xs_Set_Program("");
         Xs_Set_Project_Source("");
-        if (now.runs == 0) {
+        if (now[0].runs == 0) {
             std::printf("Keine Zahlen im Fenster (kein virtueller X-Server?)\n");
             continue;
         }
         any = true;
-        auto Prev = [&](double v, const char* unit, int decimals = 1) {
-            return with_previous ? Cell(v, unit, decimals) : std::string("-");
+        // The columns: this build and the previous release by turns, on
+        // the machine as it is and with the busy processes.
+        auto Cells = [&](auto figure) {
+            std::vector<std::string> cells;
+            for (int load = 0; load < 2; ++load) {
+                cells.push_back(figure(now[load]));
+                cells.push_back(with_previous ? figure(before[load]) : std::string("-"));
+            }
+            return cells;
         };
+        auto Ms = [](double v) { return Cell(v, "ms"); };
         char goal[64];
-        std::printf("Median von %d neuen Prozessen, %d x %d\n", RUNS, size.width, size.height);
-        Row("", "im Fenster", "vorige im Fenster", "ohne Bildschirm", "Ziel");
+        std::printf("Median von %d neuen Prozessen, %d x %d; Last ruhig %s, belastet %s\n", RUNS, size.width,
+                    size.height, now[0].load.c_str(), now[1].load.c_str());
+        Row("", {"neu ruhig", "vorige ruhig", "neu belastet", "vorige belastet"}, "Ziel");
         std::snprintf(goal, sizeof goal, "%.0f ms", PAGE_ONE_GOAL_MS);
-        Row("Klick bis Seite 1", Cell(Median(now.page), "ms"), Prev(Median(before.page), "ms"), Cell(h_page, "ms"),
-            goal);
-        Row("Klick bis Seite 1, Prozessorzeit", Cell(Median(now.page_cpu), "ms"), Prev(Median(before.page_cpu), "ms"),
-            "-", "");
-        Row("Seite 1 an ihrem Platz", now.moved == 0 ? "ja" : "nein (sprang)",
-            with_previous ? (before.moved == 0 ? "ja" : "nein (sprang)") : "-", "-", "");
+        Row("Klick bis Seite 1", Cells([&](const Program_Figures& f) { return Ms(Median(f.page)); }), goal);
+        Row("Klick bis Seite 1, Prozessorzeit", Cells([&](const Program_Figures& f) { return Ms(Median(f.page_cpu)); }),
+            "");
+        Row("Seite 1 an ihrem Platz",
+            Cells([&](const Program_Figures& f) {
+                return f.runs == 0 ? std::string("-") : f.moved == 0 ? std::string("ja") : std::string("nein (sprang)");
+            }),
+            "");
         std::snprintf(goal, sizeof goal, "%.0f ms", KEY_GOAL_MS);
-        Row("erste Tastenantwort nach Seite 1", Cell(Median(now.first_key), "ms"), Prev(Median(before.first_key), "ms"),
-            "-", goal);
-        Row("längste Tastenantwort", Cell(Median(now.key), "ms"), Prev(Median(before.key), "ms"), Cell(h_key, "ms"),
+        Row("erste Tastenantwort nach Seite 1", Cells([&](const Program_Figures& f) { return Ms(Median(f.first_key)); }),
             goal);
-        Row("Tastenantwort nach dem PDF", Cell(Median(now.after_key), "ms"), Prev(Median(before.after_key), "ms"), "-",
+        Row("längste Tastenantwort", Cells([&](const Program_Figures& f) { return Ms(Median(f.key)); }), goal);
+        Row("längste Tastenantwort, höchste",
+            Cells([&](const Program_Figures& f) {
+                return Ms(f.key.empty() ? -1.0 : *std::max_element(f.key.begin(), f.key.end()));
+            }),
+            goal);
+        Row("Tastenantwort nach dem PDF", Cells([&](const Program_Figures& f) { return Ms(Median(f.after_key)); }), "");
+        Row("Klick bis PDF beim Blättern", Cells([&](const Program_Figures& f) { return Ms(Median(f.pdf)); }), "");
+        Row("Prozessorzeit Klick bis PDF",
+            Cells([&](const Program_Figures& f) { return Cell(Median(f.pdf_cpu), "s", 2); }), "");
+        Row("ganzer Hauptlauf ohne Bildschirm", Cells([&](const Program_Figures& f) { return Cell(f.job_s, "s", 2); }),
             "");
-        std::snprintf(goal, sizeof goal, "höchstens %.1f", KEY_RATIO_GOAL);
-        Row("längste / nach dem PDF", Cell(Key_Ratio(now), "", 2), Prev(Key_Ratio(before), "", 2), "-", goal);
-        Row("Klick bis PDF beim Blättern", Cell(Median(now.pdf), "ms"), Prev(Median(before.pdf), "ms"),
-            Cell(h_pdf, "ms"), "");
-        Row("Prozessorzeit Klick bis PDF", Cell(Median(now.pdf_cpu), "s", 2), Prev(Median(before.pdf_cpu), "s", 2), "-",
-            "");
-        Row("ganzer Hauptlauf ohne Bildschirm", "-", "-", Cell(now.job_s, "s", 2), "");
+        Row("sein größter Speicher", Cells([&](const Program_Figures& f) { return Cell(f.job_mb, "MB", 0); }), "");
         std::snprintf(goal, sizeof goal, "höchstens %.1f", CPU_RATIO_GOAL);
-        Row("Verhältnis Prozessorzeit", Cell(Ratio(now), "", 2), Prev(Ratio(before), "", 2), "-", goal);
-        if (with_previous) Row("ganzer Hauptlauf der vorigen", "-", "-", Cell(before.job_s, "s", 2), "");
+        Row("Verhältnis Prozessorzeit", Cells([&](const Program_Figures& f) { return Cell(Ratio(f), "", 2); }), goal);
+        std::printf("  ohne Bildschirm in diesem Prozess: Seite 1 %s, längste Tastenantwort %s, PDF %s\n",
+                    Ms(h_page).c_str(), Ms(h_key).c_str(), Ms(h_pdf).c_str());
         Bench_Say_Load();
     }
     fs::current_path(source, ec);

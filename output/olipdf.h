@@ -177,11 +177,14 @@ int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Ren
 // when it cannot be opened: the report names the file and the reason).
 // Draw draws every page into it; it reads only the printout's document and
 // plots, which nothing changes once the layout is complete, and stops where
-// it stands once cancel (may be NULL) is set. End, on Begin's thread, puts
-// the PDF in place when it was drawn whole and keep is true, else removes
-// the temporary file (the former PDF stays); it frees the job and returns
-// as Oli_Printout_Pdf (OLI_RENDER_NO_OUTPUT for a PDF not put in place).
-// The printout outlives the job.
+// it stands once cancel (may be NULL) is set. End, on the thread that drew
+// (or on Begin's thread after that one is joined), puts the PDF in place
+// when it was drawn whole and keep is true, else removes the temporary file
+// (the former PDF stays): its sync, rename and the directory's sync, their
+// reason kept in the report (the file is synced once; a sync that failed
+// is never tried again). It frees the job and returns as Oli_Printout_Pdf
+// (OLI_RENDER_NO_OUTPUT for a PDF not put in place). The printout outlives
+// the job.
 struct Oli_Pdf_Job;
 Oli_Pdf_Job* Oli_Printout_Pdf_Begin(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report);
 void Oli_Pdf_Job_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel);
@@ -241,12 +244,19 @@ std::string Oli_Pdf_Path(const char* list_path);
 // with whether the PDF is complete (written false: the report's message
 // names the file and the reason). finish puts the set in place or abandons
 // it and says what failed itself; it returns true when the set is in place.
-// The viewer and the print command then use pdf_final.
+// The viewer and the print command then use pdf_final. A set may have its
+// file work done apart (place): the viewer calls place on the thread that
+// drew the PDF, right after the PDF is put in place under its name, with
+// what finish would be given; place draws and says nothing, and the finish
+// called after it on the screen's thread only says what place found.
 struct Oli_Preview {
     std::string list;
     std::vector<std::string> plots;
     std::string pdf;
     std::string pdf_final;
+    // The set's file work alone (syncs, marker, renames); empty: finish
+    // does it.
+    std::function<void(bool written, const Oli_Render_Report& report)> place;
     // Called once for every preview shown or printed: a viewer closed
     // before its PDF is complete leaves the PDF to be written, and finish
     // comes once it is (output/screens/oliview.h).

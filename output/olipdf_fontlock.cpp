@@ -10,7 +10,8 @@
 // screen's thread (pictures, layout passes), the PDF worker and the fonts'
 // set-up each hold this lock while they draw, measure or let a context, a
 // face or a surface with text go. The PDF worker lets a waiting thread in
-// between two blocks, paragraphs or table rows, so that a key waits for a
+// between two blocks, paragraphs, lines or table rows and every few
+// elements of a drawing, so that a key waits for a
 // piece of a page, not for a page. The longest holds and waits are counted
 // for the benchmarks.
 #include "output/olipdf_fontlock.h"
@@ -20,6 +21,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+
+#include <time.h>
 
 namespace olipdf {
 
@@ -37,11 +40,13 @@ std::atomic<int> Waiting{0};
 thread_local int Held = 0;
 thread_local bool Worker = false;
 thread_local std::int64_t Held_Since = 0;
+thread_local std::int64_t Held_Since_Cpu = 0;  // the worker's own processor time then
 
 // The longest hold of the worker (from one point where it could let a
 // waiting thread in to the next) and of the other threads, the longest
 // wait of the other threads, the longest end of a PDF (nanoseconds).
 std::atomic<std::int64_t> Worker_Hold{0};
+std::atomic<std::int64_t> Worker_Hold_Cpu{0};  // in the worker's processor time
 std::atomic<std::int64_t> Other_Hold{0};
 std::atomic<std::int64_t> Other_Wait{0};
 std::atomic<std::int64_t> Finish_Hold{0};
@@ -49,6 +54,13 @@ std::atomic<std::int64_t> Finish_Hold{0};
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// The calling thread's processor time (nanoseconds).
+std::int64_t Thread_Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 void Keep_Longest(std::atomic<std::int64_t>& longest, std::int64_t ns) {
@@ -72,12 +84,14 @@ void Font_Lock() {
         }
     }
     Held_Since = Now();
+    if (Worker) Held_Since_Cpu = Thread_Cpu();
     if (!Worker) Keep_Longest(Other_Wait, Held_Since - asked);
 }
 
 void Font_Unlock() {
     if (Held <= 0 || --Held > 0) return;
     Keep_Longest(Worker ? Worker_Hold : Other_Hold, Now() - Held_Since);
+    if (Worker) Keep_Longest(Worker_Hold_Cpu, Thread_Cpu() - Held_Since_Cpu);
     {
         std::lock_guard<std::mutex> lock(Turn_Mutex);
         ++Serving;
@@ -90,9 +104,11 @@ void Font_Lock_Yield() {
     if (Worker) {
         // The worker's hold counts from one point where it could let a
         // thread in to the next.
-        const std::int64_t now = Now();
+        const std::int64_t now = Now(), cpu = Thread_Cpu();
         Keep_Longest(Worker_Hold, now - Held_Since);
+        Keep_Longest(Worker_Hold_Cpu, cpu - Held_Since_Cpu);
         Held_Since = now;
+        Held_Since_Cpu = cpu;
     }
     if (Waiting.load(std::memory_order_relaxed) == 0) return;
     Font_Unlock();
@@ -106,6 +122,7 @@ void Font_Lock_Count_Finish(std::int64_t ns) { Keep_Longest(Finish_Hold, ns); }
 Font_Lock_Figures Font_Lock_Read_Figures() {
     Font_Lock_Figures f;
     f.worker_hold_ns = Worker_Hold.load();
+    f.worker_hold_cpu_ns = Worker_Hold_Cpu.load();
     f.other_hold_ns = Other_Hold.load();
     f.other_wait_ns = Other_Wait.load();
     f.finish_ns = Finish_Hold.load();
@@ -114,6 +131,7 @@ Font_Lock_Figures Font_Lock_Read_Figures() {
 
 void Font_Lock_Reset_Figures() {
     Worker_Hold = 0;
+    Worker_Hold_Cpu = 0;
     Other_Hold = 0;
     Other_Wait = 0;
     Finish_Hold = 0;

@@ -22,11 +22,13 @@ void Font_Lock_As_Worker(bool worker);
 void Font_Lock_Count_Finish(std::int64_t ns);
 
 // The longest hold of the lock by the PDF worker (from one point where it
-// could let a waiting thread in to the next) and by the other threads
-// (the screen's), the longest wait of the other threads for it and the
-// longest end of a PDF, in nanoseconds, since the start or the last reset.
+// could let a waiting thread in to the next; in time, and in the worker's
+// own processor time) and by the other threads (the screen's), the longest
+// wait of the other threads for it and the longest end of a PDF, in
+// nanoseconds, since the start or the last reset.
 struct Font_Lock_Figures {
     std::int64_t worker_hold_ns = 0;
+    std::int64_t worker_hold_cpu_ns = 0;
     std::int64_t other_hold_ns = 0;
     std::int64_t other_wait_ns = 0;
     std::int64_t finish_ns = 0;

@@ -15,12 +15,18 @@
 #include <vector>
 
 #include "output/olimarkup.h"
+#include "output/olipdf_fontlock.h"
 #include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
 #include "support/textread.h"
 
 namespace olipdf {
+
+// Elements of a drawing or plot page the PDF draws between two points where
+// it lets a waiting thread into cairo's text (a few hundred microseconds).
+constexpr std::size_t LET_IN_EVERY = 32;
+
 // ---- Fill patterns -------------------------------------------------------
 // Typical values: eight grey tones, then eight spacings (3.0 .. 0.6 mm) of
 // each of hatching 45°, hatching 135°, cross-hatching, horizontal lines,
@@ -397,7 +403,11 @@ static void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const
 static void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>& ops,
              Graphic_State& g, const Frame_Map& m) {
     cairo_t* cr = r.cr;
+    std::size_t done = 0;
     for (const Oli_Opcode& op : ops) {
+        // A long drawing lets a thread that waits for cairo's text in now
+        // and then (nothing of the worker's context is shared).
+        if (r.pdf && ++done % LET_IN_EVERY == 0) Font_Lock_Yield();
         int line = op.line > 0 ? op.line : block.line;
         if (!op.has_code) {
             Warn(r, line, "Grafikzeile ohne Befehlsnummer übergangen"_cp);
@@ -794,7 +804,9 @@ void Plot_Page(Renderer& r, const Plot_Item& item) {
     cairo_rectangle(cr, m.left, m.top, pw * m.scale, ph * m.scale);
     cairo_clip(cr);
     double mm = m.scale / 10.0;  // points per millimetre of the sheet
+    std::size_t done = 0;
     for (const Plot_Read_Entity& e : d.entities) {
+        if (r.pdf && ++done % LET_IN_EVERY == 0) Font_Lock_Yield();
         Graphic_State g;
         g.fill_scale = k;
         if (e.kind == PLOT_ENTITY_LINE) {

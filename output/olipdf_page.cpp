@@ -615,7 +615,10 @@ static void Paragraphs(Renderer& r, const Oli_Block& block, std::size_t index) {
         std::sort(tabs.begin(), tabs.end());
         if ((p.kind == 5 || p.kind == 4) && from_line == 0) Need(r, 3 * line_h);  // a heading stays with what follows
         for (std::size_t k = from_line; k < p.lines.size() && !Past_Target(r); ++k) {
-            if (k > 0) Mark(r, index, j, k, 0.0);
+            if (k > 0) {
+                Let_In(r);  // a long paragraph, line by line
+                Mark(r, index, j, k, 0.0);
+            }
             const std::string& text = p.lines[k];
             Flow_Text(r, style, p.kind == 5 ? "\xCE" "b" + text : text, left, width, line_h, tabs, every);
         }

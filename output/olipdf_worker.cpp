@@ -5,10 +5,13 @@
 // - The screen's thread (the program's one drawing thread) opens, lays out
 //   and frees printouts (the list read step by step, Oli_Printout_Lay_Out),
 //   draws the viewer's page pictures from them (olipdf_image.cpp), and
-//   begins and ends every PDF job: the job's file is opened and put in
-//   place (or removed) there. It renders with the screen's faces.
-// - The PDF worker (one per job, started by the viewer) runs only
-//   Oli_Pdf_Job_Draw: it touches the job (its file through cairo's stream
+//   begins every PDF job: the job's file is opened there. It renders with
+//   the screen's faces.
+// - The PDF worker (one per job, started by the viewer) runs
+//   Oli_Pdf_Job_Draw and then Oli_Pdf_Job_End, which puts the PDF in place
+//   (its sync, rename and directory sync, or the removal) and frees the
+//   job (the viewer then has it do the output set's file work as well): it
+//   touches the job (its file through cairo's stream
 //   and the sink's own buffer; the file itself is unbuffered, so that a
 //   flush of all streams on another thread finds nothing of the worker's;
 //   its report and result fields), reads the printout's document and plots,
@@ -34,7 +37,8 @@
 // Fonts_Mutex guards the set-up thread's handle. cairo's scaled fonts are
 // one map per process, shared by every thread whatever its faces: the font
 // lock (olipdf_fontlock.h) is held by each thread while it uses cairo's text
-// (the worker lets it in between blocks, paragraphs, rows and pages), and so are
+// (the worker lets it in between blocks, paragraphs, lines, rows, pages and
+// every few elements of a drawing), and so are
 // the FreeType faces under cairo's faces, which go with cairo's last
 // reference on whichever thread drops it. Order: Worker_Faces_Mutex, the
 // font lock, Faces_Mutex. cairo's pools of freed objects are shared by its
@@ -107,9 +111,9 @@ static void Pdf_Failed(Oli_Render_Report* report, const char* pdf_path, int erro
 using namespace olipdf;
 
 // A PDF being written: its file under the temporary name, the document it
-// draws and what the drawing found. Opened and closed by the caller's
-// thread; drawn by any one thread, which then touches nothing but the job,
-// the document and plots it reads, and cairo.
+// draws and what the drawing found. Opened by the caller's thread; drawn
+// and then closed by any one thread, which touches nothing but the job,
+// the document and plots it reads, cairo and the job's file.
 struct Oli_Pdf_Job {
     std::string path;
     std::string title;  // of the PDF's metadata

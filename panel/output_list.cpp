@@ -1317,16 +1317,30 @@ void Abandon_Output_Set(const Staged_Set& set) {
     std::remove(set.staged_list.c_str());
 }
 
-// Ends a staged set once its PDF was written (pdf_written) or could not be
-// (the report names the file and the reason): puts all in place, or removes
-// the staged files; a failure is said in one message. true when in place.
-bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render_Report& report) {
+// What putting a staged set in place came to: in place, or the file that
+// failed, the system's reason and whether the set is left half in place.
+struct Set_Placed {
+    bool done = false;  // the file work was done (by Place_Output_Set)
+    bool in_place = false;
+    std::string failed;
+    int error = 0;
+    bool unfinished = false;
+};
+
+// The file work of ending a staged set once its PDF was written
+// (pdf_written) or could not be (the report names the file and the
+// reason): puts all in place, or removes the staged files. Draws and says
+// nothing, so that any thread may do it; each file is synced once.
+Set_Placed Place_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render_Report& report) {
+    Set_Placed placed;
+    placed.done = true;
     if (!pdf_written) {
         Abandon_Output_Set(set);
         // The PDF that could not be written, or the list that could not be read.
         const bool unread = report.error == 0 && report.code == OLI_READ_FILE;
-        Show_Failure(unread ? set.list : set.pdf, report.error, false);
-        return false;
+        placed.failed = unread ? set.list : set.pdf;
+        placed.error = report.error;
+        return placed;
     }
     // The staged list and plots on the disk before any of them moves.
     std::vector<std::pair<std::string, std::string>> staged;  // target, staged
@@ -1335,8 +1349,9 @@ bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render
     for (const auto& [target, file] : staged) {
         if (const int error = Atomic_Sync_Path(file)) {
             Abandon_Output_Set(set);
-            Show_Failure(target, error, false);
-            return false;
+            placed.failed = target;
+            placed.error = error;
+            return placed;
         }
     }
     // The plots, the PDF and last the list take their places.
@@ -1344,12 +1359,26 @@ bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render
     for (const Staged_Plot& p : set.plots) files.push_back({p.target, p.staged});
     files.push_back({set.pdf, set.staged_pdf});
     files.push_back({set.list, set.staged_list});
-    std::string failed;
-    int error = 0;
-    const int result = Output_Set_Commit(files, Output_Set_Marker_Path(set.list), &failed, &error, set.absent);
-    if (result == OUTPUT_SET_IN_PLACE) return true;
-    Show_Failure(failed, error, result == OUTPUT_SET_UNFINISHED);
+    const int result =
+        Output_Set_Commit(files, Output_Set_Marker_Path(set.list), &placed.failed, &placed.error, set.absent);
+    placed.in_place = result == OUTPUT_SET_IN_PLACE;
+    placed.unfinished = result == OUTPUT_SET_UNFINISHED;
+    return placed;
+}
+
+// Says what Place_Output_Set found (a failure in one message); true when
+// the set is in place.
+bool Tell_Output_Set(const Set_Placed& placed) {
+    if (placed.in_place) return true;
+    Show_Failure(placed.failed, placed.error, placed.unfinished);
     return false;
+}
+
+// Ends a staged set once its PDF was written (pdf_written) or could not be
+// (the report names the file and the reason): puts all in place, or removes
+// the staged files; a failure is said in one message. true when in place.
+bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render_Report& report) {
+    return Tell_Output_Set(Place_Output_Set(set, pdf_written, report));
 }
 
 // Analysis and staged files of a set; OUTPUT_LIST_WRITE_ERROR when a file
@@ -1382,8 +1411,16 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
     preview.pdf = set.staged_pdf;
     preview.pdf_final = set.pdf;
     preview.written = set.written;
-    preview.finish = [set](bool written, const Oli_Render_Report& report) {
-        return Finish_Output_Set(set, written, report);
+    // The file work may be done apart (the viewer's PDF worker does it):
+    // the finish then says what it found, once.
+    auto placed = std::make_shared<Set_Placed>();
+    preview.place = [set, placed](bool written, const Oli_Render_Report& report) {
+        *placed = Place_Output_Set(set, written, report);
+    };
+    preview.finish = [set, placed](bool written, const Oli_Render_Report& report) {
+        const Set_Placed result = placed->done ? *placed : Place_Output_Set(set, written, report);
+        *placed = Set_Placed();
+        return Tell_Output_Set(result);
     };
     return preview;
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -14,8 +15,10 @@ namespace {
 
 int (*Sync_Hook)(int fd) = nullptr;
 int (*Fault_Hook)(const char* call) = nullptr;
-int Last_Error = 0;
-long long Free_Space = -1;  // the test hook's free bytes; -1 no limit
+// The reason is the calling thread's own, as errno is: a file put in place
+// by the PDF's worker notes its reasons beside the screen's saves.
+thread_local int Last_Error = 0;
+std::atomic<long long> Free_Space{-1};  // the test hook's free bytes; -1 no limit
 
 // Longest chain of links followed.
 constexpr int MAX_LINKS = 40;
@@ -135,15 +138,16 @@ int Wt_Commit_Temp(int fd, const std::string& target, bool ok) {
 }
 
 long Wt_Write(int fd, const void* data, unsigned long size) {
-    if (Free_Space >= 0) {
-        if (size > 0 && Free_Space == 0) {
+    const long long free_space = Free_Space.load();
+    if (free_space >= 0) {
+        if (size > 0 && free_space == 0) {
             errno = ENOSPC;
             return -1;
         }
-        if (static_cast<long long>(size) > Free_Space) size = static_cast<unsigned long>(Free_Space);
+        if (static_cast<long long>(size) > free_space) size = static_cast<unsigned long>(free_space);
     }
     const ssize_t put = write(fd, data, size);
-    if (put > 0 && Free_Space >= 0) Free_Space -= put;
+    if (put > 0 && free_space >= 0) Free_Space -= put;
     return put;
 }
 

@@ -56,9 +56,10 @@ long Wt_Write(int fd, const void* data, unsigned long size);
 // the next one fails with ENOSPC. Negative: no limit (the disk's own).
 void Wt_Set_Free_Space(long long bytes);
 
-// The system's error number of the step that made the last atomic write
-// fail (ENOSPC, EROFS, EACCES ...), 0 after a write that succeeded or when
-// no number is known. Each write clears it when it creates its temporary.
+// The system's error number of the step that made the last atomic write of
+// the calling thread fail (ENOSPC, EROFS, EACCES ...), 0 after a write that
+// succeeded or when no number is known. Each write clears it when it
+// creates its temporary. Each thread has its own, as it has its own errno.
 int Wt_Last_Error();
 // Notes the error number of a failed step (0 keeps the one noted; the
 // first one noted since the temporary was created stays).

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "support/errtext.h"
@@ -26,17 +28,24 @@ struct Atomic_Stream {
     bool sync_later = false;  // committed without its syncs (Atomic_Keep_Copies)
     std::string copy;
 };
+// Saves run on more than one thread (the PDF's worker puts its file and
+// the output set in place while the screen's thread may save the
+// project): what they share is guarded by State_Mutex; the reason of the
+// last failure and its order are each thread's own (as errno is).
+std::mutex State_Mutex;
 // The copies being kept (Atomic_Keep_Copies) and those of the streams
-// committed complete meanwhile, by target.
+// committed complete meanwhile, by target (under State_Mutex).
 bool Keeping_Copies = false;
 bool Syncing_Later = false;
 std::vector<Atomic_Copy> Kept_Copies;
-unsigned long Failed_Writes = 0;  // writes of streams that failed so far
-unsigned long Last_Order = 0;     // that of the last commit's stream
-// The open streams, so that a commit finds its own.
+std::atomic<unsigned long> Failed_Writes{0};  // writes of streams that failed so far
+thread_local unsigned long Last_Order = 0;    // that of the calling thread's last commit
+// The open streams, so that a commit finds its own (under State_Mutex; a
+// stream itself is used by one thread at a time).
 std::vector<std::pair<FILE*, Atomic_Stream*>> Open_Streams;
 
 Atomic_Stream* Stream_Of(FILE* file) {
+    std::lock_guard<std::mutex> lock(State_Mutex);
     for (const auto& [f, s] : Open_Streams)
         if (f == file) return s;
     return nullptr;
@@ -71,11 +80,14 @@ int Stream_Seek(void* cookie, off64_t* offset, int whence) {
 
 int Stream_Close(void* cookie) {
     Atomic_Stream* s = static_cast<Atomic_Stream*>(cookie);
-    for (auto it = Open_Streams.begin(); it != Open_Streams.end(); ++it)
-        if (it->second == s) {
-            Open_Streams.erase(it);
-            break;
-        }
+    {
+        std::lock_guard<std::mutex> lock(State_Mutex);
+        for (auto it = Open_Streams.begin(); it != Open_Streams.end(); ++it)
+            if (it->second == s) {
+                Open_Streams.erase(it);
+                break;
+            }
+    }
     const int result = close(s->fd);
     delete s;
     return result;
@@ -108,11 +120,14 @@ FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const
     if (Wt_Fault("fchmod") == 0) fchmod(fd, Mode_For(target));
     Atomic_Stream* stream = new Atomic_Stream;
     stream->fd = fd;
-    stream->copied = Keeping_Copies;
-    stream->sync_later = Keeping_Copies && Syncing_Later;
     const cookie_io_functions_t io = {nullptr, Stream_Write, Stream_Seek, Stream_Close};
     FILE* file = fopencookie(stream, mode && *mode ? mode : "w", io);
-    if (file) Open_Streams.emplace_back(file, stream);
+    if (file) {
+        std::lock_guard<std::mutex> lock(State_Mutex);
+        stream->copied = Keeping_Copies;
+        stream->sync_later = Keeping_Copies && Syncing_Later;
+        Open_Streams.emplace_back(file, stream);
+    }
     if (!file) {
         delete stream;
         Wt_Note_Error(errno);
@@ -200,12 +215,16 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
         unlink(temp.c_str());
         return result;
     }
-    if (copied && Keeping_Copies) Kept_Copies.push_back({target, std::move(copy)});
+    if (copied) {
+        std::lock_guard<std::mutex> lock(State_Mutex);
+        if (Keeping_Copies) Kept_Copies.push_back({target, std::move(copy)});
+    }
     if (sync_later) return ATOMIC_DONE;  // the caller syncs it (Atomic_Sync_Path)
     return Wt_Sync_Directory(target) == 0 ? ATOMIC_DONE : ATOMIC_NOT_SYNCED;
 }
 
 void Atomic_Keep_Copies(bool sync_later) {
+    std::lock_guard<std::mutex> lock(State_Mutex);
     Keeping_Copies = true;
     Syncing_Later = sync_later;
     Kept_Copies.clear();
@@ -228,6 +247,7 @@ int Atomic_Sync_Path(const std::string& path) {
 }
 
 std::vector<Atomic_Copy> Atomic_Take_Copies() {
+    std::lock_guard<std::mutex> lock(State_Mutex);
     Keeping_Copies = false;
     Syncing_Later = false;
     std::vector<Atomic_Copy> copies;

@@ -8,7 +8,9 @@
 // version of the project file under a name of its own first). After the rename the
 // directory is synced, so the new file survives a power loss. A target
 // that is a symbolic link is followed: the file it names is replaced in its
-// own directory and the link stays.
+// own directory and the link stays. Saves may run on several threads at
+// once, each stream used by one thread at a time (it may be opened on one
+// and committed on another); the reason of a failure is the thread's own.
 #pragma once
 
 #include <cstdio>
@@ -77,8 +79,8 @@ int Atomic_Sync_Path(const std::string& path);
 // Atomic_Open stays).
 void Atomic_Note_Error(int error);
 
-// The system's error number of the step that made the last atomic save
-// fail (0 when it succeeded or no number is known).
+// The system's error number of the step that made the calling thread's
+// last atomic save fail (0 when it succeeded or no number is known).
 int Atomic_Last_Error();
 
 // When the write of the stream that the last commit reported failed: its

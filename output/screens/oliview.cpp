@@ -292,6 +292,8 @@ void Convert_Row(Viewer& v, const std::uint32_t* row, std::uint8_t* out, int wid
 // The thread hands each buffer over under the mutex as soon as it is
 // ready; the first page waits for its own, a later page takes one when
 // there is one and never waits.
+// Only a window is made ready for: a run without a screen shows nothing
+// (its pages are drawn for snapshots at most), so nothing is prepared.
 std::mutex Prepared_Mutex;
 std::vector<std::unique_ptr<std::uint8_t[]>> Prepared_Indexes;  // under the mutex
 std::size_t Prepared_Index_Size = 0;                            // under the mutex
@@ -300,6 +302,12 @@ std::thread Prepare_Index_Thread;
 void Join_Prepare_Index() {
     if (Prepare_Index_Thread.joinable()) Prepare_Index_Thread.join();
 }
+
+int Preparations = 0;  // memory made ready ahead so far (Oli_View_Preparations)
+
+// Whether the pages are shown on a screen someone looks at (the window):
+// only then is memory made ready ahead for them.
+bool Screen_Shown() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW; }
 
 // Makes count buffers of size bytes ready (those of another size go).
 void Prepare_Index(std::size_t size, std::size_t count) {
@@ -312,6 +320,7 @@ void Prepare_Index(std::size_t size, std::size_t count) {
         wanted = count > Prepared_Indexes.size() ? count - Prepared_Indexes.size() : 0;
     }
     if (wanted == 0) return;
+    ++Preparations;
     static bool joined_at_exit = false;
     if (!joined_at_exit) {
         joined_at_exit = true;
@@ -355,6 +364,7 @@ const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
     picture.copy = false;  // read straight from the printout's surface
     picture.rows = found ? 0 : rows;  // drawn again: whole
     Last_Timing.pictures.push_back(page);
+    Last_Timing.picture_at.push_back(Wt_Monotonic_Seconds());
     const int drawn = Oli_Printout_Picture(v.printout, page, v.dpi, &picture);
     Last_Timing.laid_out.push_back(Oli_Printout_Pages(v.printout));
     if (drawn != OLI_RENDER_OK) return nullptr;
@@ -590,8 +600,11 @@ std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, con
 // the printout's, which the pages drawn use as well), then the PDF is drawn
 // by a worker thread that touches only its job (its file, cairo's PDF
 // surface) and reads the printout's document, which nothing changes once
-// the layout is complete; the worker's file is opened and put in place on
-// the screen's thread. Then the set is put in place. Closing the viewer
+// the layout is complete; the worker's file is opened on the screen's
+// thread. The worker then puts the PDF in place under its name and does
+// the set's file work (its place), so that no sync or rename holds the
+// screen; the screen's thread takes the result once it joined the worker
+// and says what failed (the set's finish). Closing the viewer
 // before that ends the viewing, not the writing: the rest of the layout is
 // made at once, the worker goes on without the viewer, and the set is put
 // in place by the program's loop (Oli_View_Poll_Finishing) or before the
@@ -621,6 +634,7 @@ struct Finishing {
     std::mutex mutex;
     std::condition_variable drawn_signal;
     bool drawn = false;           // the worker is done (under mutex)
+    bool pdf_ok = false;          // the PDF is in place under its name (the worker's until joined)
     std::string pdf;              // the final path once in place, else ""
     int busy_x = 0, busy_y = 0, busy_x2 = 0;  // where the busy mark stands
 };
@@ -698,8 +712,18 @@ void Start_Pdf(Finishing& f) {
         return;
     }
     f.drawn = false;
-    f.worker = std::thread([&f] {
+    f.pdf_ok = false;
+    // The set's file work, taken now: a viewer closed meanwhile hands the
+    // finishing a copy of its set, which this thread does not read.
+    std::function<void(bool, const Oli_Render_Report&)> place = f.set->place;
+    f.worker = std::thread([&f, place] {
         Oli_Pdf_Job_Draw(f.job, &f.cancel);
+        // The PDF's sync and rename and the set's syncs and renames here,
+        // not on the screen's thread; their faults go into the report, read
+        // once this thread is joined.
+        f.pdf_ok = Oli_Pdf_Job_End(f.job, true, &f.written) != OLI_RENDER_NO_OUTPUT;
+        f.job = nullptr;
+        if (place) place(f.pdf_ok, f.written);
         {
             std::lock_guard<std::mutex> lock(f.mutex);
             f.drawn = true;
@@ -708,12 +732,11 @@ void Start_Pdf(Finishing& f) {
     });
 }
 
-// The worker is done: the PDF and the set are put in place.
+// The worker is done (the PDF and the set are in place, or not): what it
+// found is said.
 void End_Pdf(Finishing& f) {
     f.worker.join();
-    const bool ok = Oli_Pdf_Job_End(f.job, true, &f.written) != OLI_RENDER_NO_OUTPUT;
-    f.job = nullptr;
-    f.pdf = Put_In_Place(f.title, *f.set, ok, f.written);
+    f.pdf = Put_In_Place(f.title, *f.set, f.pdf_ok, f.written);
     f.stage = STAGE_DONE;
 }
 
@@ -924,14 +947,14 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     if (v.complete) f.stage = STAGE_PDF;  // what the mark says; started below
     Activate_Prop_Sheet();
     Draw_Busy_Mark(f);
-    // Page 2 is drawn ahead at once, before the first look for input: a
-    // Bild ab that comes right after page 1 showed waits only for that (a
-    // few milliseconds, its memory made ready with page 1's) and finds it
-    // ready; the memory for the pages after it is asked for later.
-    Draw_Ahead(v);
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();
     Last_Timing.first_frame = Last_First_Frame;
+    // Page 2 is drawn ahead once page 1 shows, before the first look for
+    // input (unless input waits already: it is answered first): a Bild ab
+    // that comes right after page 1 finds it ready. Its memory and that of
+    // the pages after it is asked for later.
+    if (!Wt_Input_Waiting()) Draw_Ahead(v);
     // A list laid out whole for page 1: only the PDF is left.
     if (v.complete) Layout_Done(v, f);
     pxBuff(keep_buffer);
@@ -952,11 +975,16 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
             if (!memory_asked) {
                 // Page 1 shows and no key waits: the memory the pages after
                 // it are drawn into is made ready meanwhile (a key taken
-                // before is answered first: page 2 is drawn already).
+                // before is answered first: page 2 is drawn already); only
+                // for a screen someone looks at.
                 memory_asked = true;
-                Oli_Printout_Prepare_Whole_Picture(printout);
-                Prepare_Index(static_cast<std::size_t>(v.page_w) * static_cast<std::size_t>(v.page_h), KEPT_PAGES - 1);
-                continue;
+                if (Screen_Shown()) {
+                    ++Preparations;
+                    Oli_Printout_Prepare_Whole_Picture(printout);
+                    Prepare_Index(static_cast<std::size_t>(v.page_w) * static_cast<std::size_t>(v.page_h),
+                                  KEPT_PAGES - 1);
+                    continue;
+                }
             }
             if (Work_Slice(v, f) && !work_done) {
                 work_done = true;
@@ -1086,7 +1114,9 @@ int View(const std::string& component, const char* list_path, const std::vector<
 void Oli_Open_Pdf(const std::string& pdf) { Open_Pdf_File(pdf); }
 
 void Oli_View_Prepare() {
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) return;
+    // Without a screen nothing is shown: nothing is prepared for it.
+    if (!Screen_Shown()) return;
+    ++Preparations;
     // Page 1 as the viewer first shows it: the page width at its first zoom.
     Viewer v;
     int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
@@ -1097,8 +1127,9 @@ void Oli_View_Prepare() {
     const int h = static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
     // Page 1 shows first as many of its rows as the page area has.
     Oli_Prepare_Page_Memory(w, h, v.y2 - v.y1 + 1);
-    // Page 1's index buffer, and page 2's, drawn ahead right after it.
-    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 2);
+    // Page 1's index buffer alone: page 1 waits for it, and for nothing
+    // else (page 2's is asked for once page 1 shows).
+    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 1);
 }
 
 int Quick_OLI_View(const char* component, const char* list_path) {
@@ -1143,6 +1174,7 @@ void Oli_View_Finish_Pending() {
 }
 
 int Oli_Viewer_Last_Page() { return Last_Viewer_Page; }
+int Oli_View_Preparations() { return Preparations; }
 double Oli_Viewer_First_Frame_Time() { return Last_First_Frame; }
 const Oli_Viewer_Timing& Oli_Viewer_Last_Timing() { return Last_Timing; }
 

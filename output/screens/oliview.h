@@ -70,10 +70,15 @@ int Oli_View_Poll_Finishing(int wait_ms);
 // program ends; nothing when none runs.
 void Oli_View_Finish_Pending();
 // Makes ready, on a thread of its own, what the viewer's first page needs
-// (the memory of its picture), so that a caller that has work to do before
-// the viewer (the preview writing its set) lets it be done meanwhile.
-// Nothing without a screen.
+// (the memory of its picture and of its page on the screen), so that a
+// caller that has work to do before the viewer (the preview writing its
+// set) lets it be done meanwhile. Nothing without a window: a run without
+// a screen (also the headless one) prepares nothing for one, here nor in
+// the viewer.
 void Oli_View_Prepare();
+// How often memory was made ready ahead for the screen in this process
+// (by Oli_View_Prepare and by the viewers once their page 1 showed).
+int Oli_View_Preparations();
 // Monotonic seconds (Wt_Monotonic_Seconds) at which the last viewer showed
 // its first frame.
 double Oli_Viewer_First_Frame_Time();
@@ -89,6 +94,7 @@ struct Oli_Viewer_Timing {
     std::vector<double> answers;  // seconds
     double finished = 0.0;
     std::vector<int> pictures;
+    std::vector<double> picture_at;  // when each was begun
     std::vector<int> laid_out;  // by picture
 };
 const Oli_Viewer_Timing& Oli_Viewer_Last_Timing();

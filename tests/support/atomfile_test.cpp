@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/files.h"
@@ -377,6 +378,45 @@ TEST_F(Atomic_File, ALinkedTargetIsReplacedInItsOwnDirectoryAndTheLinkStays) {
         EXPECT_EQ(e.path().string().find(ATOMIC_TEMP_SUFFIX), std::string::npos) << e.path();
     for (const auto& e : fs::directory_iterator(link_dir))
         EXPECT_EQ(e.path().string().find(ATOMIC_TEMP_SUFFIX), std::string::npos) << e.path();
+}
+
+// Saves on two threads at once, as the PDF's worker puts its files in
+// place while the screen's thread saves the project: each thread's reason
+// is its own (a save that failed on one thread is never reported by a save
+// of the other, nor the other's success by it), and every file of the one
+// that succeeds is whole. The stream of a save opened on one thread is
+// committed on another.
+TEST_F(Atomic_File, SavesOnTwoThreadsAtOnceKeepTheirReasonsApart) {
+    constexpr int ROUNDS = 300;
+    const std::string missing = dir + "/fehlt/W1_01.pdf";  // its directory does not exist
+    int wrong_reasons = 0, failed_saves = 0;
+    std::thread failing([&] {
+        for (int i = 0; i < ROUNDS; ++i) {
+            FILE* file = Atomic_Open(missing, "wb");
+            if (file) ++failed_saves;  // must not be opened at all
+            if (Atomic_Last_Error() != ENOENT) ++wrong_reasons;
+            if (file) Atomic_Commit(file, missing, false);
+        }
+    });
+    int other_reasons = 0, broken = 0;
+    for (int i = 0; i < ROUNDS; ++i) {
+        const std::string target = dir + "/W1_01.inp";
+        FILE* file = Atomic_Open(target, "w");
+        ASSERT_NE(file, nullptr);
+        std::fprintf(file, "Runde %d\n", i);
+        // Committed by a thread of its own, as the worker commits the PDF.
+        int committed = -1;
+        std::thread([&] { committed = Atomic_Commit(file, target, true); }).join();
+        if (committed != ATOMIC_DONE) ++broken;
+        if (Atomic_Last_Error() != 0) ++other_reasons;
+        if (Kit_Read_File(target) != "Runde " + std::to_string(i) + "\n") ++broken;
+    }
+    failing.join();
+    EXPECT_EQ(failed_saves, 0);
+    EXPECT_EQ(wrong_reasons, 0) << "a failed save reported another thread's reason";
+    EXPECT_EQ(other_reasons, 0) << "a save reported the failure of another thread";
+    EXPECT_EQ(broken, 0);
+    EXPECT_EQ(Entries(), 1);  // the file alone, no temporary
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/files.h"
@@ -31,6 +33,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "platform/tempfile.h"
 #include "support/envstart.h"
 #include "tests/output/render_check.h"
 
@@ -671,6 +674,116 @@ TEST_F(Viewer, PageTwoOfALongListIsDrawnAheadBeforeTheLayoutGoesOn) {
     EXPECT_EQ(t.pictures[1], 2);
     EXPECT_EQ(t.laid_out[1], 2) << "page 2 drawn once the layout had gone on";
     EXPECT_EQ(std::count(t.pictures.begin(), t.pictures.end(), 2), 1);
+    // Page 1 shows first: it waits for nothing of page 2.
+    ASSERT_EQ(t.picture_at.size(), t.pictures.size());
+    EXPECT_LT(t.picture_at[0], t.first_frame);
+    EXPECT_GT(t.picture_at[1], t.first_frame) << "page 1 waited for page 2 drawn ahead";
+}
+
+// A run without a screen (headless: the pages drawn for snapshots at most)
+// makes no memory ready for one, neither ahead of the viewer nor once its
+// page 1 shows.
+TEST_F(Viewer, ARunWithoutAScreenPreparesNoMemoryForOne) {
+    Kit_Write_File(list_, Long_List());
+    const int before = Oli_View_Preparations();
+    Oli_View_Prepare();
+    View("wait 20\nkey PgDn\nwait 40\nkey PgDn\nwait 20\nkey Esc\n");
+    EXPECT_EQ(Oli_Viewer_Last_Page(), 3);
+    EXPECT_EQ(Oli_View_Preparations(), before);
+}
+
+// The syncs of the hook: on which threads, how many; failing from the
+// given count on (0: never).
+std::mutex Sync_Mutex;
+std::vector<std::thread::id> Sync_Threads;
+std::size_t Sync_Fails_From = 0;
+int Recording_Sync(int) {
+    std::lock_guard<std::mutex> lock(Sync_Mutex);
+    Sync_Threads.push_back(std::this_thread::get_id());
+    if (Sync_Fails_From > 0 && Sync_Threads.size() >= Sync_Fails_From) {
+        errno = EIO;
+        return -1;
+    }
+    return 0;
+}
+
+// The end of a preview's PDF holds the screen for none of its file work:
+// the PDF's sync and rename and the set's own file work (its place) run on
+// the thread that drew the PDF; the screen's thread then only says what
+// came of it (the finish, once). A sync that fails there is reported once,
+// with its reason, never as a success, and is not tried again; the former
+// PDF stays.
+TEST_F(Viewer, TheFileWorkOfTheFinishRunsBesideTheScreenAndItsFaultIsSaidOnce) {
+    Kit_Write_File(list_, Long_List());
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "Sync scheitert" : "Sync gelingt");
+        Oli_Preview preview;
+        preview.list = list_;
+        preview.pdf = Temp_Path("vorschau.pdf.wt~");
+        preview.pdf_final = Temp_Path("vorschau.pdf");
+        const std::string former = "%PDF-1.5 die vorige Ausgabe\n";
+        Kit_Write_File(preview.pdf_final, former);
+        const std::thread::id screen = std::this_thread::get_id();
+        struct Call {
+            std::thread::id thread;
+            bool written;
+            int error;
+        };
+        std::vector<Call> placed, finished;
+        preview.place = [&](bool written, const Oli_Render_Report& report) {
+            placed.push_back({std::this_thread::get_id(), written, report.error});
+            if (written) std::rename(preview.pdf.c_str(), preview.pdf_final.c_str());
+        };
+        preview.finish = [&](bool written, const Oli_Render_Report& report) {
+            finished.push_back({std::this_thread::get_id(), written, report.error});
+            return written;
+        };
+        {
+            std::lock_guard<std::mutex> lock(Sync_Mutex);
+            Sync_Threads.clear();
+            Sync_Fails_From = fails ? 1 : 0;
+        }
+        Wt_Set_Sync_Hook(Recording_Sync);
+        // Paged on until the PDF is in place, then closed.
+        std::string script = "wait 20\n";
+        for (int i = 0; i < 60; ++i) script += "key PgDn\nwait 20\n";
+        Kit_Script_As_Started(script + "key Esc\n");
+        // A slow machine may close the viewer before the PDF is done: it
+        // is then finished without it (and 0 said for that).
+        bool handed_over = false;
+        const std::string said = Kit_Stderr_Of([&] {
+            result_ = Oli_View_Preview("W1", preview, 0);
+            handed_over = Oli_View_Finishing_Pending() != 0;
+            Oli_View_Finish_Pending();
+        });
+        Wt_Set_Sync_Hook(nullptr);
+        ASSERT_EQ(placed.size(), 1u) << said;
+        ASSERT_EQ(finished.size(), 1u) << said;
+        EXPECT_NE(placed[0].thread, screen);
+        EXPECT_EQ(finished[0].thread, screen);
+        EXPECT_EQ(placed[0].written, !fails);
+        EXPECT_EQ(finished[0].written, !fails);
+        EXPECT_EQ(result_, fails && !handed_over ? -1 : 0);
+        std::vector<std::thread::id> syncs;
+        {
+            std::lock_guard<std::mutex> lock(Sync_Mutex);
+            syncs = Sync_Threads;
+        }
+        ASSERT_FALSE(syncs.empty());
+        for (const std::thread::id& t : syncs) EXPECT_NE(t, screen) << "a sync held the screen's thread";
+        if (fails) {
+            // The PDF's one sync failed: reported with its reason, not again.
+            EXPECT_EQ(syncs.size(), 1u);
+            EXPECT_EQ(placed[0].error, EIO);
+            EXPECT_EQ(finished[0].error, EIO);
+            EXPECT_EQ(Kit_Read_File(preview.pdf_final), former);
+            EXPECT_FALSE(Kit_Exists(preview.pdf));
+        } else {
+            EXPECT_NE(Kit_Read_File(preview.pdf_final), former);
+        }
+        EXPECT_EQ(Temporaries_Beside(preview.pdf), 0);
+        std::remove(preview.pdf_final.c_str());
+    }
 }
 
 // Closed before its work is done, at once after page 1: while the layout
