@@ -654,7 +654,10 @@ std::vector<std::vector<Segment>> Chains(const std::u32string& raw) {
     return out;
 }
 
+// A chapter's values by symbol: "symbol = value" under the symbol's name,
+// a figure printed for it in a figures row under the name and BESIDE.
 using Definitions = std::map<std::string, std::vector<Iv>>;
+const std::string BESIDE = "\x02";
 
 // Every value the chapter prints for a symbol: "symbol = ... = value" and
 // the figures printed for it beside a formula.
@@ -676,7 +679,7 @@ void Collect(const std::vector<std::vector<Segment>>& chains, Definitions& defs)
                 std::vector<std::string> ignored;
                 if (Align(*chain[i].node, *chain[k].node, bound, ignored))
                     for (const auto& [name, v] : bound)
-                        if (name.back() != '\x01') defs[name].push_back(v);
+                        if (name.back() != '\x01') defs[name + BESIDE].push_back(v);
                 break;
             }
         }
@@ -705,8 +708,10 @@ bool Known(const Scope& scope, const std::string& raw) {
         while (!stem.empty() && (stem.back() == ',' || stem.back() == '_')) stem.pop_back();
     }
     for (const Definitions* defs : scope) {
-        if (defs->count(name) || defs->count(raw)) return true;
-        for (const auto& [key, values] : *defs) {
+        if (defs->count(name) || defs->count(raw) || defs->count(name + BESIDE) || defs->count(raw + BESIDE)) return true;
+        for (const auto& entry : *defs) {
+            std::string key = entry.first;
+            if (!key.empty() && key.back() == BESIDE[0]) key.pop_back();
             if (key.size() > name.size() && key.compare(0, name.size(), name) == 0 && key[name.size()] == ' ')
                 return true;
             if (!stem.empty() && key == stem) return true;  // printed under each sheathing's heading
@@ -722,7 +727,9 @@ bool Known(const Scope& scope, const std::string& raw) {
 // prints for the symbol, when it prints one.
 bool Unique(const Scope& scope, const std::string& name, Iv& out) {
     for (const Definitions* defs : scope) {
+        // What the chapter states for the symbol, else what its figures rows put for it.
         auto it = defs->find(name);
+        if (it == defs->end() || it->second.empty()) it = defs->find(name + BESIDE);
         if (it == defs->end() || it->second.empty()) continue;
         out = it->second[0];
         for (const Iv& v : it->second)

@@ -107,6 +107,62 @@ protected:
     }
 };
 
+// --- the checker on lines worked by hand ------------------------------
+
+// A list of one chapter holding the lines (UTF-8, the list's markup).
+std::string One_Chapter(const std::vector<std::string>& lines) {
+    std::string text = "#SHOWPARA\n0x0\n7\n-1\n ╬@2.1. Kapitel\n";
+    for (const std::string& l : lines) text += " " + l + "\n";
+    return cp437::From_Utf8(text + "#END_OF_TEXT\n0x0\n-1\n");
+}
+
+// Each case: lines of one chapter, and the fault expected on the line
+// named ("" none). By hand: 14.250 / (2.500 ∙ 6.65) = 0.857; min = 6.65;
+// √0.7 = 0.8367; 150 ∙ 1.83³ = 919.3 (1155 is 0.3 ∙ 800 ∙ 1.83^2.6, not
+// 150 d³); 2 ∙ 0.7 ∙ 1.2 ∙ 386.1 = 648.6, within the rounding of 386.1
+// (648.56 to 648.73) 648.7; 0.142 + 2.764 + 2600/2500 ∙ 14.250 = 17.726.
+TEST_F(List_Equations, TheCheckerRebuildsLinesWorkedByHand) {
+    struct Case {
+        std::vector<std::string> lines;
+        int line;           // the line of the fault, counted in the chapter from 1; 0 none
+        const char* what;   // part of its message
+    };
+    const Case cases[] = {
+        {{"U = |F╬\\v,d╬r| / (B f╬\\v0d╬r) = 14.250 kN / (2.500 m ∙ 6.65 kN/m) = 0.86"}, 0, ""},
+        {{"U = |F╬\\v,d╬r| / (B f╬\\v0d╬r) = 14.250 kN / (2.500 m ∙ 6.65 kN/m) = 0.87"}, 1, "the figures give"},
+        {{"f = min(6.65; 25.89; 21.75) = 6.65 N/mm (Verbindungsmittel)"}, 0, ""},
+        {{"f = min(6.65; 25.89; 21.75) = 21.75 N/mm"}, 1, "the figures give"},
+        {{"k╬\\mod╬r = √(0.700 ∙ 1.000) = 0.837"}, 0, ""},
+        {{"k╬\\mod╬r = √(0.700 ∙ 1.000) = 0.845"}, 1, "the figures give"},
+        {{"d = 1.83 mm", "M╬\\yk╬r = 919 Nmm = 150 d╬/3╬r"}, 0, ""},
+        {{"d = 1.83 mm", "M╬\\yk╬r = 1155 Nmm = 150 d╬/3╬r"}, 2, "the formula with the chapter's values"},
+        {{"M╬\\yk╬r = 919 Nmm = 150 d╬/3╬r"}, 1, "no value of d"},
+        {{"F╬\\v,Rk╬r = 2 ∙ 0.7 ∙ 1.2 ∙ 386.1 N = 648.7 N je Klammer"}, 0, ""},
+        {{"F╬\\v,Rk╬r = 2 ∙ 0.7 ∙ 1.2 ∙ 386.1 N = 648.9 N je Klammer"}, 1, "the figures give"},
+        {{"F╬\\Rand╬r = 0.142 kN, A = 2.764 kN, F╬\\v,d╬r = 14.250 kN, H = 2600 mm, B = 2500 mm",
+          "ΣF = F╬\\Rand╬r + A + H/B |F╬\\v,d╬r| = 0.142 + 2.764 + 2600/2500 ∙ 14.250 = 17.725 kN"}, 0, ""},
+        {{"F╬\\Rand╬r = 0.142 kN, A = 2.764 kN, F╬\\v,d╬r = 14.250 kN, H = 2600 mm, B = 2500 mm",
+          "ΣF = F╬\\Rand╬r + A + H/B |F╬\\v,d╬r| = 0.142 + 2.864 + 2600/2500 ∙ 14.250 = 17.825 kN"}, 2,
+         "the figures put 2.8635..2.8645 for A"},
+        {{"f╬\\c90d╬r = 1.2 k╬\\mod╬r f╬\\c90k╬r / γ╬\\M╬r = 1.3 ∙ 1.000 ∙ 2.50 / 1.30 = 2.50 N/mm╬/2╬r"}, 1,
+         "factor 1.2 of the formula is printed as 1.3"},
+        {{"E╬\\d╬r = E╬\\0,mean╬r / γ╬\\M╬r = 0 / 0.00 = 0.0 N/mm╬/2╬r"}, 1, "divide by a printed zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const List_Check_Report r = List_Check_Text(One_Chapter(c.lines));
+        if (c.line == 0) {
+            EXPECT_TRUE(r.faults.empty()) << List_Check_Describe(r);
+            EXPECT_GE(r.equations + r.symbols, 1);
+            continue;
+        }
+        bool found = false;
+        for (const List_Check_Fault& f : r.faults)
+            found = found || (f.line == 5 + c.line && f.chapter == "2.1. Kapitel" && f.what.find(c.what) != std::string::npos);
+        EXPECT_TRUE(found) << List_Check_Describe(r);
+    }
+}
+
 // --- the shipped sample and the reference lists ------------------------
 
 TEST_F(List_Equations, EveryReferenceListOfTheTreeHolds) {
