@@ -239,9 +239,11 @@ TEST_F(List_Equations, AWrongFigurePlantedInAnyChapterIsNamedWithItsChapterAndLi
         int line = 1;
         for (std::size_t i = 0; i < at; ++i) line += planted[i] == '\n';
         const List_Check_Report r = List_Check_Text(cp437::From_Utf8(planted));
-        bool named = false;
-        for (const List_Check_Fault& f : r.faults) named = named || (f.chapter == p.chapter && f.line == line);
+        const List_Check_Fault* named = nullptr;
+        for (const List_Check_Fault& f : r.faults)
+            if (!named && f.chapter == p.chapter && f.line == line) named = &f;
         EXPECT_TRUE(named) << "line " << line << "\n" << List_Check_Describe(r);
+        if (named) std::printf("  planted %-28s %s, line %d: %s\n", p.wrong, p.chapter, line, named->what.c_str());
     }
 }
 
