@@ -92,6 +92,19 @@ bool Is_Short_Word(const std::string& w, char32_t next) {
     return false;
 }
 
+// Whether the symbol that starts at `at` carries the index i ("Gdi",
+// "Ku,di", "ti").
+bool Indexed_After(const std::u32string& t, std::size_t at) {
+    std::size_t k = at;
+    while (k < t.size() && Letter(t[k])) ++k;
+    std::u32string name = t.substr(at, k - at);
+    if (k + 1 < t.size() && t[k] == MARK && t[k + 1] == U'\\') {
+        const std::size_t end = t.find(MARK, k + 2);
+        name = t.substr(k + 2, (end == std::u32string::npos ? t.size() : end) - k - 2);
+    }
+    return name.size() > 1 && name.back() == U'i';
+}
+
 std::vector<Tok> Lex(const std::u32string& t) {
     std::vector<Tok> out;
     std::vector<bool> function_parens;  // per open "(": whether it opens min( or max(
@@ -186,6 +199,9 @@ std::vector<Tok> Lex(const std::u32string& t) {
             while (k < t.size() && t[k] == U' ') ++k;
             if (word == "Σ" && k < t.size() && t[k] == U'(') {
                 // "Σ (Ku,di B² / (Li av,i))": a sum over the sheathings.
+                push_op(U'Σ');
+            } else if (word == "Σ" && next == U' ' && j + 1 < t.size() && Letter(t[j + 1]) && Indexed_After(t, j + 1)) {
+                // "B Σ Gdi ti": a sum over the index of the product after it.
                 push_op(U'Σ');
             } else if (word == "Σ" && next == U' ' && j + 1 < t.size() && Letter(t[j + 1])) {
                 // "Σ u": the sum's sign and its symbol are one name.
@@ -378,7 +394,8 @@ struct Parser {
         }
         if (k.k == OP && (k.op == U'√' || k.op == U'Σ')) {
             ++i;
-            P inner = Primary();
+            // A sum runs over the whole product after its sign.
+            P inner = k.op == U'Σ' ? Term() : Primary();
             if (failed) return nullptr;
             return Make2(k.op == U'Σ' ? Node::Sum : Node::Sqrt, std::move(inner), nullptr);
         }
@@ -403,6 +420,10 @@ struct Parser {
             ++i;
             P n = Unary();
             if (failed) return nullptr;
+            if (n->type == Node::Num) {  // a negative figure: "-14.250"
+                n->value = {-n->value.hi, -n->value.lo, true};
+                return n;
+            }
             return Make2(Node::Neg, std::move(n), nullptr);
         }
         return Primary();
@@ -516,7 +537,28 @@ Iv Eval(const Node& n, const Env* env) {
             if (a.hi <= 0) return {-a.hi, -a.lo, true};
             return {0, std::max(-a.lo, a.hi), true};
         }
-        case Node::Sum: return Bad();  // over an index: its terms are not printed
+        case Node::Sum: {
+            // Over the index: "X#1", "X#2" of the environment are X for i = 1, 2.
+            if (!env) return Bad();
+            Iv total{0, 0, true};
+            int terms = 0;
+            for (int index = 1; index <= 9; ++index) {
+                Env each = *env;
+                bool any = false;
+                const std::string tag = "#" + std::to_string(index);
+                for (const auto& [key, v] : *env)
+                    if (key.size() > tag.size() && key.compare(key.size() - tag.size(), tag.size(), tag) == 0) {
+                        each[key.substr(0, key.size() - tag.size())] = v;
+                        any = true;
+                    }
+                if (!any) break;
+                const Iv term = Eval(*n.kids[0], &each);
+                if (!term.ok) return Bad();
+                total = {total.lo + term.lo, total.hi + term.hi, true};
+                ++terms;
+            }
+            return terms ? total : Bad();
+        }
         case Node::Min: case Node::Max: {
             Iv r = kid(0);
             for (std::size_t i = 1; i < n.kids.size() && r.ok; ++i) {
@@ -566,6 +608,7 @@ std::string Figure(const Iv& v) {
 // of the figures row; false when the two differ in shape. A constant of
 // the formula that the figures print otherwise is a fault.
 using Collapsed = std::vector<std::pair<const Node*, Iv>>;
+const std::string ABSOLUTE = "\x03";  // a figure printed for the amount of the symbol
 bool Align(const Node& f, const Node& g, Env& bound, std::vector<std::string>& faults, Collapsed* collapsed = nullptr) {
     if (f.type == Node::Sym) {
         if (g.type == Node::Neg && g.kids[0]->type == Node::Num) {
@@ -576,7 +619,13 @@ bool Align(const Node& f, const Node& g, Env& bound, std::vector<std::string>& f
         bound[f.name] = g.value;
         return true;
     }
-    if (f.type == Node::Abs && g.type != Node::Abs) return Align(*f.kids[0], g, bound, faults);
+    if (f.type == Node::Abs && g.type != Node::Abs) {
+        // "|Fv,d|" printed as 14.250: the figure is the amount (ABSOLUTE).
+        Env inner;
+        if (!Align(*f.kids[0], g, inner, faults, collapsed)) return false;
+        for (const auto& [name, v] : inner) bound[name.back() == '\x01' ? name : name + ABSOLUTE] = v;
+        return true;
+    }
     if (f.type == Node::Num) {
         if (g.type != Node::Num) return false;
         if (!Meet(f.value, g.value))
@@ -679,7 +728,7 @@ void Collect(const std::vector<std::vector<Segment>>& chains, Definitions& defs)
                 std::vector<std::string> ignored;
                 if (Align(*chain[i].node, *chain[k].node, bound, ignored))
                     for (const auto& [name, v] : bound)
-                        if (name.back() != '\x01') defs[name + BESIDE].push_back(v);
+                        if (name.back() != '\x01' && name.back() != ABSOLUTE[0]) defs[name + BESIDE].push_back(v);
                 break;
             }
         }
@@ -736,6 +785,34 @@ bool Unique(const Scope& scope, const std::string& name, Iv& out) {
             if (!Meet(v, out)) return false;
         for (const Iv& v : it->second) out = {std::max(out.lo, v.lo), std::min(out.hi, v.hi), true};
         if (out.lo > out.hi) out.lo = out.hi = it->second[0].lo;
+        return true;
+    }
+    return false;
+}
+
+// The values of a symbol of the index i for i = 1, 2 into env as
+// "name#1", "name#2": its numbered symbols ("L1", "L2"), else the values
+// the chapter states for its stem in their order (one under each
+// sheathing's heading: "Ku,d = 147.2 ...", "Ku,d = 134.1 ...").
+bool Index_Values(const Scope& scope, const std::string& name, Env& env) {
+    if (name.size() < 2 || name.back() != 'i') return false;
+    std::string stem = name.substr(0, name.size() - 1);
+    while (!stem.empty() && (stem.back() == ',' || stem.back() == '_')) stem.pop_back();
+    for (const Definitions* defs : scope) {
+        std::vector<Iv> values;
+        for (int index = 1; index <= 2; ++index)
+            for (const char* joint : {"", "_", ","}) {
+                auto it = defs->find(stem + joint + std::to_string(index));
+                if (it != defs->end() && !it->second.empty() && static_cast<int>(values.size()) < index)
+                    values.push_back(it->second[0]);
+            }
+        if (values.size() < 2) {
+            auto it = defs->find(stem);
+            if (it != defs->end() && it->second.size() == 2) values = it->second;
+        }
+        if (values.size() != 2) continue;
+        env[name + "#1"] = values[0];
+        env[name + "#2"] = values[1];
         return true;
     }
     return false;
@@ -818,14 +895,21 @@ void Check_Chain(const std::vector<Segment>& chain, const Scope& defs, const Lin
             }
             for (const std::string& name : names) {
                 ++report.symbols;
-                if (aligned && bound.count(name)) {
+                const bool amount = !bound.count(name) && bound.count(name + ABSOLUTE);
+                if (aligned && (bound.count(name) || amount)) {
+                    const Iv figure = amount ? bound[name + ABSOLUTE] : bound[name];
+                    const auto magnitude = [](const Iv& v) {
+                        return v.lo >= 0 ? v : (v.hi <= 0 ? Iv{-v.hi, -v.lo, true} : Iv{0, std::max(-v.lo, v.hi), true});
+                    };
                     // Against the value printed in the chapter and in each
                     // chapter above it (a head that prints 0 where its
                     // combinations use 1.25).
                     for (const Definitions* level : defs) {
                         Iv printed;
-                        if (Unique({level}, name, printed) && !Meet_Scaled(bound[name], printed)) {
-                            fault("the figures put " + Figure(bound[name]) + " for " + name + ", the chapter prints " +
+                        if (!Unique({level}, name, printed)) continue;
+                        if (amount) printed = magnitude(printed);
+                        if (!Meet_Scaled(figure, printed)) {
+                            fault("the figures put " + Figure(figure) + " for " + name + ", the chapter prints " +
                                   name + " = " + Figure(printed));
                             break;
                         }
@@ -838,8 +922,8 @@ void Check_Chain(const std::vector<Segment>& chain, const Scope& defs, const Lin
             bool all = true;
             for (const std::string& name : names) {
                 Iv v;
-                if (!Unique(defs, name, v)) all = false;
-                else env[name] = v;
+                if (Unique(defs, name, v)) env[name] = v;
+                else if (!Index_Values(defs, name, env)) all = false;
             }
             // "min(a; b; c) = min(6.65; 25.89; 21.75)": each candidate from
             // the chapter's values.

@@ -51,6 +51,8 @@ const Open_Fault Open_Faults[] = {
     {"design-load heads print zeros (0 / 0.00)", "divide by a printed zero", "", ""},
     {"design-load heads print the values of another combination than the one below (zeros, seismic γM)",
      ", the chapter prints", "", "Lastkombination"},
+    {"design-load heads print the values of another combination than the one below (zeros, seismic γM)",
+     "with the chapter's values", "", "Lastkombination"},
     {"two sheathings in design-load mode: Ku,d, av, t, Gd (Kser, Gmean) of each sheathing not printed",
      "no value of ", "Zwei Beplankungen als Federn", ""},
 };
@@ -147,6 +149,17 @@ TEST_F(List_Equations, TheCheckerRebuildsLinesWorkedByHand) {
         {{"f╬\\c90d╬r = 1.2 k╬\\mod╬r f╬\\c90k╬r / γ╬\\M╬r = 1.3 ∙ 1.000 ∙ 2.50 / 1.30 = 2.50 N/mm╬/2╬r"}, 1,
          "factor 1.2 of the formula is printed as 1.3"},
         {{"E╬\\d╬r = E╬\\0,mean╬r / γ╬\\M╬r = 0 / 0.00 = 0.0 N/mm╬/2╬r"}, 1, "divide by a printed zero"},
+        // Two sheathings as springs side by side, summed over the index:
+        // (147.2 + 134.1) ∙ 2500² / (10200 ∙ 75) = 2298.2 N/mm, 14250 / 2298.2 = 6.20 mm.
+        {{"Beplankung 1: K╬\\u,d╬r = 147.2 N/mm, a╬\\v╬r = 75 mm", "Beplankung 2: K╬\\u,d╬r = 134.1 N/mm, a╬\\v╬r = 75 mm",
+          "F = 14250 N, B = 2500 mm, L╬\\1╬r = 10200 mm, L╬\\2╬r = 10200 mm",
+          "u╬\\k╬r = F / Σ (K╬\\u,d╬r╬\\i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)) = 6.20 mm"}, 0, ""},
+        {{"Beplankung 1: K╬\\u,d╬r = 147.2 N/mm, a╬\\v╬r = 75 mm", "Beplankung 2: K╬\\u,d╬r = 134.1 N/mm, a╬\\v╬r = 75 mm",
+          "F = 14250 N, B = 2500 mm, L╬\\1╬r = 10200 mm, L╬\\2╬r = 10200 mm",
+          "u╬\\k╬r = F / Σ (K╬\\u,d╬r╬\\i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)) = 6.90 mm"}, 4, "the formula with the chapter's values"},
+        // A negative figure stated, its amount used: F = -14.250 kN, |F| = 14250 N.
+        {{"F╬\\v,d╬r = -14.250 kN", "F = |F╬\\v,d╬r| = 14250 N"}, 0, ""},
+        {{"F╬\\v,d╬r = -14.250 kN", "F = |F╬\\v,d╬r| = 12250 N"}, 2, "the formula with the chapter's values"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
