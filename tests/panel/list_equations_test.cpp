@@ -176,6 +176,32 @@ TEST_F(List_Equations, TheCheckerRebuildsLinesWorkedByHand) {
     }
 }
 
+// Truncated and garbled lists: the checker reads every prefix of a real
+// list and lists with bytes changed at random (fixed seed) to the end,
+// whatever their markup, brackets and numbers become.
+TEST_F(List_Equations, TruncatedAndGarbledListsAreReadToTheEnd) {
+    Read_Sample();
+    const std::string list = List();
+    ASSERT_FALSE(list.empty());
+    const std::size_t chapter = list.find("Verbindungsmittel Beplankung 1");
+    ASSERT_NE(chapter, std::string::npos);
+    for (std::size_t end = chapter; end < list.size(); end += 499) List_Check_Text(list.substr(0, end));
+    unsigned long long seed = 7;
+    const char specials[] = "()|;=,:-+/.0123456789\xCE\\/r\x0A \xFB\xF9";
+    for (int round = 0; round < 200; ++round) {
+        std::string garbled = list.substr(chapter);
+        for (int k = 0; k < 40; ++k) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            const std::size_t at = static_cast<std::size_t>(seed >> 33) % garbled.size();
+            garbled[at] = specials[(seed >> 20) % (sizeof specials - 1)];
+        }
+        const List_Check_Report r = List_Check_Text(garbled);
+        EXPECT_GE(r.lines, 0);
+    }
+    EXPECT_EQ(List_Check_Text("").lines, 0);
+    EXPECT_EQ(List_Check_Text("#SHOWPARA\n ╬").faults.size(), 0u);
+}
+
 // --- the shipped sample and the reference lists ------------------------
 
 TEST_F(List_Equations, EveryReferenceListOfTheTreeHolds) {
