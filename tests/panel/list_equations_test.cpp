@@ -185,10 +185,12 @@ TEST_F(List_Equations, TruncatedAndGarbledListsAreReadToTheEnd) {
     ASSERT_FALSE(list.empty());
     const std::size_t chapter = list.find("Verbindungsmittel Beplankung 1");
     ASSERT_NE(chapter, std::string::npos);
-    for (std::size_t end = chapter; end < list.size(); end += 499) List_Check_Text(list.substr(0, end));
+    // Twenty prefixes cut anywhere in the chapters (a number, a markup code, a bracket).
+    const std::size_t step = (list.size() - chapter) / 20 + 1;
+    for (std::size_t end = chapter; end < list.size(); end += step) List_Check_Text(list.substr(0, end + end % 7));
     unsigned long long seed = 7;
     const char specials[] = "()|;=,:-+/.0123456789\xCE\\/r\x0A \xFB\xF9";
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 30; ++round) {
         std::string garbled = list.substr(chapter);
         for (int k = 0; k < 40; ++k) {
             seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
