@@ -500,6 +500,11 @@ void Make_Panel(const Row& r) {
     // Loads.
     p.input_mode = r[LOADS] == 0;
     if (r[LOADS] == 0) {
+        // The serviceability table is entered in both modes: here with its
+        // rows in order, an empty first row or an empty row between (by
+        // the edges and the wind, so that each layout meets each mode).
+        Design_Rows(p.service_table, (r[EDGES] + r[WIND] + r[SERVICE]) % 3, 6.0 * wind, false,
+                    r[RIBS] == 0 ? 0.21 : 0.7);
         for (Load_Case_Record& lc : p.load_cases) lc.f_v *= wind;
         Load_Case_Record& six = p.load_cases[5];
         six.active = r[SEISMIC];
