@@ -554,6 +554,8 @@ TEST_F(List_Equations, EveryEquationOfEveryListOfThePanelMatrixHolds) {
                 rows.size(), lists, refused, equations, symbols, faults, seconds);
     for (const auto& [code, n] : codes) std::printf("  analysis code %d: %d panels\n", code, n);
     Print_Named(named);
+    for (const Open_Fault& o : Open_Faults)
+        if (!named.count(o.name)) std::printf("  no longer met (the row can go): %s\n", o.name);
     // Every panel of the matrix is one the program designs.
     EXPECT_EQ(refused, 0);
 }
