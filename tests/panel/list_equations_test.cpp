@@ -302,10 +302,11 @@ enum Factor {
     RIBS,        // two ribs (no inner), inner ribs as the outer, inner ribs of their own width
     EDGES,       // shear-stiff, not
     WIND,        // from the left, from the right
-    PRINT,       // every combination with every table, the governing one only
+    PRINT,       // every combination with drawings, anchors and annex table; the governing one only;
+                 // the governing one with anchors and annex table; every combination, nothing else
     FACTORS
 };
-const int Levels[FACTORS] = {4, 3, 5, 2, 6, 3, 2, 3, 2, 2, 2};
+const int Levels[FACTORS] = {4, 3, 5, 2, 6, 3, 2, 3, 2, 2, 4};
 const char* const Factor_Names[FACTORS] = {"loads", "method", "fastener", "sheathings", "material", "class",
                                            "seismic", "ribs", "edges", "wind", "print"};
 using Row = std::vector<int>;
@@ -517,8 +518,12 @@ void Make_Panel(const Row& r) {
         Design_Rows(p.design_table, r[LOADS] - 1, 9.0 * wind, r[SEISMIC], scale);
         Design_Rows(p.service_table, r[LOADS] - 1, 6.0 * wind, false, scale * 0.7);
     }
-    // Print settings: every combination and every table, or the governing one only.
-    p.print_settings.print_options = r[PRINT] == 0 ? 0x77 : (1 << PRINT_GOVERNING_ONLY);
+    // Print settings.
+    const int governing = 1 << PRINT_GOVERNING_ONLY;
+    const int tables = (1 << PRINT_ANCHORS_SLS) | (1 << PRINT_ANCHORS_ULS) | (1 << PRINT_ANNEX_PARAMETERS);
+    const int drawings = (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
+    const int options[4] = {drawings | tables, governing, governing | tables, 0};
+    p.print_settings.print_options = options[r[PRINT]];
 }
 
 TEST_F(List_Equations, EveryEquationOfEveryListOfThePanelMatrixHolds) {
