@@ -103,9 +103,12 @@ double Staple_Factor(int kind, int material_1, double d) {
 }  // namespace
 
 double Vm_Get_Yield_Moment(int kind, int steel_kind, int use_thread_diameter, double d,
-                           double f_u) {
-    if (kind == VMKAT_STAPLE) return Vm_Calc_Yield_Moment_Cubic(d);
-    return Vm_Get_Required_Thickness_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
+                           double f_u, int* rule) {
+    if (kind == VMKAT_STAPLE) {
+        if (rule) *rule = VM_MY_RULE_STAPLE;
+        return Vm_Calc_Yield_Moment_Cubic(d);
+    }
+    return Vm_Get_Required_Thickness_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u, rule);
 }
 
 int Vm_Calc_Johansen_Timber_1(int method, int shear_planes, double d, double l, double theta,
@@ -121,7 +124,8 @@ int Vm_Calc_Johansen_Timber_1(int method, int shear_planes, double d, double l, 
                                                 alpha_2, t1, t2, rho_1, rho_2, material_1,
                                                 material_2, grade_1, grade_2, user, user);
     result->hint_code = code;
-    const double m_y = Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
+    int m_y_rule = VM_MY_RULE_NONE;
+    const double m_y = Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u, &m_y_rule);
     double t2_ef = t2;
     const Shear shear = Shear_Of(kind, shear_planes, d, l, theta, t1, t2, &t2_ef);
 
@@ -132,6 +136,7 @@ int Vm_Calc_Johansen_Timber_1(int method, int shear_planes, double d, double l, 
         return Vm_Get_Gamma_M_Of_Equation(equation);
     };
     result->m_y_rk = m_y;
+    result->yield_moment_rule = m_y_rule;
     result->f_u = f_u;
     result->f_h1_k = f_h1;
     result->f_h2_k = f_h2;
@@ -191,7 +196,8 @@ int Vm_Calc_Johansen_Timber_Rope(int method, int shear_planes, double d, double 
                                                 alpha_2, t1, t2, rho_1, rho_2, material_1,
                                                 material_2, grade_1, grade_2, user, user);
     result->hint_code = code;
-    const double m_y = Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
+    int m_y_rule = VM_MY_RULE_NONE;
+    const double m_y = Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u, &m_y_rule);
     double t2_ef = t2;
     const Shear shear = Shear_Of(kind, shear_planes, d, l, theta, t1, t2, &t2_ef);
 
@@ -202,6 +208,7 @@ int Vm_Calc_Johansen_Timber_Rope(int method, int shear_planes, double d, double 
         return Vm_Get_Gamma_M_Of_Equation(equation);
     };
     result->m_y_rk = m_y;
+    result->yield_moment_rule = m_y_rule;
     result->f_u = f_u;
     result->f_h1_k = f_h1;
     result->f_h2_k = f_h2;
@@ -284,12 +291,14 @@ int Vm_Calc_Johansen_Timber_2_Modes(double gamma_m_1, double gamma_m_2, double g
                                                 material_2, grade_1, grade_2, user, user);
     const double f_h1_d = gamma_m_1 > 0.0 ? Num_Finite_Or_Zero(k_mod_1 * f_h1 / gamma_m_1) : 0.0;
     const double f_h2_d = gamma_m_2 > 0.0 ? Num_Finite_Or_Zero(k_mod_2 * f_h2 / gamma_m_2) : 0.0;
-    const double m_y = Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
+    int m_y_rule = VM_MY_RULE_NONE;
+    const double m_y = Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u, &m_y_rule);
     const double m_y_d = gamma_m_connection > 0.0 ? Num_Finite_Or_Zero(m_y / gamma_m_connection) : 0.0;
     double t2_ef = t2;
     const Shear shear = Shear_Of(kind, shear_planes, d, l, theta, t1, t2, &t2_ef);
 
     result->m_y_d = m_y_d;
+    result->yield_moment_rule = m_y_rule;
     result->f_u = f_u;
     result->f_h1_d = f_h1_d;
     result->f_h2_d = f_h2_d;

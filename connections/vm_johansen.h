@@ -14,8 +14,9 @@
 // Yield moment M_y,Rk (N·mm) by fastener kind: wood screws 0.15 f_u d^2.6,
 // staples 150 d³, approval screws by their rule, kind 46 3500/5000, a bolt
 // with use_thread_diameter 0.3 f_u d_s^2.6, every other kind 0.3 f_u d^2.6.
+// rule, when given, receives the rule taken (VM_MY_RULE_*).
 double Vm_Get_Yield_Moment(int kind, int steel_kind, int use_thread_diameter, double d,
-                           double f_u);
+                           double f_u, int* rule = nullptr);
 
 // Characteristic form. Writes f_v_rk_pin (capacity of one shear plane, the
 // rope-effect share `rope_effect` of the result taken off the pure embedding

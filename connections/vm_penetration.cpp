@@ -125,15 +125,30 @@ double Required_2_Single(double d, int kind, int predrilled, int steel_kind, int
 double Vm_Get_SPAX_Table_Yield_Moment(double d) { return Look_Up(Spax_Table, d); }
 
 double Vm_Get_Required_Thickness_Yield_Moment(int kind, int steel_kind, int core_diameter,
-                                              double d, double f_u) {
-    if ((kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX)
+                                              double d, double f_u, int* rule) {
+    int dummy = 0;
+    int& used = rule ? *rule : dummy;
+    if ((kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX) {
+        used = VM_MY_RULE_TABLE;
         return steel_kind ? Vm_Get_SPAX_Stainless_Yield_Moment(d) : Vm_Get_SPAX_Yield_Moment(d);
-    if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK || kind == VMKAT_USER_ASSY)
+    }
+    if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK || kind == VMKAT_USER_ASSY) {
+        used = VM_MY_RULE_TABLE;
         return steel_kind ? Vm_Get_ASSY_Stainless_Yield_Moment(d) : Vm_Get_ASSY_Yield_Moment(d);
-    if (kind == VMKAT_SIMPSON_CSA) return d < 4.1 ? 3500.0 : 5000.0;
-    if (kind == VMKAT_BOLT && core_diameter)
+    }
+    if (kind == VMKAT_SIMPSON_CSA) {
+        used = VM_MY_RULE_FIXED;
+        return d < 4.1 ? 3500.0 : 5000.0;
+    }
+    if (kind == VMKAT_BOLT && core_diameter) {
+        used = VM_MY_RULE_CORE;
         return Vm_Calc_Yield_Moment_Nail(f_u, Vm_Get_Bolt_Core_Diameter(d));
-    if (Vm_Is_Wood_Screw(kind)) return Vm_Calc_Yield_Moment_Screw(f_u, d);
+    }
+    if (Vm_Is_Wood_Screw(kind)) {
+        used = VM_MY_RULE_SCREW;
+        return Vm_Calc_Yield_Moment_Screw(f_u, d);
+    }
+    used = VM_MY_RULE_NAIL;
     return Vm_Calc_Yield_Moment_Nail(f_u, d);
 }
 

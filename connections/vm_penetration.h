@@ -138,5 +138,6 @@ double Vm_Get_SPAX_Table_Yield_Moment(double d);
 // Yield moment of the required-thickness rule: wood screws 0.15 f_u d^2.6,
 // approval screws by their rule, kind 46 3500/5000, a bolt with
 // core_diameter from its core diameter, every other kind 0.3 f_u d^2.6.
+// rule, when given, receives the rule taken (VM_MY_RULE_*).
 double Vm_Get_Required_Thickness_Yield_Moment(int kind, int steel_kind, int core_diameter,
-                                              double d, double f_u);
+                                              double d, double f_u, int* rule = nullptr);

@@ -210,6 +210,33 @@ struct Vm_Result {
     double legs;
     double crown_factor;
     double edge_increase;
+    // The rule m_y_rk was formed by (VM_MY_RULE_*), handed out with it.
+    int yield_moment_rule;
+    // How the simplified method formed f_v_rk_pin before the increase of
+    // panel-edge fasteners: simplified_panel_factor * simplified_legs *
+    // simplified_fibre_factor * simplified_reduction * simplified_beta_factor *
+    // sqrt(2 m_y_rk simplified_f_h d), each factor 1 where its rule does not
+    // apply (the panel factor c of the board, the two legs of a staple, 0.7
+    // of gypsum fibre boards, sqrt(2 beta / (1 + beta)) of timber to
+    // timber). simplified_formed 0 where the simplified method did not run.
+    int simplified_formed;
+    double simplified_reduction;
+    double simplified_panel_factor;
+    double simplified_legs;
+    double simplified_fibre_factor;
+    double simplified_beta_factor;
+    double simplified_f_h;
+};
+
+// Rules of the characteristic yield moment.
+enum {
+    VM_MY_RULE_NONE = 0,
+    VM_MY_RULE_NAIL = 1,        // 0.3 f_u,k d^2.6
+    VM_MY_RULE_STAPLE = 2,      // 150 d^3, f_u,k does not enter
+    VM_MY_RULE_SCREW = 3,       // 0.15 f_u,k d^2.6
+    VM_MY_RULE_TABLE = 4,       // the approval's table by d
+    VM_MY_RULE_CORE = 5,        // 0.3 f_u,k d_core^2.6 (bolt core)
+    VM_MY_RULE_FIXED = 6,       // a fixed value of the product
 };
 
 // Partial factors of aluminium: gamma_m the material factor, gamma_m_bearing

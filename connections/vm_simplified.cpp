@@ -51,13 +51,29 @@ double Reduction(int kind, double f_u, int shear_planes, double d, double l, dou
     return k;
 }
 
-void Write_Common(Vm_Result* result, double f_u, double m_y, double f_h1, double f_h2, double k) {
+void Write_Common(Vm_Result* result, double f_u, double m_y, double f_h1, double f_h2, double k,
+                  int m_y_rule = VM_MY_RULE_NAIL) {
     if (!result) return;
     result->f_u = f_u;
     result->m_y_rk = m_y;
+    result->yield_moment_rule = m_y_rule;
     result->f_h1_k = f_h1;
     result->f_h2_k = f_h2;
     result->reduction = k;
+}
+
+// The factors of the simplified rule, handed out with the capacity they
+// formed: capacity = c * legs * fibre * k * beta_factor * sqrt(2 M_y f_h d)
+// (k kept apart: a later routine of the design may set reduction anew).
+void Hand_Out_Rule(Vm_Result* result, double c, double legs, double fibre, double k, double beta_factor, double f_h) {
+    if (!result) return;
+    result->simplified_formed = 1;
+    result->simplified_reduction = k;
+    result->simplified_panel_factor = c;
+    result->simplified_legs = legs;
+    result->simplified_fibre_factor = fibre;
+    result->simplified_beta_factor = beta_factor;
+    result->simplified_f_h = f_h;
 }
 
 }  // namespace
@@ -95,6 +111,7 @@ double Vm_Calc_Nail_Capacity_Simplified(int shear_planes, double d, double l, do
     if (result) {
         result->f_v_rk_pin = capacity;
         Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+        Hand_Out_Rule(result, 1.0, 1.0, 1.0, k, 1.0, f_h1);
         result->hint_code = hint;
     }
     return capacity;
@@ -115,6 +132,7 @@ double Vm_Calc_Fermacell_Nail_Capacity(double d, double l, double f_u, int predr
     k = Num_Positive_Or_Zero(k);
     const double capacity = Num_Positive_Or_Zero(0.7 * k * Base(m_y, f_h1, d));
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+    Hand_Out_Rule(result, 1.0, 1.0, 0.7, k, 1.0, f_h1);
     return capacity;
 }
 
@@ -132,6 +150,7 @@ double Vm_Calc_Fermacell_Staple_Capacity(double d, double l, double f_u, int ign
     k = Num_Positive_Or_Zero(k);
     const double capacity = Num_Positive_Or_Zero(2.0 * 0.7 * k * Base(m_y, f_h1, d));
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+    Hand_Out_Rule(result, 1.0, 2.0, 0.7, k, 1.0, f_h1);
     return capacity;
 }
 
@@ -164,6 +183,7 @@ double Vm_Calc_Panel_Nail_Capacity_Simplified(int shear_planes, double d, double
     }
     const double capacity = Num_Positive_Or_Zero(c * k * Base(m_y, f_h, d));
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+    Hand_Out_Rule(result, c, 1.0, 1.0, k, 1.0, f_h);
     if (result) result->panel_factor = c;
     return capacity;
 }
@@ -183,9 +203,12 @@ double Vm_Calc_Staple_Capacity_Simplified(int shear_planes, double d, double l, 
                                nullptr);
     double c = 0.0;
     double capacity = 0.0;
+    double rule_c = 0.0, rule_f = 0.0;
     if (Is_Osb_To_Fibreboard(material_1)) {
         c = Vm_Get_Panel_Factor(material_1, grade_1);
         capacity = c * 2.0 * k * Base(m_y, f_h1, d);
+        rule_c = c;
+        rule_f = 1.0;
     } else if (material_1 == MAT_NADELHOLZ_OHNE_KLASSE ||
                (material_1 >= MAT_NADELHOLZ && material_1 <= MAT_BSH_DIN)) {
         double beta = 0.0;
@@ -193,9 +216,12 @@ double Vm_Calc_Staple_Capacity_Simplified(int shear_planes, double d, double l, 
                              ? (f_h1 > 0.0 ? 1.0 : 0.0)
                              : Beta_Factor(f_h1, f_h2, &beta);
         capacity = 2.0 * k * f * Base(m_y, f_h1, d);
+        rule_c = 1.0;
+        rule_f = f;
     }
     capacity = Num_Positive_Or_Zero(capacity);
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+    Hand_Out_Rule(result, rule_c, 2.0, 1.0, k, rule_f, f_h1);
     if (result) result->panel_factor = c;
     return capacity;
 }
@@ -252,7 +278,8 @@ double Vm_Calc_Dowel_Capacity_Simplified(int shear_planes, double d, int steel_k
     const double capacity = Num_Positive_Or_Zero(k * f * Base(m_y, f_h1, d));
     if (result) {
         result->f_v_rk_pin = capacity;
-        Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+        Write_Common(result, f_u, m_y, f_h1, f_h2, k, core_diameter ? VM_MY_RULE_CORE : VM_MY_RULE_NAIL);
+        Hand_Out_Rule(result, 1.0, 1.0, 1.0, k, f, f_h1);
         result->beta = beta;
         result->hint_code = code;
         if (t1_req > result->t_req_1) result->t_req_1 = t1_req;
@@ -279,7 +306,8 @@ double Vm_Calc_Screw_Capacity_Simplified(int shear_planes, double d, double l, d
     const double f = Beta_Factor(f_h1, f_h2, &beta);
     const double capacity = Num_Positive_Or_Zero(k * f * Base(m_y, f_h1, d));
     if (result) {
-        Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+        Write_Common(result, f_u, m_y, f_h1, f_h2, k, VM_MY_RULE_SCREW);
+        Hand_Out_Rule(result, 1.0, 1.0, 1.0, k, f, f_h1);
         result->beta = beta;
         result->f_v_rk_pin = capacity;
     }
@@ -311,7 +339,8 @@ double Vm_Calc_Approval_Screw_Capacity_Simplified(int shear_planes, int kind, do
     const double f = Beta_Factor(f_h1, f_h2, &beta);
     const double capacity = Num_Positive_Or_Zero(k * f * Base(m_y, f_h1, d));
     if (result) {
-        Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+        Write_Common(result, f_u, m_y, f_h1, f_h2, k, VM_MY_RULE_TABLE);
+        Hand_Out_Rule(result, 1.0, 1.0, 1.0, k, f, f_h1);
         result->beta = beta;
         result->f_v_rk_pin = capacity;
     }
@@ -335,7 +364,8 @@ double Vm_Calc_Nail_Capacity_Beta(int shear_planes, double d, double l, double f
     const double f = Beta_Factor(f_h1, f_h2, &beta);
     const double capacity = Num_Positive_Or_Zero(k * f * Base(m_y, f_h1, d));
     if (result) {
-        Write_Common(result, f_u, m_y, f_h1, f_h2, k);
+        Write_Common(result, f_u, m_y, f_h1, f_h2, k, VM_MY_RULE_NAIL);
+        Hand_Out_Rule(result, 1.0, 1.0, 1.0, k, f, f_h1);
         result->beta = beta;
         result->f_v_rk_pin = capacity;
     }

@@ -31,8 +31,11 @@ constexpr int BAR_DIAMETER_COUNT = static_cast<int>(sizeof BAR_DIAMETERS / sizeo
 // of 10^-decimals (no leading zeros except "0").
 std::string Rounded_Digits(double magnitude, int decimals) {
     char buffer[64];
+    // Fifteen significant digits: a value formed two ways (-7.875 and
+    // -7.8749999999999991) rounds one way; the noise of the last bits of a
+    // double never decides the last place shown.
     std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
     std::string text(buffer, r.ptr);
     std::size_t e = text.find('e');
     int exponent = std::atoi(text.c_str() + e + 1);

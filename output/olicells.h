@@ -22,9 +22,10 @@
 // decimal point, no thousands separators), whatever the process locale is.
 //
 // Rounding: the value is rounded HALF AWAY FROM ZERO at the last place shown,
-// working on the shortest decimal form that reads back as the same double
-// (so 2.675 gives "2.68", 0.125 gives "0.13", 2.5 gives "3" and -2.5 gives
-// "-3"; printf would round the binary value or round exact halves to even).
+// working on its first fifteen significant digits (so 2.675 gives "2.68",
+// 0.125 gives "0.13", 2.5 gives "3" and -2.5 gives "-3", and -7.875 formed
+// as -7.8749999999999991 gives "-7.88" like -7.875 itself; printf would
+// round the binary value or round exact halves to even).
 // A result that reads as zero carries no minus sign ("0.00", never "-0.00").
 //
 // Modes:

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
 
+#include <string>
+
+#include "output/olicells.h"
 #include "output/oliwrite.h"
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
@@ -173,23 +177,155 @@ void Oli_Cut_Text(std::string* text, std::size_t max) {
     text->resize(i);
 }
 
+namespace {
+
+// One conversion of a printf format written with its argument into text.
+// Fixed-point conversions (%f, %lf, %F) round as the tables do (formatNumber:
+// half away from zero on fifteen significant digits), so that a value reads
+// the same in a paragraph and in a table; every other conversion goes to
+// snprintf as written. false on a format that cannot be read.
+bool Append_Conversion(std::string* text, const std::string& spec, char conversion, va_list* args) {
+    char buffer[512];
+    int n = 0;
+    const bool wide = spec.find('l') != std::string::npos;
+    const bool long_long = spec.find("ll") != std::string::npos;
+    const bool size = spec.find('z') != std::string::npos;
+    const bool star = spec.find('*') != std::string::npos;
+    // Not used by the list writers: refused rather than misread (the
+    // caller then formats the whole text with the library).
+    if (star || spec.find_first_of("jtL") != std::string::npos) return false;
+    switch (conversion) {
+    case 'd':
+    case 'i':
+        if (long_long) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, long long));
+        else if (size) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, std::ptrdiff_t));
+        else if (wide) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, long));
+        else n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, int));
+        break;
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'o':
+        if (long_long) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, unsigned long long));
+        else if (size) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, std::size_t));
+        else if (wide) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, unsigned long));
+        else n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, unsigned int));
+        break;
+    case 'c': n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, int)); break;
+    case 'p': n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, void*)); break;
+    case 's': {
+        const char* s = va_arg(*args, const char*);
+        if (spec == "%s") {
+            text->append(s ? s : "(null)");
+            return true;
+        }
+        n = std::snprintf(nullptr, 0, spec.c_str(), s);
+        if (n < 0) return false;
+        std::string whole(static_cast<std::size_t>(n) + 1, '\0');
+        std::snprintf(whole.data(), whole.size(), spec.c_str(), s);
+        whole.resize(static_cast<std::size_t>(n));
+        text->append(whole);
+        return true;
+    }
+    case 'f':
+    case 'F': {
+        const double value = va_arg(*args, double);
+        // Flags, width and precision of "%[flags][width][.precision][l]f".
+        std::size_t i = 1;
+        bool left = false, zero = false, plus = false, blank = false;
+        for (; i < spec.size() && std::strchr("-0+ #", spec[i]); ++i) {
+            left = left || spec[i] == '-';
+            zero = zero || spec[i] == '0';
+            plus = plus || spec[i] == '+';
+            blank = blank || spec[i] == ' ';
+        }
+        int width = 0, precision = 6;
+        for (; i < spec.size() && spec[i] >= '0' && spec[i] <= '9'; ++i) width = width * 10 + (spec[i] - '0');
+        if (i < spec.size() && spec[i] == '.') {
+            precision = 0;
+            for (++i; i < spec.size() && spec[i] >= '0' && spec[i] <= '9'; ++i) precision = precision * 10 + (spec[i] - '0');
+        }
+        if (!std::isfinite(value) || precision > 15) {
+            n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+            break;
+        }
+        std::string number;
+        formatNumber(value, OLI_NUMBER_FIXED, 0, 0, precision, &number);
+        if (number[0] != '-' && (plus || blank)) number.insert(number.begin(), plus ? '+' : ' ');
+        if (static_cast<int>(number.size()) < width) {
+            const std::size_t pad = static_cast<std::size_t>(width) - number.size();
+            if (left)
+                number.append(pad, ' ');
+            else if (zero)
+                number.insert(number[0] == '-' || number[0] == '+' || number[0] == ' ' ? 1 : 0, pad, '0');
+            else
+                number.insert(0, pad, ' ');
+        }
+        text->append(number);
+        return true;
+    }
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A': n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, double)); break;
+    default: return false;
+    }
+    if (n < 0) return false;
+    text->append(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
+    return true;
+}
+
+// The text of a printf format with its arguments, the fixed-point numbers
+// rounded as Append_Conversion says; -1 on a format it cannot read.
+int Format_Rounded(std::string* text, const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    bool ok = true;
+    for (const char* p = format; *p && ok; ++p) {
+        if (*p != '%') {
+            text->push_back(*p);
+            continue;
+        }
+        if (p[1] == '%') {
+            text->push_back('%');
+            ++p;
+            continue;
+        }
+        const char* q = p + 1;
+        while (*q && std::strchr("-0+ #123456789.lhzjtL*", *q)) ++q;
+        if (!*q) {
+            ok = false;
+            break;
+        }
+        ok = Append_Conversion(text, std::string(p, static_cast<std::size_t>(q - p + 1)), *q, &copy);
+        p = q;
+    }
+    va_end(copy);
+    return ok ? static_cast<int>(text->size()) : -1;
+}
+
+}  // namespace
+
 int Oli_Format_Cut(std::string* out, const char* format, va_list args) {
     out->clear();
     if (!format) return -1;
     C_Numeric_Scope c_numbers;
-    va_list copy;
-    va_copy(copy, args);
-    char small[OLI_TEXT_MAX + 1];
-    int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return -1;
-    if (static_cast<std::size_t>(n) <= OLI_TEXT_MAX) {
-        out->assign(small, static_cast<std::size_t>(n));
-        return n;
+    std::string whole;
+    int n = Format_Rounded(&whole, format, args);
+    if (n < 0) {
+        // A conversion this reader does not know: the library's own.
+        whole.clear();
+        va_list copy;
+        va_copy(copy, args);
+        n = std::vsnprintf(nullptr, 0, format, copy);
+        va_end(copy);
+        if (n < 0) return -1;
+        whole.assign(static_cast<std::size_t>(n) + 1, '\0');
+        if (std::vsnprintf(whole.data(), whole.size(), format, args) < 0) return -1;
+        whole.resize(static_cast<std::size_t>(n));
     }
-    std::string whole(static_cast<std::size_t>(n) + 1, '\0');
-    if (std::vsnprintf(whole.data(), whole.size(), format, args) < 0) return -1;
-    whole.resize(static_cast<std::size_t>(n));
     Oli_Cut_Text(&whole, OLI_TEXT_MAX);
     *out = whole;
     return n;

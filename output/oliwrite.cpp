@@ -3,9 +3,12 @@
 // record and the small text tools.
 #include "output/oliwrite.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <locale.h>
 #include <cmath>
@@ -823,6 +826,17 @@ int Oli_Get_Picture_Info(const char* picture, Oli_Picture_Info* info) {
 std::string Oli_F6(double value) {
     char buffer[400];
     return OLI_Format_Number(buffer, sizeof buffer, value, 6);
+}
+
+std::string Oli_Used_Figure(double value) {
+    char text[64];
+    for (int decimals = 0; decimals < 3; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (std::fabs(std::strtod(text, nullptr) - value) <= 1e-9 * std::max(1.0, std::fabs(value))) break;
+        std::snprintf(text, sizeof text, "%.3f", value);
+    }
+    if (std::strcmp(text, "-0") == 0) return "0";
+    return text;
 }
 
 int Oli_Length(const std::string& text) { return MT_String_Length(text.c_str()); }

@@ -208,6 +208,10 @@ int Oli_Put(FILE* file, const std::string& text);
 // A number as the output list writes lengths: six decimals, C numeric form,
 // no minus zero (OLI_Format_Number with 6 decimals).
 std::string Oli_F6(double value);
+// A figure as a check used it: the fewest decimals (up to three) that give
+// the value itself ("312.5", "75", "29.6"), so that a length or an angle a
+// rule compares is never printed rounded; three decimals where none does.
+std::string Oli_Used_Figure(double value);
 // Display length of a text with inline markup (MT_String_Length).
 int Oli_Length(const std::string& text);
 // "<" when a < b, "≤" when equal, ">" otherwise.

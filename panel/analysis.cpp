@@ -108,8 +108,11 @@ void Apply_Sheathing_Rules(Panel_Run_State& run, int s) {
                       "Nutzungsklasse der Beplankung %d: %u wurde zu 1 (%s ist für Nutzungsklasse 3 nicht "
                       "vorgesehen)."_cp,
                       s + 1, service_class, Mat_Get_Grade_Name(material, -1));
+        run.analysis.sheathing_class_entered[s] = service_class;
         service_class = 1;
         Input_Note(run, text);
+    } else if (service_class != 1) {
+        run.analysis.sheathing_class_entered[s] = 0;
     }
 
     int width = 0, count = 0;

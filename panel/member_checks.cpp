@@ -48,19 +48,23 @@ double Ratio(Panel_Run_State& run, double effect, double capacity) {
 // sill's bearing values and the last chord solved are kept there too.
 enum Timber_Member { TIMBER_OUTER_RIBS, TIMBER_INNER_RIBS, TIMBER_CHORD };
 
-// f_c,0,k and E_0,05 (kN/m²) of a timber member along the grain.
-void Timber_Values(Panel_Run_State& run, int material, int grade, double* fc0k, double* e005, Timber_Member member) {
+// f_c,0,k, E_0,05 and the E_0,mean it is formed from (kN/m²) of a timber
+// member along the grain.
+void Timber_Values(Panel_Run_State& run, int material, int grade, double* fc0k, double* e005, double* e0mean,
+                   Timber_Member member) {
     const Grade_Key key{material, grade};
     if (const Timber_Pair* kept = run.answers.timber[member].Find(run.kmod_memo.run_number, key)) {
         *fc0k = kept->fc0k;
         *e005 = kept->e005;
+        *e0mean = kept->e0mean;
         return;
     }
     *fc0k = 0;
     *e005 = 0;
+    *e0mean = 0;
     Mat_Get_Strengths(material, grade, 1, 6, 1.0, 1.0, nullptr, nullptr, fc0k, nullptr, nullptr, nullptr);
-    Mat_Get_Stiffness(material, grade, 6, 0, nullptr, nullptr, e005, nullptr);
-    run.answers.timber[member].Keep(run.kmod_memo.run_number, key, Timber_Pair{*fc0k, *e005});
+    Mat_Get_Stiffness(material, grade, 6, 0, e0mean, nullptr, e005, nullptr);
+    run.answers.timber[member].Keep(run.kmod_memo.run_number, key, Timber_Pair{*fc0k, *e005, *e0mean});
 }
 
 // The axes of the ribs (mm from the left end rib) as the chord solver
@@ -95,6 +99,11 @@ struct Side_Account {
     double point_edge = 0.0, point_inner = 0.0, dropped_edge = 0.0, dropped_inner = 0.0;
     double q0[VM_CHORD_SUPPORTS], q1[VM_CHORD_SUPPORTS], q0_dropped[VM_CHORD_SUPPORTS], q1_dropped[VM_CHORD_SUPPORTS];
     double line[VM_CHORD_SUPPORTS], stretch[VM_CHORD_SUPPORTS];
+    // The stretches counted on each rib, as Counted_Rib_Load lists them.
+    int stretches[VM_CHORD_SUPPORTS];
+    double stretch_x0[VM_CHORD_SUPPORTS][PANEL_RIB_STRETCHES], stretch_x1[VM_CHORD_SUPPORTS][PANEL_RIB_STRETCHES];
+    double stretch_q0[VM_CHORD_SUPPORTS][PANEL_RIB_STRETCHES], stretch_q1[VM_CHORD_SUPPORTS][PANEL_RIB_STRETCHES];
+    double stretch_part[VM_CHORD_SUPPORTS][PANEL_RIB_STRETCHES];
 };
 
 // Nothing counted yet on ribs 0 .. n - 1 of a side (the rows beyond are
@@ -102,6 +111,7 @@ struct Side_Account {
 void Clear_Account(Side_Account& a, int n) {
     a.point_edge = a.point_inner = a.dropped_edge = a.dropped_inner = 0.0;
     for (double* row : {a.q0, a.q1, a.q0_dropped, a.q1_dropped, a.line, a.stretch}) std::fill_n(row, n, 0.0);
+    std::fill_n(a.stretches, n, 0);
 }
 
 // The account of rib i of one side as a record.
@@ -125,6 +135,14 @@ Counted_Rib_Load Rib_Account(const Side_Account& a, int i, int n, bool edge, boo
     r.line_force = a.line[i];
     r.stretch_force = a.stretch[i];
     r.force = r.point_load + r.line_force + r.stretch_force;
+    r.stretches = a.stretches[i];
+    for (int k = 0; k < std::min(r.stretches, PANEL_RIB_STRETCHES); ++k) {
+        r.stretch_x0[k] = a.stretch_x0[i][k];
+        r.stretch_x1[k] = a.stretch_x1[i][k];
+        r.stretch_q0[k] = a.stretch_q0[i][k];
+        r.stretch_q1[k] = a.stretch_q1[i][k];
+        r.stretch_part[k] = a.stretch_part[i][k];
+    }
     return r;
 }
 
@@ -196,7 +214,18 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Cou
                 }
                 const bool counts = Vertical_Part_Counts(part, f[i], VERTICAL_FOR_COMPRESSION);
                 if (!whole) {
-                    if (counts) a.stretch[i] += f[i];
+                    if (counts) {
+                        a.stretch[i] += f[i];
+                        const int k = a.stretches[i];
+                        if (k < PANEL_RIB_STRETCHES) {
+                            a.stretch_x0[i][k] = part.x0;
+                            a.stretch_x1[i][k] = part.x1;
+                            a.stretch_q0[i][k] = part.q0;
+                            a.stretch_q1[i][k] = part.q1;
+                            a.stretch_part[i][k] = f[i];
+                        }
+                        a.stretches[i] = k + 1;
+                    }
                 } else if (counts) {
                     a.q0[i] += part.q0;
                     a.q1[i] += part.q1;
@@ -275,7 +304,7 @@ Buckling Buckling_Factor(int material, double lambda, double fc0k, double e005) 
 }
 
 struct Stud_Section {
-    double area, radius, fc0k, e005;
+    double area, radius, fc0k, e005, e0mean;
 };
 
 Stud_Section Section_Of(Panel_Run_State& run, int material, int grade, double width_cm, const Stud_Catalogue* table,
@@ -285,7 +314,7 @@ Stud_Section Section_Of(Panel_Run_State& run, int material, int grade, double wi
     if (!table) {
         s.area = width_cm * h.member_depth * 100.0;
         s.radius = h.member_depth * 0.289 * 10.0;
-        Timber_Values(run, material, grade, &s.fc0k, &s.e005, member);
+        Timber_Values(run, material, grade, &s.fc0k, &s.e005, &s.e0mean, member);
         return s;
     }
     if (grade < 0 || grade >= table->count) return s;
@@ -327,7 +356,7 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
         u = Ratio(run, sigma, b.k_c * fc0d);
     *out = Stud_Result{sigma,         n,          c.f_v,       b.k_c,    b.beta_c, s.fc0k, fc0d, b.k_inst,
                        b.lambda,      b.lambda_rel, s.area,    length,   s.radius, k,      u,
-                       gamma,         counted};
+                       gamma,         counted, s.e005, s.e0mean};
     return u;
 }
 
@@ -453,8 +482,8 @@ double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Ch
     const double n = std::fabs(c.f_v) * 1000.0;
     const double area = h.chord_width * h.member_depth * 100.0;
     const double sigma = area > 0 ? n / area : 0.0;
-    double fc0k, e005;
-    Timber_Values(run, h.chord_material, h.chord_grade, &fc0k, &e005, TIMBER_CHORD);
+    double fc0k, e005, e0mean;
+    Timber_Values(run, h.chord_material, h.chord_grade, &fc0k, &e005, &e0mean, TIMBER_CHORD);
     const double fc0d = gamma > 0 ? k * fc0k / gamma / 1000.0 : 0.0;
     const double radius = 0.289 * h.chord_width * 10.0;
     const double length = h.panel_width * 10.0;
@@ -467,7 +496,7 @@ double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Ch
     else
         u = Ratio(run, sigma, b.k_c * fc0d);
     *out = Chord_Result{sigma,    n,          c.f_v,  b.k_c,  b.beta_c, fc0k,   fc0d, b.k_inst, b.lambda,
-                        b.lambda_rel, area,   h.panel_height * 10.0, length, e005, radius, k,  u, gamma};
+                        b.lambda_rel, area,   h.panel_height * 10.0, length, e005, radius, k,  u, gamma, e0mean};
     return u;
 }
 

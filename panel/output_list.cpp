@@ -83,6 +83,7 @@ bool Bit(const Panel_Record& panel, int bit) { return Ttool_Test_Bit(panel.print
 
 bool Characteristic_Mode(const Panel_Record& panel) { return panel.input_mode == 1; }
 
+
 double Density_Of(int type, int grade) {
     double rho = 0.0;
     Mat_Get_Density(type, grade, 0.0, &rho, nullptr);
@@ -233,6 +234,10 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, 
         rs.k_mod, Service_Class_Text(panel.fastener_codes.sheathing_service_class[s]),
         Duration_Class_Name(static_cast<unsigned int>(duration < 0 ? 0 : duration)), "γ"_cp, rs.gamma_m, "γ"_cp,
         Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 2.4.1, Gl. (2.14))"_cp : "");
+    // Class 5 ("kurz/sehr kurz") takes the mean of the two classes' k_mod.
+    if (duration == 5)
+        st += Oli_Paragraph(file, "%s",
+                            "k╬\\mod╬r der KLED kurz/sehr kurz: Mittel der Werte für kurz und sehr kurz"_cp);
     st += Oli_Paragraph(file, "f╬\\td╬r = %.3lf N/mm╬/2╬r, f╬\\vd╬r = %.3lf N/mm╬/2╬r, f╬\\cd╬r = %.3lf N/mm╬/2╬r"_cp,
                         rs.f_t_d, rs.f_v_d, rs.f_c_d);
     Racking_Fastener_Derivation(panel, file, st, r, s);
@@ -248,10 +253,10 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, 
             std::snprintf(per_length, sizeof per_length, "%s", "---");
         st += Oli_Paragraph(
             file,
-            "%sd╬r = %.1lf N je Verbindungsmittel, %d Reihen: f = n %sd╬r / a╬\\v╬r = %d ∙ %.1lf N / %.0lf mm = %s"_cp,
-            symbol, rs.fastener_rd / rows, rows, symbol, rows, rs.fastener_rd / rows, spacing, per_length);
+            "%sd╬r = %.1lf N je Verbindungsmittel, %d Reihen: f = n %sd╬r / a╬\\v╬r = %d ∙ %.1lf N / %s mm = %s"_cp,
+            symbol, rs.fastener_rd / rows, rows, symbol, rows, rs.fastener_rd / rows, Oli_Used_Figure(spacing).c_str(), per_length);
     } else {
-        st += Oli_Paragraph(file, "%sd╬r = %.1lf N, a╬\\v╬r = %.0lf mm"_cp, symbol, rs.fastener_rd, spacing);
+        st += Oli_Paragraph(file, "%sd╬r = %.1lf N, a╬\\v╬r = %s mm"_cp, symbol, rs.fastener_rd, Oli_Used_Figure(spacing).c_str());
     }
     // A seismic combination: the gamma_M the value was taken with.
     if (r.seismic && r.seismic_factor[s] != 1.0)
@@ -272,7 +277,7 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, 
         std::snprintf(c_i_rule, sizeof c_i_rule, "%s", ", c╬\\i╬r = 1.00 (B ≥ H/2, DIN EN 1995-1-1, 9.2.4.2 (3))"_cp);
     else
         std::snprintf(c_i_rule, sizeof c_i_rule, ", c╬\\i╬r = B / (H/2) = %.3f (DIN EN 1995-1-1, 9.2.4.2 (3))"_cp, rs.c_i);
-    st += Oli_Paragraph(file, "t = %.1lf mm, a╬\\r╬r = %.0lf mm (größtes Rippenfeld)%s"_cp, t, r.rib_bay, c_i_rule);
+    st += Oli_Paragraph(file, "t = %.1lf mm, a╬\\r╬r = %s mm (größtes Rippenfeld)%s"_cp, t, Oli_Used_Figure(r.rib_bay).c_str(), c_i_rule);
     const char* c_i_term = Vm_Annex_EC5 ? " c╬\\i╬r"_cp : "";
     const double h_least = std::min(r.h_fastener[s], std::min(r.h_shear[s], r.h_buckling[s]));
     const std::string h_min = Minimum_Text(r.h_fastener[s], r.h_shear[s], r.h_buckling[s], h_least);
@@ -368,7 +373,7 @@ bool Many_Ribs(const Panel_Record& panel) { return panel.header.rib_count > 2; }
 // clear distance l_1 of k_c,90 and the rule of the contact areas follow.
 void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_Result& r) {
     char l1[48];
-    std::snprintf(l1, sizeof l1, ", l╬\\1╬r = %.0lf mm"_cp, r.clear_distance);
+    std::snprintf(l1, sizeof l1, ", l╬\\1╬r = %s mm"_cp, Oli_Used_Figure(r.clear_distance).c_str());
     if (Vm_Annex_EC5 && Many_Ribs(panel))
         st += Oli_Paragraph(
             file,
@@ -400,6 +405,35 @@ void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_R
             "A╬\\ef╬r = h (b + 30 mm + 30 mm), an den Randrippen außen nur der Überstand bis 30 mm"_cp);
 }
 
+// A_T of a rib: the support forces of the continuous chord under each
+// stretch of a line load changing sign that presses at this rib, summed,
+// with the stretches named. A stretch lifting elsewhere may press here
+// through the continuity of the chord; it counts here.
+void Stretch_Lines(FILE* file, Status& st, const Counted_Rib_Load& c) {
+    if (c.stretches < 1 || c.stretches > PANEL_RIB_STRETCHES) {
+        st += Oli_Paragraph(
+            file, "A╬\\T╬r = %.3lf kN aus Teilstrecken von Linienlasten wechselnden Vorzeichens, je Teilstrecke nur wo sie an dieser Rippe drückt"_cp,
+            c.stretch_force);
+        return;
+    }
+    std::string sum;
+    char part[64];
+    for (int k = 0; k < c.stretches; ++k) {
+        std::snprintf(part, sizeof part, "%s%.3f", k ? " + " : "", c.stretch_part[k]);
+        sum += part;
+    }
+    st += Oli_Paragraph(file, "%s",
+                        "Teilstrecken von Linienlasten wechselnden Vorzeichens am Durchlaufträger, jede nur, wo ihre Auflagerkraft an dieser Rippe drückt:"_cp);
+    for (int k = 0; k < c.stretches; ++k)
+        st += Oli_Paragraph(file, "x = %s bis %s cm, q = %.3lf bis %.3lf kN/m (linear): A = %.3lf kN"_cp,
+                            Oli_Used_Figure(c.stretch_x0[k]).c_str(), Oli_Used_Figure(c.stretch_x1[k]).c_str(),
+                            c.stretch_q0[k], c.stretch_q1[k], c.stretch_part[k]);
+    if (c.stretches > 1)
+        st += Oli_Paragraph(file, "A╬\\T╬r = %s = %.3lf kN"_cp, sum.c_str(), c.stretch_force);
+    else
+        st += Oli_Paragraph(file, "A╬\\T╬r = %.3lf kN"_cp, c.stretch_force);
+}
+
 // The loads a check of vertical forces counted on one rib, the chord model
 // that carried the line load to it and the sum: what the force printed
 // after them is made of. edge: an end rib (with the racking term), else
@@ -429,6 +463,8 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const
     // The chord continuous over the ribs: its support force at the rib is
     // linear in the line loads at both ends.
     const double l = c.span / 1000.0;
+    if (std::fabs(c.q_left - c.q_right) >= 0.0005)
+        st += Oli_Paragraph(file, "%s", "Linienlast linear über die Tafelbreite: q(x) = q╬\\l╬r + (q╬\\r╬r - q╬\\l╬r) x / B"_cp);
     if (std::fabs(c.q_left - c.q_right) < 0.0005)
         st += Oli_Paragraph(
             file,
@@ -444,9 +480,7 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const
     if (std::fabs(c.stretch_force) >= 0.0005) {
         std::snprintf(stretch, sizeof stretch, "%s", " + A╬\\T╬r"_cp);
         std::snprintf(stretch_value, sizeof stretch_value, " + %.3lf", c.stretch_force);
-        st += Oli_Paragraph(
-            file, "A╬\\T╬r = %.3lf kN aus Teilstrecken von Linienlasten wechselnden Vorzeichens, nur wo sie drücken"_cp,
-            c.stretch_force);
+        Stretch_Lines(file, st, c);
     }
     if (!edge) {
         st += Oli_Paragraph(file, "%s = %s + A%s = %.3lf + %.3lf%s = %.3lf kN"_cp, symbol, point, stretch, c.point_load,
@@ -479,29 +513,53 @@ void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result&
                                     : Vm_Annex_EC5 ? "Faktor 1.2 des NA zu 9.2.4.2 für Schwellenpressung"_cp
                                                    : "Faktor 1.2 für Schwellenpressung"_cp);
     Counted_Load_Lines(run.panel(), file, st, r.counted_edge, true, r.horizontal_force, "∑F╬\\c,d Rand╬r"_cp);
+    // The force of the end rib that carries more (counted above) is taken
+    // for both ends, each over its own contact area.
+    const char* which = r.counted_edge.formed ? (r.counted_edge.rib == 0 ? "der linken"_cp : "der rechten"_cp) : "der";
+    st += Oli_Paragraph(
+        file,
+        "∑F╬\\c,d Rand╬r = %.0lf N (die größere Kraft beider Randrippen, %s Randrippe; für beide Ränder angesetzt)"_cp,
+        r.force_edge, which);
+    st += Oli_Paragraph(file, "%s╬\\c,d li╬r = ∑F╬\\c,d Rand╬r / A╬\\ef li╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp, "σ"_cp,
+                        r.force_edge, r.area_left, r.stress_left);
+    st += Oli_Paragraph(file, "%s╬\\c,d re╬r = ∑F╬\\c,d Rand╬r / A╬\\ef re╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp, "σ"_cp,
+                        r.force_edge, r.area_right, r.stress_right);
     if (Many_Ribs(run.panel())) {
         Counted_Load_Lines(run.panel(), file, st, r.counted_inner, false, r.horizontal_force, "∑F╬\\c,d innen╬r"_cp);
-        st += Oli_Paragraph(
-            file,
-            "∑F╬\\c,d Rand╬r = %.0lf N, ∑F╬\\c,d innen╬r = %.0lf N, %s╬\\c,d╬r = ∑F╬\\c,d╬r / A╬\\ef╬r: %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d innen╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
-            r.force_edge, r.force_inner, "σ"_cp, "σ"_cp, r.stress_left, "σ"_cp, r.stress_inner, "σ"_cp,
-            r.stress_right);
-    } else {
-        st += Oli_Paragraph(
-            file,
-            "∑F╬\\c,d Rand╬r = %.0lf N, %s╬\\c,d╬r = ∑F╬\\c,d╬r / A╬\\ef╬r: %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
-            r.force_edge, "σ"_cp, "σ"_cp, r.stress_left, "σ"_cp, r.stress_right);
+        st += Oli_Paragraph(file, "%s╬\\c,d innen╬r = ∑F╬\\c,d innen╬r / A╬\\ef innen╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp,
+                            "σ"_cp, r.force_inner, r.area_inner, r.stress_inner);
     }
     st += Oli_Paragraph(file, "U = max %s╬\\c,d╬r / (k╬\\c90╬r f╬\\c90d╬r) = max %s╬\\c,d╬r / (%.2lf ∙ %.2lf)"_cp, "σ"_cp,
                         "σ"_cp, r.kc90, r.fc90_d);
     st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 
-void Chord_Header(const Panel_Record& panel, FILE* file, Status& st, const Chord_Result& r) {
-    st += Oli_Paragraph(
+// E_0,05 of the buckling factor with its source: the grade's E_0,mean by
+// the catalogue's ratio (2/3 for softwood and LVL, 5/6 for the others), not
+// a table value of the product standard; or a product's own value.
+int Write_E005_Line(FILE* file, double e005, double e0_mean) {
+    if (!(e0_mean > 0.0))
+        return Oli_Paragraph(file, "E╬\\0,05╬r = %.0lf N/mm╬/2╬r (Wert des Produkts)"_cp, e005 / 1000.0);
+    const double ratio = e005 / e0_mean;
+    char name[16];
+    if (std::fabs(ratio - 2.0 / 3.0) < 1e-9)
+        std::snprintf(name, sizeof name, "%s", "2/3");
+    else if (std::fabs(ratio - 5.0 / 6.0) < 1e-9)
+        std::snprintf(name, sizeof name, "%s", "5/6");
+    else
+        std::snprintf(name, sizeof name, "%.4f", ratio);
+    return Oli_Paragraph(
         file,
-        "E╬\\0,05╬r = %.0lf N/mm╬/2╬r, f╬\\c0k╬r = %.1lf N/mm╬/2╬r, l = B = %.0lf cm, i╬\\r╬r = 0.289 b = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
-        r.e005 / 1000.0, r.fc0_k / 1000.0, r.buckling_length / 10.0, r.radius, r.area);
+        "E╬\\0,05╬r = %s E╬\\0,mean╬r = %s ∙ %.0lf = %.0lf N/mm╬/2╬r (Ansatz des Programms aus E╬\\0,mean╬r, nicht der Tabellenwert E╬\\0,05╬r der Festigkeitsklasse)"_cp,
+        name, name, e0_mean / 1000.0, e005 / 1000.0);
+}
+
+void Chord_Header(const Panel_Record& panel, FILE* file, Status& st, const Chord_Result& r) {
+    st += Write_E005_Line(file, r.e005, r.e0_mean);
+    st += Oli_Paragraph(
+        file, "f╬\\c0k╬r = %.1lf N/mm╬/2╬r, l = B = %s cm, i╬\\r╬r = 0.289 b = 0.289 ∙ %s = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
+        r.fc0_k / 1000.0, Oli_Used_Figure(r.buckling_length / 10.0).c_str(),
+        Oli_Used_Figure(panel.header.chord_width * 10.0).c_str(), r.radius, r.area);
     if (panel.header.chords_braced)
         st += Oli_Paragraph(file, "%s", "Gurte sind gegen Knicken senkrecht zur Wandebene gesichert");
     else
@@ -519,9 +577,10 @@ void Chord_Lines(Panel_Run_State& run, FILE* file, Status& st, const Chord_Resul
 }
 
 void Stud_Header(FILE* file, Status& st, const Stud_Result& r) {
+    st += Write_E005_Line(file, r.e005, r.e0_mean);
     st += Oli_Paragraph(
-        file, "f╬\\c0k╬r = %.1lf N/mm╬/2╬r, h = H = %.0lf cm, i╬\\r╬r = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
-        r.fc0_k / 1000.0, r.buckling_length / 10.0, r.radius, r.area);
+        file, "f╬\\c0k╬r = %.1lf N/mm╬/2╬r, h = H = %s cm, i╬\\r╬r = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
+        r.fc0_k / 1000.0, Oli_Used_Figure(r.buckling_length / 10.0).c_str(), r.radius, r.area);
     st += Write_Buckling_Line(file, r);
 }
 
@@ -578,7 +637,11 @@ void Slip_Modulus_Source(const Panel_Record& panel, FILE* file, Status& st, cons
         alike = alike && r.k_ser_member[s][m] == r.k_ser_member[s][0];
     }
     const char* rho = Vm_Annex_EC5 ? "ρ╬\\m╬r = √(ρ╬\\m,1╬r ρ╬\\m,2╬r)"_cp : "ρ╬\\k╬r = √(ρ╬\\k,1╬r ρ╬\\k,2╬r)"_cp;
-    const char* rho_mean = Vm_Annex_EC5 ? " (ρ╬\\m,i╬r = 1.2 ρ╬\\k,i╬r)"_cp : "";
+    const char* rho_mean = "";
+    if (Vm_Annex_EC5)
+        st += Oli_Paragraph(
+            file, "%s%s"_cp, prefix,
+            "ρ╬\\m,i╬r = 1.2 ρ╬\\k,i╬r für Holz und Platten (Ansatz dieses Programms für die mittlere Rohdichte)"_cp);
     for (int m = 0; m < 4; ++m) {
         if (m == 1 && r.ribs <= 2) continue;
         if (alike && m > 0) break;
@@ -607,14 +670,14 @@ void Slip_Modulus_Lines(const Panel_Record& panel, FILE* file, Status& st, const
         if (ultimate)
             st += Oli_Paragraph(
                 file,
-                "%s%s╬\\M╬r = (%s╬\\M,Beplankung╬r + %s╬\\M,Rippen╬r) / 2 = (%.2lf + %.2lf) / 2 = %.3lf: K╬\\u,d╬r = 2/3 K╬\\ser╬r / %s╬\\M╬r = 2/3 ∙ %.1lf / %.3lf = %.1lf N/mm%s, G╬\\d╬r = G╬\\mean╬r / %s╬\\M╬r = %.0lf / %.3lf = %.1lf N/mm╬/2╬r, a╬\\v╬r = %.0lf mm, t = %.1lf mm"_cp,
+                "%s%s╬\\M╬r = (%s╬\\M,Beplankung╬r + %s╬\\M,Rippen╬r) / 2 = (%.2lf + %.2lf) / 2 = %.3lf: K╬\\u,d╬r = 2/3 K╬\\ser╬r / %s╬\\M╬r = 2/3 ∙ %.1lf / %.3lf = %.1lf N/mm%s, G╬\\d╬r = G╬\\mean╬r / %s╬\\M╬r = %.0lf / %.3lf = %.1lf N/mm╬/2╬r, a╬\\v╬r = %s mm, t = %.1lf mm"_cp,
                 prefix, "γ"_cp, "γ"_cp, "γ"_cp, r.gamma_sheathing_own[s], r.gamma_frame, r.gamma_sheathing[s], "γ"_cp,
                 r.k_ser[s], r.gamma_sheathing[s],
                 r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), "γ"_cp, r.g_mean[s], r.gamma_sheathing[s], r.sheathing_g_modulus[s],
-                r.sheathing_spacing[s], r.sheathing_thickness[s]);
+                Oli_Used_Figure(r.sheathing_spacing[s]).c_str(), r.sheathing_thickness[s]);
         else
-            st += Oli_Paragraph(file, "%sK╬\\ser╬r = %.1lf N/mm%s, a╬\\v╬r = %.0lf mm, G╬\\mean╬r = %.1lf N/mm╬/2╬r, t = %.1lf mm"_cp,
-                                prefix, r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), r.sheathing_spacing[s],
+            st += Oli_Paragraph(file, "%sK╬\\ser╬r = %.1lf N/mm%s, a╬\\v╬r = %s mm, G╬\\mean╬r = %.1lf N/mm╬/2╬r, t = %.1lf mm"_cp,
+                                prefix, r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), Oli_Used_Figure(r.sheathing_spacing[s]).c_str(),
                                 r.sheathing_g_modulus[s], r.sheathing_thickness[s]);
     }
 }
@@ -641,8 +704,8 @@ void Deformation_Header(const Panel_Record& panel, FILE* file, Status& st, const
         "A╬\\r╬r = (n A╬\\Rippe╬r H + (A╬\\Gurt,o╬r + A╬\\Gurt,u╬r) B) / (n H + 2 B) = (%.0lf ∙ %.0lf ∙ %.0lf + (%.0lf + %.0lf) ∙ %.0lf) / (%.0lf ∙ %.0lf + 2 ∙ %.0lf) = %.1lf mm╬/2╬r (mittlerer Querschnitt der Rippen und Gurte)"_cp,
         r.ribs, r.rib_area, r.height, r.chord_area_top, r.chord_area_bottom, r.width, r.ribs, r.height, r.width,
         r.area);
-    st += Oli_Paragraph(file, "k╬\\c90╬r = %.2lf mit l╬\\1╬r = %.0lf mm (lichter Abstand der Rippen)"_cp, r.kc90,
-                        r.clear_distance);
+    st += Oli_Paragraph(file, "k╬\\c90╬r = %.2lf mit l╬\\1╬r = %s mm (lichter Abstand der Rippen)"_cp, r.kc90,
+                        Oli_Used_Figure(r.clear_distance).c_str());
     if (ultimate)
         st += Oli_Paragraph(file, "u╬\\zul╬r = H/100 = %.1lf mm (Grenze dieses Programms für die Verformung unter Bemessungslasten)"_cp,
                             r.limit);
@@ -691,19 +754,30 @@ void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Defor
     st += Oli_Paragraph(file, "F = |%s| = %.0lf N"_cp, ultimate ? "F╬\\v,d╬r"_cp : "F╬\\v╬r"_cp, r.force);
     if (r.sheathings == 2) {
         for (int s = 0; s < 2; ++s)
-            st += Oli_Paragraph(file, "L╬\\%d╬r = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = 2 ∙ %.0lf + %.0lf ∙ %.0lf + 2 ∙ %.0lf + %.0lf ∙ %.0lf = %.0lf mm (Länge der Verbindungslinien der Beplankung %d)"_cp,
+            st += Oli_Paragraph(file, "L╬\\%d╬r = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = 2 ∙ %.0lf + %.0lf ∙ %.0lf + 2 ∙ %.0lf + %.0lf ∙ %.0lf = %.0lf mm (Verbindungslinien der Beplankung %d)"_cp,
                                 s + 1, r.width, r.joints_h[s], r.width, r.height, r.joints_v[s], r.height,
                                 Line_Length(r, s), s + 1);
+        // The figures of both springs as the sheathing lines above give them.
+        st += Oli_Paragraph(file, "%s", "Zwei Beplankungen als Federn nebeneinander:");
         st += Oli_Paragraph(
             file,
-            "Zwei Beplankungen als Federn nebeneinander: u╬\\k╬r = F / ∑ (%s╬\\i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)) = %.2lf mm, u╬\\G╬r = F H / (B ∑ %s╬\\i╬r t╬\\i╬r) = %.2lf mm"_cp,
-            modulus, r.u_fastener, g_name, r.u_shear);
+            "u╬\\k╬r = F / ∑ (%s B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)) = %.0lf / (%.1lf ∙ %.0lf╬/2╬r / (%.0lf ∙ %s) + %.1lf ∙ %.0lf╬/2╬r / (%.0lf ∙ %s)) = %.2lf mm"_cp,
+            ultimate ? "K╬\\u,d,i╬r"_cp : "K╬\\ser,i╬r"_cp, r.force, r.sheathing_stiffness[0], r.width, Line_Length(r, 0), Oli_Used_Figure(r.sheathing_spacing[0]).c_str(),
+            r.sheathing_stiffness[1], r.width, Line_Length(r, 1), Oli_Used_Figure(r.sheathing_spacing[1]).c_str(), r.u_fastener);
+        st += Oli_Paragraph(
+            file,
+            "u╬\\G╬r = F H / (B ∑ %s t╬\\i╬r) = %.0lf ∙ %.0lf / (%.0lf ∙ (%.1lf ∙ %.1lf + %.1lf ∙ %.1lf)) = %.2lf mm"_cp,
+            ultimate ? "G╬\\d,i╬r"_cp : "G╬\\mean,i╬r"_cp, r.force, r.height, r.width, r.sheathing_g_modulus[0], r.sheathing_thickness[0],
+            r.sheathing_g_modulus[1], r.sheathing_thickness[1], r.u_shear);
     } else {
         st += Oli_Paragraph(
             file,
-            "u╬\\k╬r = L a╬\\v╬r F / (%s B╬/2╬r) mit L = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = %.0lf mm: %.0lf ∙ %.0lf ∙ %.0lf / (%.1lf ∙ %.0lf╬/2╬r) = %.2lf mm"_cp,
-            modulus, Line_Length(r, 0), Line_Length(r, 0), r.sheathing_spacing[0], r.force, r.sheathing_stiffness[0],
-            r.width, r.u_fastener);
+            "L = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = 2 ∙ %.0lf + %.0lf ∙ %.0lf + 2 ∙ %.0lf + %.0lf ∙ %.0lf = %.0lf mm (n╬\\h╬r, n╬\\v╬r Anzahl der horizontalen, vertikalen Stöße)"_cp,
+            r.width, r.joints_h[0], r.width, r.height, r.joints_v[0], r.height, Line_Length(r, 0));
+        st += Oli_Paragraph(
+            file, "u╬\\k╬r = L a╬\\v╬r F / (%s B╬/2╬r) = %.0lf ∙ %s ∙ %.0lf / (%.1lf ∙ %.0lf╬/2╬r) = %.2lf mm"_cp, modulus,
+            Line_Length(r, 0), Oli_Used_Figure(r.sheathing_spacing[0]).c_str(), r.force, r.sheathing_stiffness[0], r.width,
+            r.u_fastener);
         st += Oli_Paragraph(file, "u╬\\G╬r = F H / (%s t B) = %.0lf ∙ %.0lf / (%.1lf ∙ %.1lf ∙ %.0lf) = %.2lf mm"_cp, g_name,
                             r.force, r.height, r.sheathing_g_modulus[0], r.sheathing_thickness[0], r.width, r.u_shear);
     }
@@ -784,6 +858,18 @@ bool Has_Listed_Horizontal_Load(const Combination_Table& table) {
     return false;
 }
 
+// The first combination of the table that the chapters print: used, in a
+// used group and not empty; {-1, -1} when there is none.
+Governing_Pair First_Printed_Combination(const Combination_Table& table) {
+    for (int g = 0; g < PANEL_GROUPS; ++g) {
+        const Combination_Group& group = table.groups[g];
+        if (!group.used) continue;
+        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r)
+            if (group.records[r].used && !Combination_Is_Empty(group.records[r])) return {g, r};
+    }
+    return {-1, -1};
+}
+
 // One check chapter (0 racking .. 6 deformation at serviceability).
 void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapter) {
     const bool characteristic = Characteristic_Mode(run.panel());
@@ -817,10 +903,14 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
     if ((!characteristic || chapter == 6) && chapter != 0 && chapter != 2 &&
         Has_Listed_Horizontal_Load(table))
         st += Oli_Paragraph(file, "%s", Entered_Combinations_From_The_Right());
-    if (governing_only)
-        Chapter_Header(run.panel(), file, st, chapter, gov.group, gov.record);
-    else
-        Chapter_Header(run.panel(), file, st, chapter, 0, 0);
+    // The head from the combination it heads: the governing one, or the
+    // first one printed (an empty row before it has no results).
+    Governing_Pair head = gov;
+    if (!governing_only) {
+        const Governing_Pair first = First_Printed_Combination(table);
+        if (Valid_Pair(first)) head = first;
+    }
+    Chapter_Header(run.panel(), file, st, chapter, head.group, head.record);
 
     const bool headings = !characteristic || chapter == 6;
     auto one = [&](int g, int r) {
@@ -914,12 +1004,29 @@ int Write_Partial_Factors(const Panel_Record& panel, FILE* file) {
     char connections[64] = "";
     if (Vm_Annex_EC5)
         std::snprintf(connections, sizeof connections, ", Verbindungen %.2f", Vm_Annex_EC5->gamma_m_connections);
+    // The simplified method takes its own factor: named where it is used.
+    std::string simplified;
+    const int sheets = panel.header.sheathing2_on ? 2 : 1;
+    for (int s = 0; s < sheets; ++s) {
+        const Vm_Result& r = panel.results.fastener_results[s][0];
+        if (panel.sheathing_ints.verification_method[s] != 0 || !(r.gamma_m_pin > 0.0)) continue;
+        if (Vm_Annex_EC5 && r.gamma_m_pin == Vm_Annex_EC5->gamma_m_connections) continue;
+        char part[120];
+        std::snprintf(part, sizeof part, "%s der Verbindungsmittel%s im vereinfachten Nachweis = %.2f",
+                      simplified.empty() ? "" : ",", sheets == 2 ? (s == 0 ? " der Beplankung 1" : " der Beplankung 2") : "",
+                      r.gamma_m_pin);
+        simplified += part;
+    }
+    Status st;
     if (panel.header.sheathing2_on)
-        return Oli_Paragraph(
+        st += Oli_Paragraph(
             file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung 1 %.2lf, Beplankung 2 %.2lf%s"_cp,
             "γ"_cp, clause, panel.gamma_m[2], panel.gamma_m[0], panel.gamma_m[1], connections);
-    return Oli_Paragraph(file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung %.2lf%s"_cp,
-                         "γ"_cp, clause, panel.gamma_m[2], panel.gamma_m[0], connections);
+    else
+        st += Oli_Paragraph(file, "Teilsicherheitsbeiwerte %s╬\\M╬r%s: Rippen und Gurte %.2lf, Beplankung %.2lf%s"_cp,
+                            "γ"_cp, clause, panel.gamma_m[2], panel.gamma_m[0], connections);
+    if (!simplified.empty()) st += Oli_Paragraph(file, "%s╬\\M╬r%s"_cp, "γ"_cp, simplified.c_str());
+    return st.result;
 }
 
 // The head of page 1: the program's version and the date, the design code
@@ -1306,8 +1413,9 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
 
     st += Oli_Heading(file, 1, "%s", "Eingabedaten");
     st += System_Description(run.panel(), file);
-    st += Write_Sheathing_And_Fasteners(run.panel(), file, 0);
-    if (h.sheathing2_on) st += Write_Sheathing_And_Fasteners(run.panel(), file, 1);
+    st += Write_Sheathing_And_Fasteners(run.panel(), file, 0, run.analysis.sheathing_class_entered[0]);
+    if (h.sheathing2_on)
+        st += Write_Sheathing_And_Fasteners(run.panel(), file, 1, run.analysis.sheathing_class_entered[1]);
 
     Clear_Eccentricity_Flag(run);
     if (Characteristic_Mode(run.panel()))

@@ -299,6 +299,10 @@ struct Racking_Result {
     double rib_bay;
 };
 
+// Stretches of line loads a counted rib load lists (four variable load
+// cases, each split where its line load changes sign).
+inline constexpr int PANEL_RIB_STRETCHES = 8;
+
 // What a check of vertical forces counted on one rib, as it entered the
 // force (kN, kN/m, mm): the loads of the side that governs, each variable
 // part only where it presses on that rib, and the chord model that carries
@@ -323,6 +327,13 @@ struct Counted_Rib_Load {
     double racking_factor;   // k_H of the racking term (edge ribs; 0 for inner ribs)
     double racking;          // k_H H / W |F_v|
     double force;
+    // The stretches that make stretch_force: each stretch x0 .. x1 (cm)
+    // with q0 .. q1 (kN/m) and its support force at this rib (kN), counted
+    // because it presses here.
+    int stretches;
+    double stretch_x0[PANEL_RIB_STRETCHES], stretch_x1[PANEL_RIB_STRETCHES];
+    double stretch_q0[PANEL_RIB_STRETCHES], stretch_q1[PANEL_RIB_STRETCHES];
+    double stretch_part[PANEL_RIB_STRETCHES];
 };
 
 // Sill pressure ("Schwellenpressung"). Stresses N/mm², forces N, areas mm².
@@ -365,6 +376,9 @@ struct Chord_Result {
     double kmod;
     double utilisation;
     double gamma_m;           // of the frame
+    // E_0,mean (kN/m²) that e005 was formed from by the grade's ratio; 0
+    // where e005 is a product's table value.
+    double e0_mean;
 };
 
 // Edge or inner studs ("Vertikale Rippen außen/innen").
@@ -384,6 +398,8 @@ struct Stud_Result {
     double utilisation;
     double gamma_m;           // of the frame
     Counted_Rib_Load counted;
+    double e005;              // kN/m², E_0,05 of the buckling factor
+    double e0_mean;           // kN/m², as Chord_Result's
 };
 
 // Horizontal deflection of the panel head ("Verformung Tragfähigkeit" /

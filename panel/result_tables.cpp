@@ -23,6 +23,7 @@
 #include "output/olicells.h"
 #include "output/olipara.h"
 #include "output/olitable.h"
+#include "output/oliwrite.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
 #include "panel/matfactors.h"
@@ -481,7 +482,11 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
     if (kind == ANCHOR_EQU)
         st += Oli_Paragraph(
             file, "%s",
-            "Je Anker: unter Zug sein Zug, sonst sein Druck; der größte Druck aus den Kombinationen der Tragfähigkeit"_cp);
+            "Spalten F╬\\links╬r, F╬\\rechts╬r: ein Zug ist der Zug der Kombination EQU (für die Verankerung); ein Druck ist nur zur Information angegeben"_cp);
+    if (kind == ANCHOR_EQU)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Für die Bemessung auf Druck gilt der größte Druck unter der Tabelle, aus den Kombinationen der Tragfähigkeit (wie Schwelle und Rippen)"_cp);
     if (kind == ANCHOR_EQU)
         st += Oli_Paragraph(
             file, "%s",
@@ -583,8 +588,9 @@ int Write_Fastener_Lines(const Panel_Record& panel, FILE* file, int s) {
                                     sv.washer_diameter[s]);
         }
     } else if (kind == VMKAT_STAPLE) {
-        st += Oli_Paragraph(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name, d, l, dk,
-                            fc.resin_coated[s] ? ", geharzt" : "", saturated);
+        st += Oli_Paragraph(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm, Klammerrücken-Faserwinkel %s°%s%s"_cp, name, d, l, dk,
+                            Oli_Used_Figure(sv.staple_crown_angle[s]).c_str(), fc.resin_coated[s] ? ", geharzt" : "",
+                            saturated);
     } else if (Vm_Is_Wood_Screw(kind)) {
         st += Oli_Paragraph(
             file,
@@ -801,7 +807,7 @@ int Write_Anchor_Forces_SLS(const Panel_Record& panel, FILE* file) { return Writ
 int Write_Anchor_Forces_ULS(const Panel_Record& panel, FILE* file) { return Write_Anchor_Forces(panel, file, ANCHOR_ULS); }
 int Write_Anchor_Forces_EQU(const Panel_Record& panel, FILE* file) { return Write_Anchor_Forces(panel, file, ANCHOR_EQU); }
 
-int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int s) {
+int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int s, unsigned int entered_class) {
     if (s < 0 || s > 1) return -1;
     const Panel_Header& h = panel.header;
     const Sheathing_Ints& si = panel.sheathing_ints;
@@ -826,6 +832,17 @@ int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int s) 
                         Density_Of(material, grade, sv.sheathing_thickness[s], record),
                         Service_Class_Text(panel.fastener_codes.sheathing_service_class[s]),
                         sv.sheathing_thickness[s]);
+    // The board's service class where it is not the one entered or not
+    // that of the frame: the checks take the board's own.
+    const unsigned int board_class = panel.fastener_codes.sheathing_service_class[s];
+    const unsigned int frame_class = panel.fastener_codes.rib_service_class;
+    if (entered_class > 2 && board_class == 1)
+        st += Oli_Paragraph(file, "╬bEingegeben Nutzungsklasse %u: %s ist für Nutzungsklasse 3 nicht vorgesehen, gerechnet mit Nutzungsklasse 1╬r"_cp,
+                            entered_class, name ? name : "");
+    if (board_class >= 1 && board_class <= 3 && frame_class >= 1 && frame_class <= 3 && board_class < frame_class)
+        st += Oli_Paragraph(
+            file, "╬bBeplankung in Nutzungsklasse %u, Rippen und Gurte in Nutzungsklasse %u: die Beplankung wird mit ihrer eigenen Nutzungsklasse gerechnet (k╬\\mod╬r)╬r"_cp,
+            board_class, frame_class);
     st += Write_Fastener_Lines(panel, file, s);
     st += Write_Method_Line(panel, file, s);
     if (si.raise_capacity_a[s]) {
@@ -881,17 +898,148 @@ int Write_Characteristic_Capacity(FILE* file, const Vm_Result& r, const char* x,
                          x, r.f_v_rk / rows, per, r.gamma_m_pin, x);
 }
 
-// The rule of the characteristic yield moment the design took, for the
-// kinds whose rule is fixed: staples 150 d³ (whatever f_u,k), round nails
-// 0.3 f_u,k d^2.6 (DIN EN 1995-1-1, 8.3.1.1, eq. (8.14)); "" otherwise.
-const char* Yield_Moment_Rule(int kind) {
-    if (kind == VMKAT_STAPLE)
-        return Vm_Annex_EC5 ? " = 150 d╬/3╬r (Klammer, DIN EN 1995-1-1/NA, NCI zu 8.4; f╬\\uk╬r geht nicht ein)"_cp
-                            : " = 150 d╬/3╬r (Klammer; f╬\\uk╬r geht nicht ein)"_cp;
-    if (kind == VMKAT_NAIL)
-        return Vm_Annex_EC5 ? " = 0.3 f╬\\uk╬r d╬/2.6╬r (DIN EN 1995-1-1, 8.3.1.1, Gl. (8.14))"_cp
-                            : " = 0.3 f╬\\uk╬r d╬/2.6╬r"_cp;
-    return "";
+// "M_yk = <rule> = <figures> = <value> Nmm" by the rule the design formed
+// the value with (handed out with it); the figures only where they give the
+// value again, else the rule's name alone.
+std::string Yield_Moment_Text(const Vm_Result& r, double d) {
+    const std::string dd = Oli_Used_Figure(d), fu = Oli_Used_Figure(r.f_u);
+    char text[320];
+    const double m = r.m_y_rk;
+    const auto agrees = [m](double formed) { return std::fabs(formed - m) <= 0.5 + 1e-6 * std::fabs(m); };
+    switch (r.yield_moment_rule) {
+    case VM_MY_RULE_NAIL:
+        if (agrees(0.3 * r.f_u * std::pow(d, 2.6)))
+            std::snprintf(text, sizeof text, "M╬\\yk╬r = 0.3 f╬\\uk╬r d╬/2.6╬r = 0.3 ∙ %s ∙ %s╬/2.6╬r = %.0lf Nmm%s"_cp,
+                          fu.c_str(), dd.c_str(), m, Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 8.3.1.1, Gl. (8.14))"_cp : "");
+        else
+            std::snprintf(text, sizeof text, "M╬\\yk╬r = 0.3 f╬\\uk╬r d╬/2.6╬r = %.0lf Nmm"_cp, m);
+        break;
+    case VM_MY_RULE_STAPLE:
+        if (agrees(150.0 * d * d * d))
+            std::snprintf(text, sizeof text, "M╬\\yk╬r = 150 d╬/3╬r = 150 ∙ %s╬/3╬r = %.0lf Nmm (Klammer%s; f╬\\uk╬r geht nicht ein)"_cp,
+                          dd.c_str(), m, Vm_Annex_EC5 ? ", DIN EN 1995-1-1/NA, NCI zu 8.4"_cp : "");
+        else
+            std::snprintf(text, sizeof text, "M╬\\yk╬r = 150 d╬/3╬r = %.0lf Nmm (Klammer)"_cp, m);
+        break;
+    case VM_MY_RULE_SCREW:
+        if (agrees(0.15 * r.f_u * std::pow(d, 2.6)))
+            std::snprintf(text, sizeof text, "M╬\\yk╬r = 0.15 f╬\\uk╬r d╬/2.6╬r = 0.15 ∙ %s ∙ %s╬/2.6╬r = %.0lf Nmm"_cp,
+                          fu.c_str(), dd.c_str(), m);
+        else
+            std::snprintf(text, sizeof text, "M╬\\yk╬r = 0.15 f╬\\uk╬r d╬\\ef╬r╬/2.6╬r = %.0lf Nmm"_cp, m);
+        break;
+    case VM_MY_RULE_TABLE:
+        std::snprintf(text, sizeof text, "M╬\\yk╬r = %.0lf Nmm (Wert der Zulassung für d = %s mm)"_cp, m, dd.c_str());
+        break;
+    case VM_MY_RULE_CORE:
+        std::snprintf(text, sizeof text, "M╬\\yk╬r = 0.3 f╬\\uk╬r d╬\\Kern╬r╬/2.6╬r = %.0lf Nmm"_cp, m);
+        break;
+    case VM_MY_RULE_FIXED:
+        std::snprintf(text, sizeof text, "M╬\\yk╬r = %.0lf Nmm (Wert des Produkts)"_cp, m);
+        break;
+    default: std::snprintf(text, sizeof text, "M╬\\yk╬r = %.0lf Nmm"_cp, m); break;
+    }
+    return text;
+}
+
+// The rule of the board's embedding strength f_h,1,k with its figures, for
+// the boards whose rule is a power law of d and t: written only where the
+// figures give the value the design took (else nothing).
+int Write_Board_Embedding_Rule(FILE* file, int material, double d, double t, double f_h1) {
+    struct Rule {
+        int material;
+        double c, e_d, e_t;
+        const char* name;
+    };
+    static const Rule rules[] = {
+        {MAT_GIPSKARTON, 3.9, -0.6, 0.7, "Gipskartonplatte"},
+        {MAT_FERMACELL, 7.0, -0.7, 0.9, "Gipsfaserplatte"},
+        {MAT_OSB, 65.0, -0.7, 0.1, "OSB, nicht vorgebohrt"},
+        {MAT_OSB, 50.0, -0.6, 0.2, "OSB, vorgebohrt"},
+        {MAT_SPANPLATTE, 65.0, -0.7, 0.1, "Spanplatte, nicht vorgebohrt"},
+        {MAT_SPANPLATTE, 50.0, -0.6, 0.2, "Spanplatte, vorgebohrt"},
+        {MAT_FASERPLATTE, 30.0, -0.3, 0.6, "Faserplatte"},
+    };
+    if (!(d > 0.0) || !(t > 0.0) || !(f_h1 > 0.0)) return 0;
+    for (const Rule& r : rules) {
+        if (r.material != material) continue;
+        const double value = r.c * std::pow(d, r.e_d) * std::pow(t, r.e_t);
+        if (std::fabs(value - f_h1) > 1e-9 * f_h1) continue;
+        return Oli_Paragraph(
+            file, "f╬\\h,1,k╬r = %s d╬/%s╬r t╬/%s╬r = %s ∙ %s╬/%s╬r ∙ %s╬/%s╬r = %.2lf N/mm╬/2╬r (%s)"_cp,
+            Oli_Used_Figure(r.c).c_str(), Oli_Used_Figure(r.e_d).c_str(), Oli_Used_Figure(r.e_t).c_str(),
+            Oli_Used_Figure(r.c).c_str(), Oli_Used_Figure(d).c_str(), Oli_Used_Figure(r.e_d).c_str(),
+            Oli_Used_Figure(t).c_str(), Oli_Used_Figure(r.e_t).c_str(), f_h1, r.name);
+    }
+    return 0;
+}
+
+// The simplified method's way to F_v,Rk of one fastener: the rule with each
+// factor the design handed out (the board's factor c, the legs of a staple,
+// 0.7 of gypsum fibre boards, the reduction k, the factor of the embedding
+// strengths), the root, the increase of shear-stiff edges, and the value.
+int Write_Simplified_Rule(FILE* file, const Vm_Result& r, double d, const char* x, const char* per, double value,
+                          bool staple, double crown_angle) {
+    if (!r.simplified_formed) return 0;
+    std::string names, figures, why;
+    char part[160];
+    const auto factor = [&](double v, const char* name, const char* figure_format, const char* reason) {
+        names += name;
+        names += " ";
+        std::snprintf(part, sizeof part, figure_format, v);
+        figures += part;
+        figures += " ∙ "_cp;
+        if (reason && *reason) {
+            why += why.empty() ? "" : ", ";
+            why += reason;
+        }
+    };
+    if (r.simplified_panel_factor != 1.0) {
+        std::snprintf(part, sizeof part, "c = %.1f Beiwert der Platte", r.simplified_panel_factor);
+        const std::string reason = part;
+        factor(r.simplified_panel_factor, "c", "%.1f", reason.c_str());
+    }
+    if (r.simplified_legs != 1.0) factor(r.simplified_legs, "n", "%.0f", "n = 2 Schenkel");
+    if (r.simplified_fibre_factor != 1.0) factor(r.simplified_fibre_factor, "0.7", "%.1f", "0.7 für Gipsfaserplatten"_cp);
+    std::snprintf(part, sizeof part, "k = %.3f Abminderung der Dicken und Einschlagtiefe"_cp, r.simplified_reduction);
+    const std::string k_reason = part;
+    factor(r.simplified_reduction, "k", "%.3f", k_reason.c_str());
+    if (r.simplified_beta_factor != 1.0) {
+        names += "√(2β/(1+β)) "_cp;
+        std::snprintf(part, sizeof part, "%.3f ∙ "_cp, r.simplified_beta_factor);
+        figures += part;
+    }
+    const std::string dd = Oli_Used_Figure(d);
+    std::snprintf(part, sizeof part, "√(2 ∙ %.0f ∙ %.2f ∙ %s)"_cp, r.m_y_rk, r.simplified_f_h, dd.c_str());
+    figures += part;
+    std::string increase_name, increase_figure;
+    if (r.edge_increase != 1.0) {
+        std::snprintf(part, sizeof part, " ∙ %.1f"_cp, r.edge_increase);
+        increase_name = part;
+        increase_figure = part;
+        std::snprintf(part, sizeof part, "%.1f für allseitig schubsteif verbundene Plattenränder"_cp, r.edge_increase);
+        why += why.empty() ? "" : ", ";
+        why += part;
+    }
+    // The staple crown at less than 30° to the grain (the design's factor).
+    const std::string angle = Oli_Used_Figure(crown_angle);
+    if (staple && r.crown_factor != 1.0) {
+        std::snprintf(part, sizeof part, " ∙ %.1f"_cp, r.crown_factor);
+        increase_name += part;
+        increase_figure += part;
+        std::snprintf(part, sizeof part, "%.1f für Klammerrücken-Faserwinkel %s° < 30°"_cp, r.crown_factor, angle.c_str());
+        why += why.empty() ? "" : ", ";
+        why += part;
+    } else if (staple) {
+        std::snprintf(part, sizeof part, "Klammerrücken-Faserwinkel %s° ≥ 30°: ohne Faktor 0.7"_cp, angle.c_str());
+        why += why.empty() ? "" : ", ";
+        why += part;
+    }
+    Status st;
+    st += Oli_Paragraph(file, "%sk╬r = %s√(2 M╬\\yk╬r f╬\\h,k╬r d)%s = %s%s = %.1lf N je %s"_cp, x, names.c_str(),
+                        increase_name.c_str(), figures.c_str(), increase_figure.c_str(), value, per);
+    st += Oli_Paragraph(file, "%s", why.c_str());
+    return st.result;
 }
 
 // The exact method's way from the governing failure mode to F_v,Rk of one
@@ -917,8 +1065,14 @@ int Write_Leg_Lines(const Panel_Record& panel, FILE* file, const Vm_Result& r, i
     if (r.crown_factor != 1.0) {
         std::snprintf(part, sizeof part, "%.1f ∙ "_cp, r.crown_factor);
         factors += part;
-        std::snprintf(part, sizeof part, "%s%.1f für Klammerrücken-Faserwinkel %.0f° < 30°%s"_cp, rules.empty() ? "" : ", ",
-                      r.crown_factor, panel.sheathing_values.staple_crown_angle[s],
+        std::snprintf(part, sizeof part, "%s%.1f für Klammerrücken-Faserwinkel %s° < 30°%s"_cp, rules.empty() ? "" : ", ",
+                      r.crown_factor, Oli_Used_Figure(panel.sheathing_values.staple_crown_angle[s]).c_str(),
+                      Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 8.4 (5))" : "");
+        rules += part;
+    } else if (staple) {
+        // The angle that leaves the 0.7 out, so that its absence is seen.
+        std::snprintf(part, sizeof part, "%sKlammerrücken-Faserwinkel %s° ≥ 30°: ohne Faktor 0.7%s"_cp,
+                      rules.empty() ? "" : ", ", Oli_Used_Figure(panel.sheathing_values.staple_crown_angle[s]).c_str(),
                       Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 8.4 (5))" : "");
         rules += part;
     }
@@ -933,9 +1087,12 @@ int Write_Leg_Lines(const Panel_Record& panel, FILE* file, const Vm_Result& r, i
     const double delta = r.rope_effect;
     char rope[96] = "";
     if (!Near_Zero(delta)) std::snprintf(rope, sizeof rope, " + %s%sk╬r %.1lf N"_cp, "Δ"_cp, x, delta);
-    if (!factors.empty() || rope[0])
-        st += Oli_Paragraph(file, "%sk╬r = %s%.1lf N%s = %.1lf N je %s%s%s"_cp, x, factors.c_str(), r.f_v_rk_leg, rope,
-                            rk, per, rules.empty() ? "" : ": ", rules.c_str());
+    // The equation, then its factors' rules (one paragraph holds at most
+    // OLI_TEXT_MAX characters).
+    if (!factors.empty() || rope[0]) {
+        st += Oli_Paragraph(file, "%sk╬r = %s%.1lf N%s = %.1lf N je %s"_cp, x, factors.c_str(), r.f_v_rk_leg, rope, rk, per);
+        if (!rules.empty()) st += Oli_Paragraph(file, "%s", rules.c_str());
+    }
     return st.result;
 }
 
@@ -1012,6 +1169,10 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
         st += Oli_Paragraph(file, "Verbindungsmittel endet in der Rippe, Einschlagtiefe t = %.0lf mm",
                             depth);
 
+    if (h.edges_shear_stiff && si.sheathing_material[s] == MAT_FERMACELL)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Gipsfaserplatte: F╬\\v,Rk╬r ohne die Erhöhung um 1.2 für allseitig schubsteif verbundene Plattenränder (Ansatz dieses Programms)"_cp);
     if (h.edges_shear_stiff && si.sheathing_material[s] != MAT_FERMACELL) {
         if (Vm_Annex_EC5)
             st += Oli_Paragraph(
@@ -1043,13 +1204,21 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
     const char* k_or_d = design ? "d" : "k";
     char embedding[200];
     std::snprintf(embedding, sizeof embedding,
-                  "f╬\\h,1,%s╬r = %.2f N/mm╬/2╬r, f╬\\h,2,%s╬r = %.2f N/mm╬/2╬r, %s = f╬\\h,2╬r / f╬\\h,1╬r = %.3f"_cp,
-                  k_or_d, f_h1, k_or_d, f_h2, "β"_cp, beta);
+                  "f╬\\h,1,%s╬r = %.2f N/mm╬/2╬r, f╬\\h,2,%s╬r = %.2f N/mm╬/2╬r, %s = f╬\\h,2,%s╬r / f╬\\h,1,%s╬r = %.3f"_cp,
+                  k_or_d, f_h1, k_or_d, f_h2, "β"_cp, k_or_d, k_or_d, beta);
     if (Vm_Is_SPAX_Screw(kind) || Vm_Is_ASSY_Screw(kind)) {
         st += Oli_Paragraph(file, "M╬\\y%s╬r = %.0lf Nmm, %s"_cp, k_or_d, design ? r.m_y_d : r.m_y_rk, embedding);
     } else {
-        st += Oli_Paragraph(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\y%s╬r = %.0lf Nmm%s, %s"_cp, r.f_u, k_or_d,
-                            design ? r.m_y_d : r.m_y_rk, design ? "" : Yield_Moment_Rule(kind), embedding);
+        if (design) {
+            st += Oli_Paragraph(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yd╬r = %.0lf Nmm, %s"_cp, r.f_u, r.m_y_d, embedding);
+        } else {
+            st += Oli_Paragraph(file, "d = %s mm, f╬\\uk╬r = %s N/mm╬/2╬r, %s"_cp,
+                                Oli_Used_Figure(sv.fastener_diameter[s]).c_str(), Oli_Used_Figure(r.f_u).c_str(),
+                                Yield_Moment_Text(r, sv.fastener_diameter[s]).c_str());
+            st += Write_Board_Embedding_Rule(file, si.sheathing_material[s], sv.fastener_diameter[s],
+                                             sv.sheathing_thickness[s], r.f_h1_k);
+            st += Oli_Paragraph(file, "%s", embedding);
+        }
     }
 
     // The results hold one position of n fasteners side by side; the
@@ -1059,6 +1228,11 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
         if (method == 1)
             st += Write_Leg_Lines(panel, file, r, s, x, kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp,
                                   r.f_v_rk / rows);
+        else if (method == 0)
+            st += Write_Simplified_Rule(file, r, sv.fastener_diameter[s], x,
+                                        kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp,
+                                        r.f_v_rk / rows - r.rope_effect, kind == VMKAT_STAPLE,
+                                        sv.staple_crown_angle[s]);
         st += Write_Characteristic_Capacity(file, r, x, kind, rows);
         st += Write_Rows_Line(file, rows);
         return st.result;
@@ -1071,6 +1245,9 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
     const char* per = kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp;
     const double gamma = r.gamma_m_pin;
     if (method == 1) st += Write_Leg_Lines(panel, file, r, s, x, per, rk);
+    if (method == 0)
+        st += Write_Simplified_Rule(file, r, sv.fastener_diameter[s], x, per, before, kind == VMKAT_STAPLE,
+                                    sv.staple_crown_angle[s]);
     st += Write_Kmod_Line(file, r, x, method);
     if (method == 1 || method == 2) {
         const char* label = Vm_Get_Equation_Reference(method == 2 ? r.equation_d : r.equation);
@@ -1087,9 +1264,12 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
             st += Oli_Paragraph(file, "je %s╬r%s"_cp, per, " ");
         }
     } else {
-        if (r.reduction < 1.0)
+        // The reduction the simplified rule took (a later routine of the
+        // design may set `reduction` anew).
+        const double reduction = r.simplified_formed ? r.simplified_reduction : r.reduction;
+        if (reduction < 1.0)
             st += Oli_Paragraph(file, "Abminderung von %sk╬r mit f = %.3lf da t╬\\vorh╬r < t╬\\req╬r"_cp,
-                                x, r.reduction);
+                                x, reduction);
         if (!with_delta)
             st += Oli_Paragraph(
                 file, "╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r ╬bje %s╬r, γ╬\\M╬r = %.2lf%s"_cp, x, rk,

@@ -237,7 +237,7 @@ struct Fc90_Key {
     bool operator==(const Fc90_Key&) const = default;
 };
 struct Timber_Pair {
-    double fc0k, e005;
+    double fc0k, e005, e0mean;
 };
 
 // The last chord solved, with every input it was solved from: the sill and
@@ -291,6 +291,10 @@ struct Panel_Analysis_Marks {
     bool zero_capacity_seen;
     char input_fault[340];
     int eccentricity_flag;
+    // The service class entered for a sheathing board that the
+    // normalisation computed in class 1 (boards are not for class 3); 0
+    // none. Kept until the sheathing's class is other than 1.
+    unsigned int sheathing_class_entered[2];
 };
 
 // ---- The output set being written (output_list.cpp, plots.cpp)

@@ -219,11 +219,17 @@ void Rebuild_From_The_Page(const std::vector<std::string>& lines) {
     Expect(std::sscanf(ku.c_str(), "%lf / %*f = %lf", &k_ser_again, &k_u) == 2 &&
                std::fabs(2.0 / 3.0 * k_ser_again / gamma - k_u) < 0.05 && k_ser_again == k_ser,
            "K_u,d = 2/3 K_ser / gamma_M: " + design);
+    // L = 2 B + n_h B + 2 H + n_v H with the joints, then u_k from it.
+    double wb = 0, nh = 0, wb2 = 0, hh = 0, nv = 0, hh2 = 0, line_length = 0;
+    const std::string lines_text = Printed_After(lines, "╬r H = 2 ∙ ", &at);
+    Expect(std::sscanf(lines_text.c_str(), "%lf + %lf ∙ %lf + 2 ∙ %lf + %lf ∙ %lf = %lf mm", &wb, &nh, &wb2, &hh, &nv, &hh2,
+                       &line_length) == 7 &&
+               std::fabs(2 * wb + nh * wb2 + 2 * hh + nv * hh2 - line_length) < 0.5,
+           "L = 2 B + n_h B + 2 H + n_v H: " + lines_text);
     double length = 0, a_v = 0, force_n = 0, k_d = 0, b = 0, u_k = 0;
-    const std::string slip = Printed_After(lines, "╬r H = ", &at);
-    Expect(std::sscanf(slip.c_str(), "%lf mm: %*f ∙ %lf ∙ %lf / (%lf ∙ %lf╬/2╬r) = %lf", &length, &a_v, &force_n, &k_d, &b,
-                       &u_k) == 6 &&
-               std::fabs(length * a_v * force_n / (k_d * b * b) - u_k) < 0.01,
+    const std::string slip = Printed_After(lines, "B╬/2╬r) = ", &at);
+    Expect(std::sscanf(slip.c_str(), "%lf ∙ %lf ∙ %lf / (%lf ∙ %lf╬/2╬r) = %lf", &length, &a_v, &force_n, &k_d, &b, &u_k) == 6 &&
+               length == line_length && std::fabs(length * a_v * force_n / (k_d * b * b) - u_k) < 0.01,
            "u_k = L a_v F / (K B²): " + slip);
     double f2 = 0, h2 = 0, g = 0, t = 0, b2 = 0, u_g = 0;
     const std::string shear = Printed_After(lines, "t B) = ", &at);

@@ -90,6 +90,13 @@ TEST(FormatNumber, RoundsHalfAwayFromZeroAndAlignsRight) {
         {"factor form rounds half away", 0.925, 882, 20, 2, "0.93"},
         {"factor form negative", -1.5, 882, 20, 2, "-1.5"},
         {"factor form zero", 0.0, 882, 20, 2, "0"},
+        // One value formed two ways (a sum in two orders) is one figure:
+        // the last bits of a double never decide the last place shown.
+        {"-7.875 exactly", -7.875, 0, 0, 2, "-7.88"},
+        {"-7.875 one bit short", std::nextafter(-7.875, 0.0), 0, 0, 2, "-7.88"},
+        {"-7.875 formed as a product", -(0.7 * 11.25), 0, 0, 2, "-7.88"},
+        {"2.675 one bit above", std::nextafter(2.675, 3.0), 0, 0, 2, "2.68"},
+        {"truly below the half", -7.87499999, 0, 0, 2, "-7.87"},
         {"not a number", std::nan(""), 0, 5, 2, "  ???"},
         {"infinity", std::numeric_limits<double>::infinity(), 16, 0, 0, "???"},
     };

@@ -499,6 +499,40 @@ TEST_F(Paragraphs, MarkupOpenAtPosition) {
     EXPECT_EQ(Oli_Trimmed_Length(nullptr), 0);
 }
 
+// A number reads the same in a paragraph as in a table cell: fixed-point
+// conversions round half away from zero on fifteen significant digits, as
+// formatNumber does (printf would give 2.67, 0.12, 11.812 and, for -7.875
+// formed one bit short, -7.87); widths, flags and the other conversions
+// stay as printf writes them.
+TEST_F(Paragraphs, FixedPointNumbersRoundAsTheTablesDo) {
+    Oli_Set_Trim_Zeros(0);
+    const struct {
+        const char* format;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"%.2lf", 2.675, "2.68"},
+        {"%.2f", 0.125, "0.13"},
+        {"%.3lf kN", 11.8125, "11.813 kN"},
+        {"%.2lf", -(0.7 * 11.25), "-7.88"},
+        {"%.0lf", 2.5, "3"},
+        {"%.0lf", -0.4, "0"},
+        {"%8.2f|", -3.14159, "   -3.14|"},
+        {"%-8.1f|", 2.25, "2.3     |"},
+        {"%+.1f", 2.25, "+2.3"},
+        {"%06.2f", -1.005, "-01.01"},
+        {"%f", 1.5, "1.500000"},
+        {"%.1e", 12345.0, "1.2e+04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        Oli_Paragraph(nullptr, c.format, c.value);
+        EXPECT_EQ(Oli_Paragraph_Buffer(), std::string(c.expected));
+    }
+    Oli_Paragraph(nullptr, "%d %s %5.1lf %u %c %ld %%", -3, "x", 7.25, 4u, 'z', 123456789L);
+    EXPECT_EQ(Oli_Paragraph_Buffer(), std::string("-3 x   7.3 4 z 123456789 %"));
+}
+
 TEST_F(Paragraphs, NumbersInTheCFormUnderAGermanLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";

@@ -938,5 +938,110 @@ TEST_F(Member_Checks, ChordSectionOfTheMeanArea) {
     EXPECT_NEAR(R().uls_deformation[0][0].area, expected, 1e-9);
 }
 
+
+// The paragraph (UTF-8) of `text` that holds `part`, from `from` on; "".
+std::string Paragraph_With(const std::string& text, const std::string& part, std::size_t from = 0) {
+    const std::size_t at = text.find(part, from);
+    if (at == std::string::npos) return "";
+    const std::size_t begin = text.rfind('\n', at) + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
+}
+
+// A line load changing sign on a chord over three ribs (W = 125 cm, two
+// spans l = 62.5 cm), characteristic loads: LF3 alone, 2 kN/m at the left
+// end to -2 kN/m at the right, 1.5 Q: q = 3 .. -3 kN/m, pressing on
+// 0 .. 62.5 cm, lifting on 62.5 .. 125 cm. Two equal spans under a
+// triangle on one span, peak q at the outer end (three-moment equation, 6 EI
+// theta = 7/60 q l^3 at the middle support): M_1 = -7/240 q l^2, so the
+// outer support of the loaded span takes 73/240 q l, the middle 54/240 q l
+// and the far end -7/240 q l. At the left end rib the pressing stretch gives
+// 73/240 * 3 * 0.625 = 0.570 kN and the lifting stretch, through the
+// continuity of the chord, 7/240 * 3 * 0.625 = +0.055 kN, which presses
+// there and counts: A_T = 0.625 kN = q l / 3. The page names both stretches
+// with their support forces and sums them; the sill takes the larger end
+// force for both ends, each over its own area, and says so.
+TEST_F(Member_Checks, StretchesOfALoadChangingSignAreListedWithTheirForces) {
+    Panel_Header& h = Panel_Data.header;
+    h.panel_width = 125;
+    h.standard_spacing = 0;
+    h.rib_spacing = 62.5;
+    Panel_Data.input_mode = 1;
+    for (Load_Case_Record& lc : Panel_Data.load_cases) lc = Load_Case_Record{};
+    Panel_Data.self_weight_auto = 0;
+    Load_Case_Record& q = Panel_Data.load_cases[2];
+    q.active = 1;
+    q.e_left = 2.0;
+    q.e_right = -2.0;
+    double total = 0;
+    ASSERT_EQ(Run_All(&total), 0);
+    ASSERT_EQ(h.rib_count, 3);
+    const Governing_Pair g = R().governing[CHECK_OUTER_STUDS];
+    const Counted_Rib_Load& c = R().outer_studs[g.group][g.record].counted;
+    ASSERT_EQ(c.stretches, 2);
+    const double ql = 3.0 * 0.625;
+    EXPECT_NEAR(c.stretch_part[0], 73.0 / 240.0 * ql, 1e-9);
+    EXPECT_NEAR(c.stretch_part[1], 7.0 / 240.0 * ql, 1e-9);
+    EXPECT_NEAR(c.stretch_force, ql / 3.0, 1e-9);
+    Oli_Capture list;
+    ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
+    const std::string text = cp437::To_Utf8(list.Text());
+    const std::size_t studs = text.find("Nachweis der vertikalen Randrippen");
+    ASSERT_NE(studs, std::string::npos);
+    for (const char* line : {"x = 0 bis 62.5 cm, q = 3.000 bis 0.000 kN/m (linear): A = 0.570 kN",
+                             "x = 62.5 bis 125 cm, q = 0.000 bis -3.000 kN/m (linear): A = 0.055 kN",
+                             "A╬\\T╬r = 0.570 + 0.055 = 0.625 kN"})
+        EXPECT_NE(text.find(line, studs), std::string::npos) << line << "\n" << Paragraph_With(text, "A╬\\T╬r", studs);
+    // The sill: the larger end force over each end's own area.
+    const std::size_t sill = text.find("Nachweis der Schwellenpressung");
+    ASSERT_NE(sill, std::string::npos);
+    const Sill_Result& s = R().sill[R().governing[CHECK_SILL].group][R().governing[CHECK_SILL].record];
+    EXPECT_NE(text.find(" N (die größere Kraft beider Randrippen, ", sill), std::string::npos);
+    for (const char* side : {"σ╬\\c,d li╬r = ΣF╬\\c,d Rand╬r / A╬\\ef li╬r = ", "σ╬\\c,d re╬r = ΣF╬\\c,d Rand╬r / A╬\\ef re╬r = "}) {
+        const std::string line = Paragraph_With(text, side, sill);
+        double f = 0, a = 0, sigma = 0;
+        ASSERT_EQ(std::sscanf(line.c_str() + line.find(" = ", line.find("A╬\\ef")) + 3, "%lf / %lf = %lf", &f, &a, &sigma), 3)
+            << line;
+        EXPECT_NEAR(f, s.force_edge, 0.5) << line;
+        EXPECT_NEAR(sigma, f / a, 0.006) << line;
+    }
+}
+
+// Two sheathings at the ultimate limit state: the springs' formula with
+// each sheathing's design values, G_d = G_mean / gamma = 1000 / 1.15 =
+// 869.6 N/mm² (the free sheathing's 1.0 with the ribs' 1.3), K_u,d = 2/3 *
+// 300 / 1.15 = 173.9 N/mm, t = 12 mm, a_v = 50 mm; F = 8 kN, B = 1250,
+// H = 2500 mm, L = 2 B + 2 H = 7500 mm:
+//   u_G = F H / (B sum G_d,i t_i) = 8000 * 2500 / (1250 * 2 * 869.6 * 12) = 0.767 mm
+//   u_k = F / sum (K_u,d,i B² / (L_i a_v,i)) = 8000 / (2 * 173.9 * 1250² / 375000) = 5.52 mm
+// at serviceability (F = 6 kN) G_mean 1000 and K_ser 300: u_G = 0.50 mm,
+// u_k = 2.40 mm. A mean value under a design label, or the reverse, fails.
+TEST_F(Member_Checks, TwoSheathingDeformationPrintsTheValuesOfItsLimitState) {
+    Panel_Data.header.sheathing2_on = 1;
+    Simple_Free_Sheathing(1);
+    Fake.k_ser[1] = 300.0;
+    Add_Service_Record(0, 0, 6.0);
+    double total = 0;
+    ASSERT_EQ(Run_All(&total), 0);
+    Oli_Capture list;
+    ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
+    const std::string text = cp437::To_Utf8(list.Text());
+    const std::size_t uls = text.find("Nachweis der Verformung im Grenzzustand der Tragfähigkeit");
+    const std::size_t sls = text.find("Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit");
+    ASSERT_NE(uls, std::string::npos);
+    ASSERT_NE(sls, std::string::npos);
+    const std::string ultimate = text.substr(uls, sls - uls), service = text.substr(sls);
+    const struct {
+        const std::string* chapter;
+        const char* line;
+    } cases[] = {
+        {&ultimate, "u╬\\G╬r = F H / (B Σ G╬\\d,i╬r t╬\\i╬r) = 8000 ∙ 2500 / (1250 ∙ (869.6 ∙ 12.0 + 869.6 ∙ 12.0)) = 0.77 mm"},
+        {&ultimate, "u╬\\k╬r = F / Σ (K╬\\u,d,i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)) = 8000 / (173.9 ∙ 1250╬/2╬r / (7500 ∙ 50) + 173.9 ∙ 1250╬/2╬r / (7500 ∙ 50)) = 5.52 mm"},
+        {&service, "u╬\\G╬r = F H / (B Σ G╬\\mean,i╬r t╬\\i╬r) = 6000 ∙ 2500 / (1250 ∙ (1000.0 ∙ 12.0 + 1000.0 ∙ 12.0)) = 0.50 mm"},
+        {&service, "u╬\\k╬r = F / Σ (K╬\\ser,i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)) = 6000 / (300.0 ∙ 1250╬/2╬r / (7500 ∙ 50) + 300.0 ∙ 1250╬/2╬r / (7500 ∙ 50)) = 2.40 mm"},
+    };
+    for (const auto& k : cases)
+        EXPECT_NE(k.chapter->find(k.line), std::string::npos) << k.line << "\n" << Paragraph_With(*k.chapter, k.line);
+}
+
 }  // namespace
 }  // namespace analysis_test

@@ -1099,9 +1099,13 @@ TEST_F(Output_List, FastenerChapterPrintsTheBetaTheCapacityWasFormedWith) {
     const std::string text = U(Kit_Read_File("W1_03.oli"));
     const std::size_t chapter = text.find("Verbindungsmittel Beplankung 2");
     ASSERT_NE(chapter, std::string::npos);
-    const std::string values = Line_With(text, "M╬\\yk╬r = ", chapter);
-    EXPECT_NE(values.find("M╬\\yk╬r = 1949 Nmm"), std::string::npos) << values;
-    EXPECT_NE(values.find("f╬\\h,1,k╬r = 13.19 N/mm╬/2╬r, f╬\\h,2,k╬r = 21.80 N/mm╬/2╬r, β = f╬\\h,2╬r / f╬\\h,1╬r = 1.653"),
+    const std::string moment = Line_With(text, "M╬\\yk╬r = ", chapter);
+    EXPECT_NE(moment.find("M╬\\yk╬r = 0.3 f╬\\uk╬r d╬/2.6╬r = 0.3 ∙ 600 ∙ 2.5╬/2.6╬r = 1949 Nmm"), std::string::npos) << moment;
+    // The board's embedding rule with its figures (the plasterboard's of the annex).
+    const std::string rule = Line_With(text, "f╬\\h,1,k╬r = 3.9 d", chapter);
+    EXPECT_NE(rule.find("= 3.9 ∙ 2.5╬/-0.6╬r ∙ 12.5╬/0.7╬r = 13.19 N/mm╬/2╬r (Gipskartonplatte)"), std::string::npos) << rule;
+    const std::string values = Line_With(text, "β = ", chapter);
+    EXPECT_NE(values.find("f╬\\h,1,k╬r = 13.19 N/mm╬/2╬r, f╬\\h,2,k╬r = 21.80 N/mm╬/2╬r, β = f╬\\h,2,k╬r / f╬\\h,1,k╬r = 1.653"),
               std::string::npos)
         << values;
     EXPECT_NE(Line_With(text, "Maßgebend ist", chapter).find("Gl. (8.6 d), γ╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = 366.6 N"),
@@ -1565,7 +1569,7 @@ TEST_F(Output_List, StapleCapacityIsRebuiltFromThePrintedFactors) {
     const double f_h1 = 65.0 * std::pow(d, -0.7) * std::pow(15.0, 0.1), f_h2 = 0.082 * 350.0 * std::pow(d, -0.3);
     const double m_y = 150.0 * d * d * d, beta = f_h2 / f_h1;
     const double leg = 1.15 * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * m_y * f_h1 * d);
-    EXPECT_NE(Line_With(text, "M╬\\yk╬r = ", chapter).find("M╬\\yk╬r = 919 Nmm = 150 d╬/3╬r"), std::string::npos)
+    EXPECT_NE(Line_With(text, "M╬\\yk╬r = ", chapter).find("M╬\\yk╬r = 150 d╬/3╬r = 150 ∙ 1.83╬/3╬r = 919 Nmm"), std::string::npos)
         << Line_With(text, "M╬\\yk╬r = ", chapter);
     const std::string leg_line = Line_With(text, "Je Schenkel", chapter);
     EXPECT_NE(leg_line.find("Gl. (8.6 f)"), std::string::npos) << leg_line;
@@ -1576,9 +1580,11 @@ TEST_F(Output_List, StapleCapacityIsRebuiltFromThePrintedFactors) {
     const double rk = Number_After(factors, " N = ");
     EXPECT_NEAR(rk, 2.0 * 0.7 * 1.2 * printed_leg, 0.1) << factors;
     EXPECT_NEAR(rk, 2.0 * 0.7 * 1.2 * leg, 0.1) << factors;
+    // The rules of the factors stand in the paragraph below the equation.
+    const std::string rules = Line_With(text, "2 Schenkel", text.find(factors));
     for (const char* why : {"2 Schenkel", "0.7 für Klammerrücken-Faserwinkel 0° < 30°", "8.4 (5)", "1.2 für allseitig",
                             "9.2.4.2 (5)"})
-        EXPECT_NE(factors.find(why), std::string::npos) << why << "\n" << factors;
+        EXPECT_NE(rules.find(why), std::string::npos) << why << "\n" << rules;
     // k_mod printed in characteristic mode too, and F_v,Rd from it.
     const std::string kmod = Line_With(text, "k╬\\mod╬r = √", chapter);
     EXPECT_NE(kmod.find("√(1.000 ∙ 1.000) = 1.000"), std::string::npos) << kmod;
@@ -1608,4 +1614,192 @@ TEST_F(Output_List, CodesAreCitedWithTheirEditionsAndClauses) {
     EXPECT_NE(text.find("Teilsicherheitsbeiwerte γ╬\\M╬r (DIN EN 1995-1-1, 2.4.1, Tab. 2.3 mit NA): Rippen und Gurte 1.30, "
                         "Beplankung 1.30, Verbindungen 1.30"),
               std::string::npos);
+}
+
+namespace {
+
+// The part of a list (UTF-8) from the heading `title` to the next check
+// chapter's heading (or the end).
+std::string Chapter(const std::string& text, const std::string& title) {
+    // The heading ("2.3. <title>"), not the bookmark before it.
+    const std::size_t at = text.find(". " + title);
+    if (at == std::string::npos) return "";
+    std::size_t end = std::string::npos;
+    for (const char* next : Check_Titles) {
+        if (title == next) continue;
+        const std::size_t n = text.find(next, at + title.size());
+        if (n != std::string::npos && n < end) end = n;
+    }
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+}  // namespace
+
+// Design loads entered with the first row of both tables empty: every
+// chapter head comes from the combination it heads, never from the empty
+// slot before it. The default panel (C24 frame 6/14 cm, H = 240 cm) at
+// B = 312.5 cm, where the chord's buckling length is the width as used:
+//   E_0,05 = 2/3 E_0,mean = 2/3 * 11000 = 7333 N/mm² (the catalogue's ratio)
+//   l = B = 312.5 cm (never "312 cm"), h = H = 240 cm
+//   u_zul = H/100 = 24.0 mm, at serviceability H/150 = 16.0 mm
+//   A_ef at an end rib = 140 * (60 + 0 + 30) = 12600 mm² (no overhang),
+//   at an inner rib (as the outer ones) 140 * (60 + 60) = 16800 mm²
+TEST_F(Output_List, HeadsComeFromTheCombinationTheyHead) {
+    Panel_Record& p = Panel_Data;
+    p.header.panel_width = 312.5;
+    Combination_Table& d = p.design_table;
+    d.groups[0].records[1] = d.groups[0].records[0];
+    d.groups[0].records[0] = Combination_Record{};
+    d.groups[0].records[0].used = 1;  // an empty row first
+    Combination_Group& s = p.service_table.groups[0];
+    s.used = 1;
+    s.duration_class = 3;
+    s.records[0].used = 1;  // empty
+    s.records[1].used = 1;
+    s.records[1].f_v = 6.0;
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    const struct {
+        const char* chapter;
+        const char* line;
+    } cases[] = {
+        {Check_Titles[0], "γ╬\\M,1╬r = 1.30"},
+        {Check_Titles[1], "A╬\\ef li╬r = 12600 mm╬/2╬r, A╬\\ef innen╬r = 16800 mm╬/2╬r, A╬\\ef re╬r = 12600 mm╬/2╬r"},
+        {Check_Titles[2], "E╬\\0,05╬r = 2/3 E╬\\0,mean╬r = 2/3 ∙ 11000 = 7333 N/mm╬/2╬r"},
+        {Check_Titles[2], "l = B = 312.5 cm"},
+        {Check_Titles[3], "h = H = 240 cm"},
+        {Check_Titles[3], "E╬\\0,05╬r = 2/3 E╬\\0,mean╬r = 2/3 ∙ 11000 = 7333 N/mm╬/2╬r"},
+        {Check_Titles[4], "h = H = 240 cm"},
+        {Check_Titles[5], "u╬\\zul╬r = H/100 = 24.0 mm"},
+        {Check_Titles[5], "K╬\\u,d╬r = 2/3 K╬\\ser╬r"},
+        {Check_Titles[6], "u╬\\zul╬r = H/150 = 16.0 mm"},
+        {Check_Titles[6], "K╬\\ser╬r = "},
+    };
+    for (const auto& k : cases) {
+        const std::string chapter = Chapter(text, k.chapter);
+        ASSERT_FALSE(chapter.empty()) << k.chapter;
+        EXPECT_NE(chapter.find(k.line), std::string::npos) << k.line << "\n" << chapter;
+    }
+    for (const char* zero : {"A╬\\ef li╬r = 0 mm", "k╬\\c90╬r = 0.00", "= 0 N/mm╬/2╬r", "h = H = 0 cm", "H/100 = 0.0 mm",
+                             "H/150 = 0.0 mm", "l = B = 312 cm", "l = B = 0 cm"})
+        EXPECT_EQ(text.find(zero), std::string::npos) << zero << "\n" << Line_With(text, zero);
+}
+
+// The yield moment is named by the rule that formed it, with its figures:
+// the exact method takes 150 d³ for the sample's staple (150 * 1.83³ =
+// 919 Nmm), the simplified method 0.3 f_u,k d^2.6 (0.3 * 800 * 1.83^2.6 =
+// 1155 Nmm). The simplified capacity of one staple into the sample's OSB
+// (15 mm, f_h,1,k = 65 d^-0.7 t^0.1 = 55.82 N/mm²) with every factor:
+//   F_v,Rk = c n k sqrt(2 M_y f_h d) * 1.2 * 0.7
+//          = 0.8 * 2 * 1.000 * sqrt(2 * 1155 * 55.82 * 1.83) * 1.2 * 0.7
+//          = 0.8 * 2 * 485.8 * 1.2 * 0.7 = 652.9 N
+// (c = 0.8 of OSB, two legs, k = 1 (no reduction), 1.2 of shear-stiff
+// edges, 0.7 of the crown at 0° to the grain), and its gamma_M 1.10 named
+// beside the connections' 1.30.
+TEST_F(Output_List, EveryPrintedRuleIsTheOneTheCapacityWasFormedBy) {
+    Read_Sample();
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    std::string text = U(Kit_Read_File("W1_03.oli"));
+    std::string chapter = Chapter(text, "Verbindungsmittel Beplankung 1");
+    EXPECT_NE(chapter.find("M╬\\yk╬r = 150 d╬/3╬r = 150 ∙ 1.83╬/3╬r = 919 Nmm"), std::string::npos)
+        << Line_With(chapter, "M╬\\yk╬r");
+    Panel_Data.sheathing_ints.verification_method[0] = 0;
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    text = U(Kit_Read_File("W1_03.oli"));
+    chapter = Chapter(text, "Verbindungsmittel Beplankung 1");
+    EXPECT_NE(chapter.find("M╬\\yk╬r = 0.3 f╬\\uk╬r d╬/2.6╬r = 0.3 ∙ 800 ∙ 1.83╬/2.6╬r = 1155 Nmm"), std::string::npos)
+        << Line_With(chapter, "M╬\\yk╬r");
+    EXPECT_EQ(chapter.find("150 d╬/3╬r"), std::string::npos) << Line_With(chapter, "150 d");
+    const std::string rule = Line_With(chapter, "F╬\\v,Rk╬r = c n k √(2 M╬\\yk╬r f╬\\h,k╬r d) ∙ 1.2 ∙ 0.7 = ");
+    double c = 0, n = 0, k = 0, m = 0, f_h = 0, d = 0, raise = 0, crown = 0, value = 0;
+    ASSERT_EQ(std::sscanf(rule.c_str() + rule.find(") ∙ 1.2 ∙ 0.7 = ") + std::strlen(") ∙ 1.2 ∙ 0.7 = "),
+                          "%lf ∙ %lf ∙ %lf ∙ √(2 ∙ %lf ∙ %lf ∙ %lf) ∙ %lf ∙ %lf = %lf N je Klammer", &c, &n, &k, &m, &f_h, &d,
+                          &raise, &crown, &value),
+              9)
+        << rule;
+    EXPECT_EQ(k, 1.0);
+    EXPECT_EQ(crown, 0.7);
+    EXPECT_EQ(c, 0.8);
+    EXPECT_EQ(n, 2.0);
+    EXPECT_EQ(m, 1155.0);
+    EXPECT_NEAR(f_h, 65.0 * std::pow(1.83, -0.7) * std::pow(15.0, 0.1), 0.005);
+    EXPECT_EQ(d, 1.83);
+    EXPECT_EQ(raise, 1.2);
+    EXPECT_NEAR(value, c * n * k * std::sqrt(2.0 * m * f_h * d) * raise * crown, 0.3) << rule;
+    EXPECT_NEAR(value, 652.9, 0.05) << rule;
+    const std::string why = Line_With(chapter, "c = 0.8 Beiwert der Platte");
+    for (const char* part : {"n = 2 Schenkel", "k = 1.000", "1.2 für allseitig", "0.7 für Klammerrücken-Faserwinkel 0° < 30°"})
+        EXPECT_NE(why.find(part), std::string::npos) << part << "\n" << why;
+    EXPECT_NE(text.find("γ╬\\M╬r der Verbindungsmittel im vereinfachten Nachweis = 1.10"), std::string::npos)
+        << Line_With(text, "Teilsicherheitsbeiwerte");
+}
+
+// A staple's crown angle stands on the list whatever it is: below 30° with
+// the 0.7 it brings, at 30° and above saying that the 0.7 is left out.
+TEST_F(Output_List, TheCrownAngleIsNamedOnEitherSideOfThirtyDegrees) {
+    Read_Sample();
+    const struct {
+        double angle;
+        const char* rule;
+        const char* absent;
+    } cases[] = {
+        {0.0, "0.7 für Klammerrücken-Faserwinkel 0° < 30°", "ohne Faktor 0.7"},
+        {29.5, "0.7 für Klammerrücken-Faserwinkel 29.5° < 30°", "ohne Faktor 0.7"},
+        {30.0, "Klammerrücken-Faserwinkel 30° ≥ 30°: ohne Faktor 0.7", "0.7 ∙"},
+        {45.0, "Klammerrücken-Faserwinkel 45° ≥ 30°: ohne Faktor 0.7", "0.7 ∙"},
+        {90.0, "Klammerrücken-Faserwinkel 90° ≥ 30°: ohne Faktor 0.7", "0.7 ∙"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.angle);
+        Panel_Data.sheathing_values.staple_crown_angle[0] = k.angle;
+        Panel_Data.sheathing_values.staple_crown_angle[1] = k.angle;
+        ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+        const std::string chapter = Chapter(U(Kit_Read_File("W1_03.oli")), "Verbindungsmittel Beplankung 1");
+        // The equation and the paragraph of its factors' rules below it.
+        const std::size_t at = chapter.find("F╬\\v,Rk╬r = 2 ∙ ");
+        ASSERT_NE(at, std::string::npos) << chapter;
+        const std::string factors = chapter.substr(at, chapter.find("Maßgebend ist", at) - at);
+        EXPECT_NE(factors.find(k.rule), std::string::npos) << factors;
+        EXPECT_EQ(factors.find(k.absent), std::string::npos) << factors;
+    }
+}
+
+// A board's service class where the checks do not take the one entered or
+// where it lies below the frame's: said under the board. Gypsum GKF entered
+// in class 3 is computed in class 1; a board in class 1 in a frame of class
+// 2 keeps its own class; a board in its frame's class says nothing.
+TEST_F(Output_List, ABoardsOwnServiceClassIsNamedUnderIt) {
+    const struct {
+        int material, board_class, frame_class;
+        const char* line;
+    } cases[] = {
+        {MAT_GIPSKARTON, 3, 3, "Eingegeben Nutzungsklasse 3: "},
+        {MAT_GIPSKARTON, 3, 3, "Beplankung in Nutzungsklasse 1, Rippen und Gurte in Nutzungsklasse 3"},
+        {MAT_OSB, 1, 2, "Beplankung in Nutzungsklasse 1, Rippen und Gurte in Nutzungsklasse 2: die Beplankung wird mit ihrer eigenen Nutzungsklasse gerechnet"},
+        {MAT_OSB, 2, 2, nullptr},
+        {MAT_OSB, 2, 1, nullptr},
+    };
+    for (const auto& k : cases) {
+        SetUp();
+        Read_Sample();
+        Panel_Record& p = Panel_Data;
+        p.header.sheathing2_on = 0;
+        p.sheathing_ints.sheathing_material[0] = k.material;
+        p.sheathing_ints.sheathing_grade[0] = 1;
+        if (k.material == MAT_GIPSKARTON) p.sheathing_values.sheathing_thickness[0] = 12.5;
+        p.fastener_codes.sheathing_service_class[0] = static_cast<unsigned>(k.board_class);
+        p.fastener_codes.rib_service_class = static_cast<unsigned>(k.frame_class);
+        ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+        const std::string text = U(Kit_Read_File("W1_03.oli"));
+        const std::size_t board = text.find("Einseitige Beplankung");
+        ASSERT_NE(board, std::string::npos);
+        const std::size_t next = text.find("Verbindungsmittel Beplankung 1", board);
+        if (!k.line) {
+            EXPECT_EQ(text.find("Nutzungsklasse gerechnet", board), std::string::npos) << k.board_class << k.frame_class;
+            EXPECT_EQ(text.find("Eingegeben Nutzungsklasse", board), std::string::npos);
+            continue;
+        }
+        const std::size_t at = text.find(k.line, board);
+        EXPECT_LT(at, next) << k.line << "\n" << text.substr(board, 800);
+    }
 }
