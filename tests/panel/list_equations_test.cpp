@@ -41,24 +41,34 @@ struct Open_Fault {
     const char* chapter;  // part of the chapter's title ("" any)
 };
 const Open_Fault Open_Faults[] = {
-    {"the fastener chapter names d in My,k = 150 d³ without printing d", "no value of d ", "Myk = ", ""},
-    {"β = fh,2 / fh,1 names symbols the chapter prints as fh,1,k and fh,2,k", "no value of f_h,", "β = fh,2 / fh,1", ""},
-    {"the chord's ir = 0.289 b without b", "no value of b ", "ir = 0.289 b", ""},
-    {"the one-sheathing L = 2 B + nh B + 2 H + nv H without nh and nv", "no value of n_", "nh B + 2 H + nv H", ""},
     {"ci = B / (H/2) without B and H in the racking chapter", "no value of ", "ci = B / (H/2)", ""},
-    {"the simplified method's Fv,Rd divides by 1.10 while the chapter prints γM = 1.30", "for γ_M", "Fv,Rd = kmod", ""},
-    {"F = |Fv,d| (|Fv|) with no Fv,d printed in the chapter or its head", "no value of F_v", "= |Fv", ""},
-    {"design-load heads print zeros (0 / 0.00)", "divide by a printed zero", "", ""},
-    {"design-load heads print the values of another combination than the one below (zeros, seismic γM)",
+    {"the racking chapter states γM = 1.30 (the board's) and divides Fv,Rd by 1.10 (the fastener's) under the same name",
+     "for γ_M", "Fv,Rd = kmod", ""},
+    {"F = |Fv,d| (|Fv|) with no Fv,d printed in the combination's chapter or its head (design loads, serviceability)",
+     "no value of F_v", "= |Fv", ""},
+    {"A names the section (the head's A = 9600 mm²) and the chord's support force (ΣFc,d = FRand + A + ...)",
+     "for A, the chapter prints A = ", "", ""},
+    {"t names the penetration depth (Einschlagtiefe t = 40 mm) and the board's thickness in fh,1,k (t = 15)",
+     "for t, the chapter prints t = ", "fh,1,k = ", ""},
+    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
+     "head prints them with γM = 1.3",
      ", the chapter prints", "", "Lastkombination"},
-    {"design-load heads print the values of another combination than the one below (zeros, seismic γM)",
-     "with the chapter's values", "", "Lastkombination"},
-    {"two sheathings in design-load mode: Ku,d, av, t, Gd (Kser, Gmean) of each sheathing not printed",
-     "no value of ", "Zwei Beplankungen als Federn", ""},
+    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
+     "head prints them with γM = 1.3",
+     "the formula with the chapter's values", "Σ (Ku,d,i", "Lastkombination"},
+    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
+     "head prints them with γM = 1.3",
+     "the formula with the chapter's values", "Σ Gd,i", "Lastkombination"},
 };
 
 // The faults of a report that no row above names; counts the named ones.
-std::vector<List_Check_Fault> Unknown_Faults(const List_Check_Report& report, std::map<std::string, int>& named) {
+struct Named_Fault {
+    int count = 0;
+    std::string first;  // the first line met, as the checker describes it
+};
+using Named = std::map<std::string, Named_Fault>;
+
+std::vector<List_Check_Fault> Unknown_Faults(const List_Check_Report& report, Named& named) {
     std::vector<List_Check_Fault> rest;
     for (const List_Check_Fault& f : report.faults) {
         const Open_Fault* hit = nullptr;
@@ -68,8 +78,12 @@ std::vector<List_Check_Fault> Unknown_Faults(const List_Check_Report& report, st
                 hit = &o;
                 break;
             }
-        if (hit) ++named[hit->name];
-        else rest.push_back(f);
+        if (!hit) {
+            rest.push_back(f);
+            continue;
+        }
+        Named_Fault& n = named[hit->name];
+        if (n.count++ == 0) n.first = f.chapter + " | line " + std::to_string(f.line) + " | " + f.what + " | " + f.text;
     }
     return rest;
 }
@@ -78,8 +92,9 @@ std::string Describe_Faults(const std::vector<List_Check_Fault>& faults) {
     r.faults = faults;
     return List_Check_Describe(r);
 }
-void Print_Named(const std::map<std::string, int>& named) {
-    for (const auto& [name, n] : named) std::printf("  open fault, not yet mended (%d times): %s\n", n, name.c_str());
+void Print_Named(const Named& named) {
+    for (const auto& [name, n] : named)
+        std::printf("  open fault, not yet mended (%d times): %s\n    first: %s\n", n.count, name.c_str(), n.first.c_str());
 }
 
 class List_Equations : public ::testing::Test {
@@ -208,7 +223,7 @@ TEST_F(List_Equations, TruncatedAndGarbledListsAreReadToTheEnd) {
 
 TEST_F(List_Equations, EveryReferenceListOfTheTreeHolds) {
     int lists = 0, equations = 0;
-    std::map<std::string, int> named;
+    Named named;
     for (const char* dir : {"/data", "/tests"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(WT_SOURCE_DIR) + dir)) {
             if (entry.path().extension() != ".oli") continue;
@@ -231,7 +246,7 @@ TEST_F(List_Equations, TheSampleAsWrittenNowHolds) {
     ASSERT_FALSE(list.empty());
     const List_Check_Report r = List_Check_Text(list);
     EXPECT_GE(r.equations, 40);
-    std::map<std::string, int> named;
+    Named named;
     const std::vector<List_Check_Fault> rest = Unknown_Faults(r, named);
     EXPECT_TRUE(rest.empty()) << Describe_Faults(rest);
     Print_Named(named);
@@ -266,7 +281,7 @@ TEST_F(List_Equations, AWrongFigurePlantedInAnyChapterIsNamedWithItsChapterAndLi
     Read_Sample();
     const std::string list = cp437::To_Utf8(List());
     ASSERT_FALSE(list.empty());
-    std::map<std::string, int> named;
+    Named named;
     const List_Check_Report clean = List_Check_Text(cp437::From_Utf8(list));
     ASSERT_TRUE(Unknown_Faults(clean, named).empty()) << List_Check_Describe(clean);
     for (const Plant& p : plants) {
@@ -531,7 +546,7 @@ TEST_F(List_Equations, EveryEquationOfEveryListOfThePanelMatrixHolds) {
     const std::vector<Row> rows = Pairwise_Rows();
     int lists = 0, refused = 0, equations = 0, symbols = 0, faults = 0;
     std::map<int, int> codes;
-    std::map<std::string, int> named;
+    Named named;
     for (const Row& r : rows) {
         SCOPED_TRACE(Describe(r));
         Read_Sample();
