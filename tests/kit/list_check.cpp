@@ -19,22 +19,7 @@ constexpr char32_t MARK = U'\u256C';  // ╬, the markup's escape
 
 std::string Utf8(const std::u32string& s) {
     std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) out += static_cast<char>(c);
-        else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char32_t c : s) cp437::Append_Utf8(out, c);
     return out;
 }
 
@@ -81,6 +66,20 @@ const std::u32string Units[] = {
     U"kN/m\u256C/2\u256Cr", U"N/mm\u256C/2\u256Cr", U"kg/m\u256C/3\u256Cr", U"mm\u256C/2\u256Cr",
     U"mm\u256C/4\u256Cr", U"cm\u256C/2\u256Cr", U"m\u256C/2\u256Cr", U"kN/m", U"N/mm", U"kNm", U"Nmm",
     U"kN", U"mm", U"cm", U"N", U"m", U"%", U"°", U"kg"};
+
+// Where the text goes on after a unit that stands at i (one blank at most
+// before it); i when none does.
+std::size_t After_Unit(const std::u32string& t, std::size_t i) {
+    std::size_t u = i;
+    if (u < t.size() && t[u] == U' ') ++u;
+    for (const std::u32string& unit : Units) {
+        if (t.compare(u, unit.size(), unit) != 0) continue;
+        const std::size_t after = u + unit.size();
+        if (after < t.size() && (Letter(t[after]) || Digit(t[after]))) continue;
+        return after;
+    }
+    return i;
+}
 
 const char* const Short_Words[] = {"zu", "an", "in", "im", "um", "je", "ab", "da", "so", "es", "am", "s", "o",
                                    "n", "u", "bzw", "ca", "Nr", "LF", "KLED", "Gl", "Tab", "NA", "NCI"};
@@ -176,16 +175,7 @@ std::vector<Tok> Lex(const std::u32string& t) {
             if (k.exact) k.v = {v, v, true};
             out.push_back(k);
             i = j;
-            // A unit after the figure (one blank at most).
-            std::size_t u = i;
-            if (u < t.size() && t[u] == U' ') ++u;
-            for (const std::u32string& unit : Units) {
-                if (t.compare(u, unit.size(), unit) != 0) continue;
-                const std::size_t after = u + unit.size();
-                if (after < t.size() && (Letter(t[after]) || Digit(t[after]))) continue;
-                i = after;
-                break;
-            }
+            i = After_Unit(t, i);  // a unit after the figure
             continue;
         }
         if (Letter(c)) {
@@ -237,15 +227,7 @@ std::vector<Tok> Lex(const std::u32string& t) {
                 if (!function_parens.empty()) function_parens.pop_back();
                 push_op(c);
                 // "(0.37 ∙ 8.000 + 0.02 ∙ 6.500) kN/m": the unit of the bracket.
-                std::size_t u = i;
-                if (u < t.size() && t[u] == U' ') ++u;
-                for (const std::u32string& unit : Units) {
-                    if (t.compare(u, unit.size(), unit) != 0) continue;
-                    const std::size_t after = u + unit.size();
-                    if (after < t.size() && (Letter(t[after]) || Digit(t[after]))) continue;
-                    i = after;
-                    break;
-                }
+                i = After_Unit(t, i);
                 break;
             }
             case U',':
