@@ -5,7 +5,7 @@
 
 namespace cp437 {
 
-static void Append_Utf8(std::string& out, char32_t c) {
+void Append_Utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {

@@ -135,6 +135,8 @@ std::string To_Utf8(const std::string& text);
 // gives INVALID.
 inline constexpr char32_t INVALID = 0xFFFD;
 std::u32string Code_Points(const std::string& text);
+// Appends the UTF-8 bytes of one character.
+void Append_Utf8(std::string& out, char32_t c);
 // CP437 bytes of a UTF-8 text; characters without a byte become '?'.
 std::string From_Utf8(const std::string& text);
 // The same for text a user types or pastes: typographic quotes, dashes,

@@ -81,19 +81,20 @@ void Make_Error_Colours() {
 void Percent_Text(double u, char* out, int size) { std::snprintf(out, size, "%.0f%%", 100.0 * u); }
 
 // The per cent of a row (in bold for the total), right-aligned at
-// PERCENT_X inside its column, one pixel clear of the column's line; a
-// value too wide for it (1000 % and more) shows as ">999%" in the small
-// font.
+// PERCENT_X inside its column, one pixel clear of the column's line. The
+// value decides the text: its rounded per cent up to 999 %, ">999%" from
+// 1000 % on (and for a value that is not a number). The text is never
+// changed to fit: a font too wide for the column gives way to the smaller
+// one (the bold total's "117%" in the small bold font where the bold one
+// is too wide).
 void Add_Percent(int area, int y, double u, bool bold) {
     char text[400];
-    Percent_Text(u, text, sizeof text);
-    const int font = bold ? FONT_PLAIN_BOLD : FONT_PLAIN;
-    if (Measure_Label(text, font) <= PERCENT_X - SEPARATOR_X - 2) {
-        Area_Add_Text(area, PERCENT_X, y, text, font, BLACK_CI, RIGHT_ALIGNED);
-        return;
-    }
-    const int small = bold ? (FONT_SMALL | FONT_FLAG_BOLD) : FONT_SMALL;
-    Area_Add_Text(area, PERCENT_X, y, ">999%", small, BLACK_CI, RIGHT_ALIGNED);
+    if (100.0 * u < 999.5) Percent_Text(u, text, sizeof text);
+    else std::snprintf(text, sizeof text, "%s", ">999%");
+    const int fonts[2] = {bold ? FONT_PLAIN_BOLD : FONT_PLAIN, bold ? (FONT_SMALL | FONT_FLAG_BOLD) : FONT_SMALL};
+    int font = fonts[0];
+    if (Measure_Label(text, font) > PERCENT_X - SEPARATOR_X - 2) font = fonts[1];
+    Area_Add_Text(area, PERCENT_X, y, text, font, BLACK_CI, RIGHT_ALIGNED);
 }
 
 }  // namespace

@@ -239,6 +239,42 @@ TEST_F(Utilisation_Page, EveryTextStaysInsideItsColumn) {
     }
 }
 
+// The total ("Gesamtnachweis", in bold) says what the rows say, over the
+// whole range from 0 to beyond 10: its per cent is the rounded value up to
+// 999 % and ">999%" from 1000 % on, whether or not the bold text is wider
+// than the standard one, right-aligned at 538 inside its column (499 to
+// 543), and its bar is the row's bar (overflow above 100.5 %). By hand:
+// 1.17 is "117%", 9.9949 "999%", 9.9951 "1000%", shown as ">999%".
+TEST_F(Utilisation_Page, TheTotalSaysWhatTheRowsSayOverTheWholeRange) {
+    std::vector<double> values = {0.0,  0.0049, 0.0051, 0.9949, 0.9951, 1.0,  1.0049, 1.0051, 1.17,
+                                  1.5,  9.9949, 9.9951, 10.0,   12.3,   99.99, 1e6, 1e300};
+    for (int k = 0; k <= 120; ++k) values.push_back(0.1 * k + 0.037);
+    for (double u : values) {
+        SCOPED_TRACE(u);
+        Set_Checks({{"Scheibenbeanspruchung", u}, {"Schwellenpressung", 0.4}});
+        Draw(0, u);
+        const int row = 168, total_row = 168 + 2 * 20 + 20;
+        const std::string shown =
+            100 * u < 999.5 ? std::to_string(static_cast<long long>(std::lround(100 * u))) + "%" : ">999%";
+        int found = 0;
+        for (const Text_Item& t : Texts()) {
+            if ((t.y != row && t.y != total_row) || t.x < 497 || t.x >= 544) continue;
+            SCOPED_TRACE(t.y == row ? "row" : "total");
+            ++found;
+            EXPECT_EQ(t.text, shown);
+            EXPECT_GE(t.x, 499);
+            EXPECT_EQ(t.end, 538);
+        }
+        EXPECT_EQ(found, 2);
+        // The bars: the total's as the row's, overflow red above 200 pixels.
+        const bool overflow = u * 200 >= 201;
+        for (int y : {row, total_row}) {
+            EXPECT_EQ(At(545 + 199, y - 4) == OVERFLOW_RED, overflow) << "bar at " << y;
+            EXPECT_EQ(At(545, y - 4), At(545, row - 4)) << "bar at " << y;
+        }
+    }
+}
+
 TEST_F(Utilisation_Page, NoChecksPutsTheTotalsUnderTheHeads) {
     Set_Checks({});
     Draw(0, 0.0);
