@@ -53,6 +53,7 @@
 #include "platform/olilayout.h"
 #include "platform/tempfile.h"
 #include "support/atomfile.h"
+#include "support/clocale.h"
 #include "support/comment_wrap.h"
 #include "support/ttool.h"
 #include "support/version.h"
@@ -1428,6 +1429,9 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
 }  // namespace
 
 int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
+    // Every figure of the list in the C form ("1.83"), whatever the process
+    // locale is: the chapters format many of them into texts of their own.
+    C_Numeric_Scope c_numbers;
     const Panel_Header& h = run.panel().header;
     Status st;
     run.output.verdicts_stated = Panel_Verdict_Words_Allowed(run) != 0;

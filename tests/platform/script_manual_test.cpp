@@ -36,7 +36,7 @@ std::vector<std::string> Manual_Forms() {
 std::vector<std::string> Instances(const std::string& form, std::set<std::string>* unknown) {
     static const std::vector<std::pair<std::string, std::string>> values = {
         {"x", "120"}, {"y", "80"}, {"n", "-2"}, {"ms", "0"}, {"name", "Enter"}, {"text", "Wand 1"},
-        {"file.png", "/tmp/bild.png"}};
+        {"datei.png", "/tmp/bild.png"}};
     std::vector<std::string> lines = {""};
     std::istringstream words(form);
     std::vector<std::string> tokens;

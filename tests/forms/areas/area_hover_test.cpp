@@ -138,7 +138,9 @@ TEST_F(AreaHover, WhatEndsTheTracking) {
         int left;
     } cases[] = {
         {"leaving the area", 0, false, "move 150 150\nmove 450 150\nmove 150 150\n", 450, -1, 0},
-        {"typing without key exit goes on", 0, false, "move 150 150\nkey a\nmove 450 150\n", 450, 'a', 0},
+        // A key ends it with or without the key exit: the sheet takes it
+        // and draws it at once, hint or not.
+        {"typing without key exit ends too", 0, false, "move 150 150\nkey a\nmove 450 150\n", 150, 'a', 0},
         {"typing with key exit ends", 1, false, "move 150 150\nkey a\nmove 450 150\n", 150, 'a', 0},
         {"the left button ends", 0, false, "move 150 150\npress\nmove 450 150\n", 150, -1, 1},
         {"leaving the region ends", 0, true, "move 150 120\nmove 250 200\nmove 150 120\n", 250, -1, 0},

@@ -81,11 +81,13 @@ TEST(AreaSettings, EnterSettingEndsTheHoverTracking) {
             Area_Track_Hover(a);
             CHECK_OR_EXIT(M_XPOS == 150);
             CHECK_OR_EXIT(hitkey() == 13);  // left for the editing loop
-            // Another key does not end it.
+            // Another key ends it as well, left for the editing loop, so
+            // that what it does is drawn at once.
             Wt_Events_Reset();
             CHECK_OR_EXIT(Wt_Load_Event_Script_Text("move 150 150\nkey x\nmove 450 150\n", "t") == 0);
             Area_Track_Hover(a);
-            CHECK_OR_EXIT(M_XPOS == 450);
+            CHECK_OR_EXIT(M_XPOS == 150);
+            CHECK_OR_EXIT(hitkey() == 'x');
             std::exit(3);
         },
         ::testing::ExitedWithCode(3), "");
