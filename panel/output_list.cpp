@@ -27,6 +27,7 @@
 #include "output/oliheads.h"
 #include "output/olipara.h"
 #include "output/oliwrite.h"
+#include "support/clocale.h"
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
@@ -1428,6 +1429,9 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
 }  // namespace
 
 int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
+    // Every figure of the list in the C form, also those the chapter
+    // writers format themselves, whatever the process locale is.
+    C_Numeric_Scope c_numbers;
     const Panel_Header& h = run.panel().header;
     Status st;
     run.output.verdicts_stated = Panel_Verdict_Words_Allowed(run) != 0;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/cp437.h"
+#include "support/clocale.h"
 
 namespace {
 
@@ -957,6 +958,8 @@ std::string Heading(const std::u32string& raw) {
 }  // namespace
 
 List_Check_Report List_Check_Text(const std::string& oli_bytes) {
+    // The list's figures are in the C form; so are the report's.
+    C_Numeric_Scope c_numbers;
     List_Check_Report report;
     // The text lines of the paragraphs, with their line numbers and chapters.
     std::vector<Line> lines;

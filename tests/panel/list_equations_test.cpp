@@ -41,7 +41,6 @@ struct Open_Fault {
     const char* chapter;  // part of the chapter's title ("" any)
 };
 const Open_Fault Open_Faults[] = {
-    {"ci = B / (H/2) without B and H in the racking chapter", "no value of ", "ci = B / (H/2)", ""},
     {"the racking chapter states γM = 1.30 (the board's) and divides Fv,Rd by 1.10 (the fastener's) under the same name",
      "for γ_M", "Fv,Rd = kmod", ""},
     {"F = |Fv,d| (|Fv|) with no Fv,d printed in the combination's chapter or its head (design loads, serviceability)",
