@@ -570,7 +570,12 @@ void Chord_Header(const Panel_Record& panel, FILE* file, Status& st, const Chord
         st += Write_Buckling_Line(file, r);
 }
 
-void Chord_Lines(Panel_Run_State& run, FILE* file, Status& st, const Chord_Result& r) {
+void Chord_Lines(Panel_Run_State& run, FILE* file, Status& st, const Chord_Result& r, int group, int rec) {
+    // Entered design loads: the combination's horizontal force with its sign
+    // (characteristic loads: the chapter's head states it).
+    if (!Characteristic_Mode(run.panel()))
+        st += Oli_Paragraph(file, "F╬\\v,d╬r = %.0lf N"_cp,
+                            run.panel().design_table.groups[group].records[rec].f_v * 1000.0);
     st += Oli_Paragraph(
         file,
         "f╬\\c0d╬r = k╬\\mod╬r f╬\\c0k╬r / %s╬\\M╬r = %.3lf ∙ %.1lf / %.2lf = %.2lf N/mm╬/2╬r, F╬\\c,d╬r = |F╬\\v,d╬r| = %.0lf N, ╬b%s╬\\c0,d╬r╬b = F╬\\c,d╬r / A = %.2lf N/mm╬/2╬r"_cp,
@@ -751,11 +756,19 @@ double Line_Length(const Deformation_Result& r, int s) {
     return 2.0 * r.width + r.joints_h[s] * r.width + 2.0 * r.height + r.joints_v[s] * r.height;
 }
 
-void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
+void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Deformation_Result& r, bool ultimate,
+                       int group, int rec) {
     const char* modulus = ultimate ? "K╬\\u,d╬r"_cp : "K╬\\ser╬r"_cp;
     const char* g_name = ultimate ? "G╬\\d╬r"_cp : "G╬\\mean╬r"_cp;
     const char* e_name = ultimate ? "E╬\\d╬r"_cp : "E╬\\0,mean╬r"_cp;
-    st += Oli_Paragraph(file, "F = |%s| = %.0lf N"_cp, ultimate ? "F╬\\v,d╬r"_cp : "F╬\\v╬r"_cp, r.force);
+    // The combination's horizontal force with its sign, then its amount.
+    const Combination_Table& table = ultimate ? run.panel().design_table : run.panel().service_table;
+    const char* f_name = ultimate ? "F╬\\v,d╬r"_cp : "F╬\\v╬r"_cp;
+    if (ultimate && Characteristic_Mode(run.panel()))  // the head states F_v,d of the governing combination
+        st += Oli_Paragraph(file, "F = |%s| = %.0lf N"_cp, f_name, r.force);
+    else
+        st += Oli_Paragraph(file, "%s = %.0lf N, F = |%s| = %.0lf N"_cp, f_name,
+                            table.groups[group].records[rec].f_v * 1000.0, f_name, r.force);
     if (r.sheathings == 2) {
         for (int s = 0; s < 2; ++s)
             st += Oli_Paragraph(file, "L╬\\%d╬r = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = 2 ∙ %.0lf + %.0lf ∙ %.0lf + 2 ∙ %.0lf + %.0lf ∙ %.0lf = %.0lf mm (Verbindungslinien der Beplankung %d)"_cp,
@@ -839,11 +852,11 @@ void Chapter_Lines(Panel_Run_State& run, FILE* file, Status& st, int chapter, in
     switch (chapter) {
     case 0: Racking_Lines(run, file, st, a.racking[g][r], g, r); break;
     case 1: Sill_Lines(run, file, st, a.sill[g][r]); break;
-    case 2: Chord_Lines(run, file, st, a.chord[g][r]); break;
+    case 2: Chord_Lines(run, file, st, a.chord[g][r], g, r); break;
     case 3: Stud_Lines(run, file, st, a.outer_studs[g][r], true); break;
     case 4: Stud_Lines(run, file, st, a.inner_studs[g][r], false); break;
-    case 5: Deformation_Lines(run, file, st, a.uls_deformation[g][r], true); break;
-    default: Deformation_Lines(run, file, st, a.sls_deformation[g][r], false); break;
+    case 5: Deformation_Lines(run, file, st, a.uls_deformation[g][r], true, g, r); break;
+    default: Deformation_Lines(run, file, st, a.sls_deformation[g][r], false, g, r); break;
     }
 }
 
