@@ -429,9 +429,9 @@ void Stretch_Lines(FILE* file, Status& st, const Counted_Rib_Load& c) {
     st += Oli_Paragraph(file, "%s",
                         "Teilstrecken von Linienlasten wechselnden Vorzeichens am Durchlaufträger, jede nur, wo ihre Auflagerkraft an dieser Rippe drückt:"_cp);
     for (int k = 0; k < c.stretches; ++k)
-        st += Oli_Paragraph(file, "x = %s bis %s cm, q = %.3lf bis %.3lf kN/m (linear): A = %.3lf kN"_cp,
+        st += Oli_Paragraph(file, "x = %s bis %s cm, q = %.3lf bis %.3lf kN/m (linear): A╬\\T,%d╬r = %.3lf kN"_cp,
                             Oli_Used_Figure(c.stretch_x0[k]).c_str(), Oli_Used_Figure(c.stretch_x1[k]).c_str(),
-                            c.stretch_q0[k], c.stretch_q1[k], c.stretch_part[k]);
+                            c.stretch_q0[k], c.stretch_q1[k], k + 1, c.stretch_part[k]);
     if (c.stretches > 1)
         st += Oli_Paragraph(file, "A╬\\T╬r = %s = %.3lf kN"_cp, sum.c_str(), c.stretch_force);
     else
@@ -472,12 +472,12 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const
     if (std::fabs(c.q_left - c.q_right) < 0.0005)
         st += Oli_Paragraph(
             file,
-            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A = c q l = %.4lf ∙ %.3lf kN/m ∙ %.3lf m = %.3lf kN"_cp,
+            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A╬\\q╬r = c q l = %.4lf ∙ %.3lf kN/m ∙ %.3lf m = %.3lf kN"_cp,
             c.ribs, c.c_left + c.c_right, c.q_left, l, c.line_force);
     else
         st += Oli_Paragraph(
             file,
-            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A = (c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%.4lf ∙ %.3lf + %.4lf ∙ %.3lf) kN/m ∙ %.3lf m = %.3lf kN"_cp,
+            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A╬\\q╬r = (c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%.4lf ∙ %.3lf + %.4lf ∙ %.3lf) kN/m ∙ %.3lf m = %.3lf kN"_cp,
             c.ribs, c.c_left, c.q_left, c.c_right, c.q_right, l, c.line_force);
     char stretch[96] = "";
     char stretch_value[48] = "";
@@ -487,7 +487,7 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const
         Stretch_Lines(file, st, c);
     }
     if (!edge) {
-        st += Oli_Paragraph(file, "%s = %s + A%s = %.3lf + %.3lf%s = %.3lf kN"_cp, symbol, point, stretch, c.point_load,
+        st += Oli_Paragraph(file, "%s = %s + A╬\\q╬r%s = %.3lf + %.3lf%s = %.3lf kN"_cp, symbol, point, stretch, c.point_load,
                             c.line_force, stretch_value, c.force);
         return;
     }
@@ -497,7 +497,7 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const
         std::snprintf(factor, sizeof factor, "%s", "x╬\\1╬r "_cp);
         std::snprintf(factor_value, sizeof factor_value, "%.2lf ∙ "_cp, c.racking_factor);
     }
-    st += Oli_Paragraph(file, "%s = %s + A%s + %sH/B |F╬\\v,d╬r| = %.3lf + %.3lf%s + %s%.0lf/%.0lf ∙ %.3lf = %.3lf kN"_cp,
+    st += Oli_Paragraph(file, "%s = %s + A╬\\q╬r%s + %sH/B |F╬\\v,d╬r| = %.3lf + %.3lf%s + %s%.0lf/%.0lf ∙ %.3lf = %.3lf kN"_cp,
                         symbol, point, stretch, factor, c.point_load, c.line_force, stretch_value, factor_value,
                         h.panel_height * 10.0, h.panel_width * 10.0, std::fabs(f_v), c.force);
 }
