@@ -219,7 +219,9 @@ void Racking_Fastener_Derivation(const Panel_Record& panel, FILE* file, Status& 
         file,
         "Verbindungsmittel (Anschluss an %s): k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s)"_cp,
         Frame_Member_Name(rs.fastener_member), "√"_cp, "√"_cp, rs.fastener_kmod[0], rs.fastener_kmod[1], root, clause);
-    st += Oli_Paragraph(file, "%sd╬r = k╬\\mod╬r %sk╬r / %s╬\\M╬r = %.3lf ∙ %.1lf N / %.2lf = %.1lf N%s"_cp, x, x, "γ"_cp,
+    // gamma_M,V: the fastener's own factor, apart from the board's gamma_M
+    // stated for the sheathing (the simplified method's 1.10 among them).
+    st += Oli_Paragraph(file, "%sd╬r = k╬\\mod╬r %sk╬r / %s╬\\M,V╬r = %.3lf ∙ %.1lf N / %.2lf = %.1lf N%s"_cp, x, x, "γ"_cp,
                         root, rs.fastener_rk / rows, rs.fastener_gamma,
                         rs.fastener_gamma > 0 ? root * rs.fastener_rk / rows / rs.fastener_gamma : 0.0, per);
 }
@@ -263,11 +265,11 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, 
     // A seismic combination: the gamma_M the value was taken with.
     if (r.seismic && r.seismic_factor[s] != 1.0)
         st += Oli_Paragraph(
-            file, "Erdbeben: %sd╬r mit %s╬\\M,A╬r = %.2lf statt %s╬\\M╬r = %.2lf, also %sd╬r ∙ %.2lf / %.2lf"_cp, symbol,
+            file, "Erdbeben: %sd╬r mit %s╬\\M,A╬r = %.2lf statt %s╬\\M,V╬r = %.2lf, also %sd╬r ∙ %.2lf / %.2lf"_cp, symbol,
             "γ"_cp, r.gamma_m_accidental, "γ"_cp, r.gamma_m_design[s], symbol, r.gamma_m_design[s],
             r.gamma_m_accidental);
     else if (r.seismic)
-        st += Oli_Paragraph(file, "Erdbeben: %sd╬r mit %s╬\\M╬r der Bemessung des Verbindungsmittels (%.2lf)"_cp,
+        st += Oli_Paragraph(file, "Erdbeben: %sd╬r mit %s╬\\M,V╬r der Bemessung des Verbindungsmittels (%.2lf)"_cp,
                             symbol, "γ"_cp, r.gamma_m_design[s]);
     // The candidates of both capacities and the one that governs.
     const double t = panel.sheathing_values.sheathing_thickness[s];

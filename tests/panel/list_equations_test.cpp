@@ -41,8 +41,6 @@ struct Open_Fault {
     const char* chapter;  // part of the chapter's title ("" any)
 };
 const Open_Fault Open_Faults[] = {
-    {"the racking chapter states γM = 1.30 (the board's) and divides Fv,Rd by 1.10 (the fastener's) under the same name",
-     "for γ_M", "Fv,Rd = kmod", ""},
     {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
      "head prints them with γM = 1.3",
      ", the chapter prints", "", "Lastkombination"},
