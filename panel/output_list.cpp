@@ -702,10 +702,12 @@ void Deformation_Header(const Panel_Record& panel, FILE* file, Status& st, const
     else
         std::snprintf(e_mean, sizeof e_mean, "(n E╬\\Rippe╬r H + 2 E╬\\Gurt╬r B) / (n H + 2 B) = (%.0lf ∙ %.0lf ∙ %.0lf + 2 ∙ %.0lf ∙ %.0lf) / (%.0lf ∙ %.0lf + 2 ∙ %.0lf) = %.1lf"_cp,
                       r.ribs, r.e_rib, r.height, r.e_chord, r.width, r.ribs, r.height, r.width, r.e_mean);
+    // The frame's own gamma_M, as in the slip line (gamma_M there is the
+    // mean of board and frame).
     if (ultimate)
         st += Oli_Paragraph(
             file,
-            "E╬\\d╬r = E╬\\0,mean╬r / %s╬\\M╬r = %s / %.2lf = %.1lf N/mm╬/2╬r, f╬\\c90,d╬r = f╬\\c90,k╬r / %s╬\\M╬r = %.2lf / %.2lf = %.2lf N/mm╬/2╬r"_cp,
+            "E╬\\d╬r = E╬\\0,mean╬r / %s╬\\M,Rippen╬r = %s / %.2lf = %.1lf N/mm╬/2╬r, f╬\\c90,d╬r = f╬\\c90,k╬r / %s╬\\M,Rippen╬r = %.2lf / %.2lf = %.2lf N/mm╬/2╬r"_cp,
             "γ"_cp, e_mean, r.gamma_frame, r.e_modulus, "γ"_cp, r.fc90_k, r.gamma_frame, r.bearing_strength);
     else
         st += Oli_Paragraph(file, "E╬\\0,mean╬r = %s N/mm╬/2╬r, f╬\\c90,k╬r = %.2lf N/mm╬/2╬r"_cp, e_mean,

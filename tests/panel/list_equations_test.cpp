@@ -40,17 +40,7 @@ struct Open_Fault {
     const char* text;     // part of the line ("" any)
     const char* chapter;  // part of the chapter's title ("" any)
 };
-const Open_Fault Open_Faults[] = {
-    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
-     "head prints them with γM = 1.3",
-     ", the chapter prints", "", "Lastkombination"},
-    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
-     "head prints them with γM = 1.3",
-     "the formula with the chapter's values", "Σ (Ku,d,i", "Lastkombination"},
-    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
-     "head prints them with γM = 1.3",
-     "the formula with the chapter's values", "Σ Gd,i", "Lastkombination"},
-};
+const std::vector<Open_Fault> Open_Faults = {};
 
 // The faults of a report that no row above names; counts the named ones.
 struct Named_Fault {

@@ -956,8 +956,8 @@ TEST_F(Member_Checks, DeformationChaptersNameTheirValuesAndSources) {
         {&ultimate, "γ╬\\M╬r = (γ╬\\M,Beplankung╬r + γ╬\\M,Rippen╬r) / 2 = (1.00 + 1.30) / 2 = 1.150"},
         {&ultimate, "G╬\\d╬r = G╬\\mean╬r / γ╬\\M╬r = 1000 / 1.150 = 869.6 N/mm╬/2╬r"},
         {&ultimate, "K╬\\u,d╬r = 2/3 K╬\\ser╬r / γ╬\\M╬r = 2/3 ∙ 300.0 / 1.150 = 173.9 N/mm"},
-        {&ultimate, "E╬\\d╬r = E╬\\0,mean╬r / γ╬\\M╬r = 11000 / 1.30 = 8461.5 N/mm╬/2╬r"},
-        {&ultimate, "f╬\\c90,d╬r = f╬\\c90,k╬r / γ╬\\M╬r = 2.50 / 1.30 = 1.92 N/mm╬/2╬r"},
+        {&ultimate, "E╬\\d╬r = E╬\\0,mean╬r / γ╬\\M,Rippen╬r = 11000 / 1.30 = 8461.5 N/mm╬/2╬r"},
+        {&ultimate, "f╬\\c90,d╬r = f╬\\c90,k╬r / γ╬\\M,Rippen╬r = 2.50 / 1.30 = 1.92 N/mm╬/2╬r"},
         {&ultimate, "u╬\\zul╬r = H/100 = 25.0 mm"},
         // (3 · 7200 · 2500 + (7200 + 7200) · 1250) / (3 · 2500 + 2 · 1250) = 7200.
         {&ultimate, "= 7200.0 mm╬/2╬r (mittlerer Querschnitt der Rippen und Gurte)"},
