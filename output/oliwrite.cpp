@@ -829,6 +829,7 @@ std::string Oli_F6(double value) {
 }
 
 std::string Oli_Used_Figure(double value) {
+    C_Numeric_Scope c_numbers;
     char text[64];
     for (int decimals = 0; decimals < 3; ++decimals) {
         std::snprintf(text, sizeof text, "%.*f", decimals, value);

@@ -27,6 +27,7 @@
 #include "output/oliheads.h"
 #include "output/olipara.h"
 #include "output/oliwrite.h"
+#include "support/clocale.h"
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
@@ -53,7 +54,6 @@
 #include "platform/olilayout.h"
 #include "platform/tempfile.h"
 #include "support/atomfile.h"
-#include "support/clocale.h"
 #include "support/comment_wrap.h"
 #include "support/ttool.h"
 #include "support/version.h"
@@ -219,7 +219,9 @@ void Racking_Fastener_Derivation(const Panel_Record& panel, FILE* file, Status& 
         file,
         "Verbindungsmittel (Anschluss an %s): k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s)"_cp,
         Frame_Member_Name(rs.fastener_member), "√"_cp, "√"_cp, rs.fastener_kmod[0], rs.fastener_kmod[1], root, clause);
-    st += Oli_Paragraph(file, "%sd╬r = k╬\\mod╬r %sk╬r / %s╬\\M╬r = %.3lf ∙ %.1lf N / %.2lf = %.1lf N%s"_cp, x, x, "γ"_cp,
+    // gamma_M,V: the fastener's own factor, apart from the board's gamma_M
+    // stated for the sheathing (the simplified method's 1.10 among them).
+    st += Oli_Paragraph(file, "%sd╬r = k╬\\mod╬r %sk╬r / %s╬\\M,V╬r = %.3lf ∙ %.1lf N / %.2lf = %.1lf N%s"_cp, x, x, "γ"_cp,
                         root, rs.fastener_rk / rows, rs.fastener_gamma,
                         rs.fastener_gamma > 0 ? root * rs.fastener_rk / rows / rs.fastener_gamma : 0.0, per);
 }
@@ -263,11 +265,11 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, 
     // A seismic combination: the gamma_M the value was taken with.
     if (r.seismic && r.seismic_factor[s] != 1.0)
         st += Oli_Paragraph(
-            file, "Erdbeben: %sd╬r mit %s╬\\M,A╬r = %.2lf statt %s╬\\M╬r = %.2lf, also %sd╬r ∙ %.2lf / %.2lf"_cp, symbol,
+            file, "Erdbeben: %sd╬r mit %s╬\\M,A╬r = %.2lf statt %s╬\\M,V╬r = %.2lf, also %sd╬r ∙ %.2lf / %.2lf"_cp, symbol,
             "γ"_cp, r.gamma_m_accidental, "γ"_cp, r.gamma_m_design[s], symbol, r.gamma_m_design[s],
             r.gamma_m_accidental);
     else if (r.seismic)
-        st += Oli_Paragraph(file, "Erdbeben: %sd╬r mit %s╬\\M╬r der Bemessung des Verbindungsmittels (%.2lf)"_cp,
+        st += Oli_Paragraph(file, "Erdbeben: %sd╬r mit %s╬\\M,V╬r der Bemessung des Verbindungsmittels (%.2lf)"_cp,
                             symbol, "γ"_cp, r.gamma_m_design[s]);
     // The candidates of both capacities and the one that governs.
     const double t = panel.sheathing_values.sheathing_thickness[s];
@@ -429,9 +431,9 @@ void Stretch_Lines(FILE* file, Status& st, const Counted_Rib_Load& c) {
     st += Oli_Paragraph(file, "%s",
                         "Teilstrecken von Linienlasten wechselnden Vorzeichens am Durchlaufträger, jede nur, wo ihre Auflagerkraft an dieser Rippe drückt:"_cp);
     for (int k = 0; k < c.stretches; ++k)
-        st += Oli_Paragraph(file, "x = %s bis %s cm, q = %.3lf bis %.3lf kN/m (linear): A = %.3lf kN"_cp,
+        st += Oli_Paragraph(file, "x = %s bis %s cm, q = %.3lf bis %.3lf kN/m (linear): A╬\\T,%d╬r = %.3lf kN"_cp,
                             Oli_Used_Figure(c.stretch_x0[k]).c_str(), Oli_Used_Figure(c.stretch_x1[k]).c_str(),
-                            c.stretch_q0[k], c.stretch_q1[k], c.stretch_part[k]);
+                            c.stretch_q0[k], c.stretch_q1[k], k + 1, c.stretch_part[k]);
     if (c.stretches > 1)
         st += Oli_Paragraph(file, "A╬\\T╬r = %s = %.3lf kN"_cp, sum.c_str(), c.stretch_force);
     else
@@ -472,12 +474,12 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const
     if (std::fabs(c.q_left - c.q_right) < 0.0005)
         st += Oli_Paragraph(
             file,
-            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A = c q l = %.4lf ∙ %.3lf kN/m ∙ %.3lf m = %.3lf kN"_cp,
+            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A╬\\q╬r = c q l = %.4lf ∙ %.3lf kN/m ∙ %.3lf m = %.3lf kN"_cp,
             c.ribs, c.c_left + c.c_right, c.q_left, l, c.line_force);
     else
         st += Oli_Paragraph(
             file,
-            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A = (c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%.4lf ∙ %.3lf + %.4lf ∙ %.3lf) kN/m ∙ %.3lf m = %.3lf kN"_cp,
+            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A╬\\q╬r = (c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%.4lf ∙ %.3lf + %.4lf ∙ %.3lf) kN/m ∙ %.3lf m = %.3lf kN"_cp,
             c.ribs, c.c_left, c.q_left, c.c_right, c.q_right, l, c.line_force);
     char stretch[96] = "";
     char stretch_value[48] = "";
@@ -487,7 +489,7 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const
         Stretch_Lines(file, st, c);
     }
     if (!edge) {
-        st += Oli_Paragraph(file, "%s = %s + A%s = %.3lf + %.3lf%s = %.3lf kN"_cp, symbol, point, stretch, c.point_load,
+        st += Oli_Paragraph(file, "%s = %s + A╬\\q╬r%s = %.3lf + %.3lf%s = %.3lf kN"_cp, symbol, point, stretch, c.point_load,
                             c.line_force, stretch_value, c.force);
         return;
     }
@@ -497,7 +499,7 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, Status& st, const
         std::snprintf(factor, sizeof factor, "%s", "x╬\\1╬r "_cp);
         std::snprintf(factor_value, sizeof factor_value, "%.2lf ∙ "_cp, c.racking_factor);
     }
-    st += Oli_Paragraph(file, "%s = %s + A%s + %sH/B |F╬\\v,d╬r| = %.3lf + %.3lf%s + %s%.0lf/%.0lf ∙ %.3lf = %.3lf kN"_cp,
+    st += Oli_Paragraph(file, "%s = %s + A╬\\q╬r%s + %sH/B |F╬\\v,d╬r| = %.3lf + %.3lf%s + %s%.0lf/%.0lf ∙ %.3lf = %.3lf kN"_cp,
                         symbol, point, stretch, factor, c.point_load, c.line_force, stretch_value, factor_value,
                         h.panel_height * 10.0, h.panel_width * 10.0, std::fabs(f_v), c.force);
 }
@@ -570,7 +572,12 @@ void Chord_Header(const Panel_Record& panel, FILE* file, Status& st, const Chord
         st += Write_Buckling_Line(file, r);
 }
 
-void Chord_Lines(Panel_Run_State& run, FILE* file, Status& st, const Chord_Result& r) {
+void Chord_Lines(Panel_Run_State& run, FILE* file, Status& st, const Chord_Result& r, int group, int rec) {
+    // Entered design loads: the combination's horizontal force with its sign
+    // (characteristic loads: the chapter's head states it).
+    if (!Characteristic_Mode(run.panel()))
+        st += Oli_Paragraph(file, "F╬\\v,d╬r = %.0lf N"_cp,
+                            run.panel().design_table.groups[group].records[rec].f_v * 1000.0);
     st += Oli_Paragraph(
         file,
         "f╬\\c0d╬r = k╬\\mod╬r f╬\\c0k╬r / %s╬\\M╬r = %.3lf ∙ %.1lf / %.2lf = %.2lf N/mm╬/2╬r, F╬\\c,d╬r = |F╬\\v,d╬r| = %.0lf N, ╬b%s╬\\c0,d╬r╬b = F╬\\c,d╬r / A = %.2lf N/mm╬/2╬r"_cp,
@@ -695,10 +702,12 @@ void Deformation_Header(const Panel_Record& panel, FILE* file, Status& st, const
     else
         std::snprintf(e_mean, sizeof e_mean, "(n E╬\\Rippe╬r H + 2 E╬\\Gurt╬r B) / (n H + 2 B) = (%.0lf ∙ %.0lf ∙ %.0lf + 2 ∙ %.0lf ∙ %.0lf) / (%.0lf ∙ %.0lf + 2 ∙ %.0lf) = %.1lf"_cp,
                       r.ribs, r.e_rib, r.height, r.e_chord, r.width, r.ribs, r.height, r.width, r.e_mean);
+    // The frame's own gamma_M, as in the slip line (gamma_M there is the
+    // mean of board and frame).
     if (ultimate)
         st += Oli_Paragraph(
             file,
-            "E╬\\d╬r = E╬\\0,mean╬r / %s╬\\M╬r = %s / %.2lf = %.1lf N/mm╬/2╬r, f╬\\c90,d╬r = f╬\\c90,k╬r / %s╬\\M╬r = %.2lf / %.2lf = %.2lf N/mm╬/2╬r"_cp,
+            "E╬\\d╬r = E╬\\0,mean╬r / %s╬\\M,Rippen╬r = %s / %.2lf = %.1lf N/mm╬/2╬r, f╬\\c90,d╬r = f╬\\c90,k╬r / %s╬\\M,Rippen╬r = %.2lf / %.2lf = %.2lf N/mm╬/2╬r"_cp,
             "γ"_cp, e_mean, r.gamma_frame, r.e_modulus, "γ"_cp, r.fc90_k, r.gamma_frame, r.bearing_strength);
     else
         st += Oli_Paragraph(file, "E╬\\0,mean╬r = %s N/mm╬/2╬r, f╬\\c90,k╬r = %.2lf N/mm╬/2╬r"_cp, e_mean,
@@ -751,11 +760,19 @@ double Line_Length(const Deformation_Result& r, int s) {
     return 2.0 * r.width + r.joints_h[s] * r.width + 2.0 * r.height + r.joints_v[s] * r.height;
 }
 
-void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
+void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Deformation_Result& r, bool ultimate,
+                       int group, int rec) {
     const char* modulus = ultimate ? "K╬\\u,d╬r"_cp : "K╬\\ser╬r"_cp;
     const char* g_name = ultimate ? "G╬\\d╬r"_cp : "G╬\\mean╬r"_cp;
     const char* e_name = ultimate ? "E╬\\d╬r"_cp : "E╬\\0,mean╬r"_cp;
-    st += Oli_Paragraph(file, "F = |%s| = %.0lf N"_cp, ultimate ? "F╬\\v,d╬r"_cp : "F╬\\v╬r"_cp, r.force);
+    // The combination's horizontal force with its sign, then its amount.
+    const Combination_Table& table = ultimate ? run.panel().design_table : run.panel().service_table;
+    const char* f_name = ultimate ? "F╬\\v,d╬r"_cp : "F╬\\v╬r"_cp;
+    if (ultimate && Characteristic_Mode(run.panel()))  // the head states F_v,d of the governing combination
+        st += Oli_Paragraph(file, "F = |%s| = %.0lf N"_cp, f_name, r.force);
+    else
+        st += Oli_Paragraph(file, "%s = %.0lf N, F = |%s| = %.0lf N"_cp, f_name,
+                            table.groups[group].records[rec].f_v * 1000.0, f_name, r.force);
     if (r.sheathings == 2) {
         for (int s = 0; s < 2; ++s)
             st += Oli_Paragraph(file, "L╬\\%d╬r = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = 2 ∙ %.0lf + %.0lf ∙ %.0lf + 2 ∙ %.0lf + %.0lf ∙ %.0lf = %.0lf mm (Verbindungslinien der Beplankung %d)"_cp,
@@ -839,11 +856,11 @@ void Chapter_Lines(Panel_Run_State& run, FILE* file, Status& st, int chapter, in
     switch (chapter) {
     case 0: Racking_Lines(run, file, st, a.racking[g][r], g, r); break;
     case 1: Sill_Lines(run, file, st, a.sill[g][r]); break;
-    case 2: Chord_Lines(run, file, st, a.chord[g][r]); break;
+    case 2: Chord_Lines(run, file, st, a.chord[g][r], g, r); break;
     case 3: Stud_Lines(run, file, st, a.outer_studs[g][r], true); break;
     case 4: Stud_Lines(run, file, st, a.inner_studs[g][r], false); break;
-    case 5: Deformation_Lines(run, file, st, a.uls_deformation[g][r], true); break;
-    default: Deformation_Lines(run, file, st, a.sls_deformation[g][r], false); break;
+    case 5: Deformation_Lines(run, file, st, a.uls_deformation[g][r], true, g, r); break;
+    default: Deformation_Lines(run, file, st, a.sls_deformation[g][r], false, g, r); break;
     }
 }
 
@@ -1429,8 +1446,8 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
 }  // namespace
 
 int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
-    // Every figure of the list in the C form ("1.83"), whatever the process
-    // locale is: the chapters format many of them into texts of their own.
+    // Every figure of the list in the C form, also those the chapter
+    // writers format themselves, whatever the process locale is.
     C_Numeric_Scope c_numbers;
     const Panel_Header& h = run.panel().header;
     Status st;

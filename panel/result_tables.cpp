@@ -1166,7 +1166,8 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
             file, "%s",
             "Verbindungsmittel ist zu lang ⇒ kürzeres Verbindungsmittel wählen! ╬bNachweis kann nicht geführt werden!╬r"_cp);
     else
-        st += Oli_Paragraph(file, "Verbindungsmittel endet in der Rippe, Einschlagtiefe t = %.0lf mm",
+        // t_2 as in DIN EN 1995-1-1, 8.3.1: t stays the board's thickness.
+        st += Oli_Paragraph(file, "Verbindungsmittel endet in der Rippe, Einschlagtiefe t╬\\2╬r = %.0lf mm"_cp,
                             depth);
 
     if (h.edges_shear_stiff && si.sheathing_material[s] == MAT_FERMACELL)

@@ -179,13 +179,13 @@ void Rebuild_From_The_Page(const std::vector<std::string>& lines) {
     std::size_t at = 0;
     for (; at < lines.size() && lines[at].find("Nachweis der Schwellenpressung") == std::string::npos; ++at) {
     }
-    // A = c q l, then F_Rand + A + H/B |F_v,d|.
+    // A_q = c q l, then F_Rand + A_q + H/B |F_v,d|.
     double c = 0, q = 0, l = 0, a = 0;
-    const std::string model = Printed_After(lines, "Auflagerkraft: A = c q l = ", &at);
+    const std::string model = Printed_After(lines, "Auflagerkraft: A╬\\q╬r = c q l = ", &at);
     Expect(std::sscanf(model.c_str(), "%lf ∙ %lf kN/m ∙ %lf m = %lf", &c, &q, &l, &a) == 4,
            "Schwellenpressung: Modell des Gurtes nicht lesbar: " + model);
     Expect(std::fabs(c - 11.0 / 28.0) < 0.00005, "Randrippe über vier gleichen Feldern: c = 11/28 (Balkentabelle)");
-    Expect(std::fabs(c * q * l - a) < 0.001, "A = c q l aus den gedruckten Werten: " + model);
+    Expect(std::fabs(c * q * l - a) < 0.001, "A_q = c q l aus den gedruckten Werten: " + model);
     double point = 0, line = 0, height = 0, width = 0, f_v = 0, sum = 0;
     const std::string summed = Printed_After(lines, "|F╬\\v,d╬r| = ", &at);
     Expect(std::sscanf(summed.c_str(), "%lf + %lf + %lf/%lf ∙ %lf = %lf", &point, &line, &height, &width, &f_v, &sum) == 6,

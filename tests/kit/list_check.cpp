@@ -5,7 +5,6 @@
 #include "kit/list_check.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include <memory>
 
 #include "platform/cp437.h"
+#include "support/clocale.h"
 
 namespace {
 
@@ -36,15 +36,6 @@ std::u32string Plain(const std::u32string& line) {
     }
     while (!out.empty() && out[0] == U' ') out.erase(0, 1);
     return out;
-}
-
-// A number as the list prints it ("12.5", "-0.7"), read in the C form
-// whatever the process locale is; true when the whole text is the number.
-bool C_Number(const std::string& text, double* value) {
-    const char* first = text.c_str();
-    const char* last = first + text.size();
-    const std::from_chars_result r = std::from_chars(first, last, *value);
-    return r.ec == std::errc() && r.ptr == last && !text.empty();
 }
 
 bool Letter(char32_t c) {
@@ -150,11 +141,11 @@ std::vector<Tok> Lex(const std::u32string& t) {
                         out.push_back(k);
                     }
                 } else {
+                    char* end_number = nullptr;
                     const std::string text = Utf8(inner);
-                    double p = 0.0;
-                    const bool whole = C_Number(text, &p);
+                    const double p = std::strtod(text.c_str(), &end_number);
                     if (!out.empty()) {
-                        if (whole) out.back().pw *= p;
+                        if (end_number && *end_number == 0 && !text.empty()) out.back().pw *= p;
                         else out.back().pw = NAN;
                     }
                 }
@@ -177,8 +168,7 @@ std::vector<Tok> Lex(const std::u32string& t) {
                 text += static_cast<char>(t[j]);
                 ++j;
             }
-            double v = 0.0;
-            C_Number(text, &v);
+            const double v = std::strtod(text.c_str(), nullptr);
             const double half = decimals > 0 ? 0.5 * std::pow(10.0, -decimals) : 0.5;
             Tok k{NUM, {v - half, v + half, true}, false, 1, text, 0};
             // Small factors are exact: 2, 35, 0.7, 1.2 (not 1.30, 0.86, 230).
@@ -592,14 +582,8 @@ bool Meet_Scaled(const Iv& a, const Iv& b) {
 
 std::string Figure(const Iv& v) {
     char text[64];
-    // In the C form whatever the process locale is, as the list prints them.
-    char* end = std::to_chars(text, text + 30, v.lo, std::chars_format::general, 6).ptr;
-    if (v.lo != v.hi) {
-        *end++ = '.';
-        *end++ = '.';
-        end = std::to_chars(end, text + sizeof text - 1, v.hi, std::chars_format::general, 6).ptr;
-    }
-    *end = 0;
+    if (v.lo == v.hi) std::snprintf(text, sizeof text, "%.6g", v.lo);
+    else std::snprintf(text, sizeof text, "%.6g..%.6g", v.lo, v.hi);
     return text;
 }
 
@@ -974,6 +958,8 @@ std::string Heading(const std::u32string& raw) {
 }  // namespace
 
 List_Check_Report List_Check_Text(const std::string& oli_bytes) {
+    // The list's figures are in the C form; so are the report's.
+    C_Numeric_Scope c_numbers;
     List_Check_Report report;
     // The text lines of the paragraphs, with their line numbers and chapters.
     std::vector<Line> lines;

@@ -40,26 +40,7 @@ struct Open_Fault {
     const char* text;     // part of the line ("" any)
     const char* chapter;  // part of the chapter's title ("" any)
 };
-const Open_Fault Open_Faults[] = {
-    {"ci = B / (H/2) without B and H in the racking chapter", "no value of ", "ci = B / (H/2)", ""},
-    {"the racking chapter states γM = 1.30 (the board's) and divides Fv,Rd by 1.10 (the fastener's) under the same name",
-     "for γ_M", "Fv,Rd = kmod", ""},
-    {"F = |Fv,d| (|Fv|) with no Fv,d printed in the combination's chapter or its head (design loads, serviceability)",
-     "no value of F_v", "= |Fv", ""},
-    {"A names the section (the head's A = 9600 mm²) and the chord's support force (ΣFc,d = FRand + A + ...)",
-     "for A, the chapter prints A = ", "", ""},
-    {"t names the penetration depth (Einschlagtiefe t = 40 mm) and the board's thickness in fh,1,k (t = 15)",
-     "for t, the chapter prints t = ", "fh,1,k = ", ""},
-    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
-     "head prints them with γM = 1.3",
-     ", the chapter prints", "", "Lastkombination"},
-    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
-     "head prints them with γM = 1.3",
-     "the formula with the chapter's values", "Σ (Ku,d,i", "Lastkombination"},
-    {"design loads: a seismic combination's deformation takes Ku,d, Gd, Ed, fc90,d with γM,A = 1.0, the chapter's "
-     "head prints them with γM = 1.3",
-     "the formula with the chapter's values", "Σ Gd,i", "Lastkombination"},
-};
+const std::vector<Open_Fault> Open_Faults = {};
 
 // The faults of a report that no row above names; counts the named ones.
 struct Named_Fault {

@@ -689,7 +689,7 @@ std::string After(const std::string& text, const std::string& key, std::size_t f
 // the governing combination prints its net line load 0.000 kN/m; the sill
 // and the edge studs print what they counted (7.5 kN/m pressing, -7.5 left
 // out) and the chord model, so that the force is rebuilt from the page:
-// A = c q l with the printed c, q, l, then F_Rand + A + H/B |F_v,d|
+// A_q = c q l with the printed c, q, l, then F_Rand + A_q + H/B |F_v,d|
 // = 0 + 0.3929 · 7.5 · 0.625 + 12 = 13.842 kN. The mirrored case names
 // its side; the lifting point load prints 0.675 kN counted.
 TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
@@ -756,7 +756,7 @@ TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
         else
             EXPECT_EQ(After(text, "Gezählt auf der", chapter).find("gespiegelt"), std::string::npos);
         double c1 = 0, q1 = 0, c2 = 0, q2 = 0, l = 0, a = 0;
-        const std::string model = After(text, "Auflagerkraft: A = ", chapter);
+        const std::string model = After(text, "Auflagerkraft: A╬\\q╬r = ", chapter);
         if (model.rfind("c q l = ", 0) == 0) {
             ASSERT_EQ(std::sscanf(model.c_str(), "c q l = %lf ∙ %lf kN/m ∙ %lf m = %lf", &c1, &q1, &l, &a), 4) << model;
         } else {
@@ -956,8 +956,8 @@ TEST_F(Member_Checks, DeformationChaptersNameTheirValuesAndSources) {
         {&ultimate, "γ╬\\M╬r = (γ╬\\M,Beplankung╬r + γ╬\\M,Rippen╬r) / 2 = (1.00 + 1.30) / 2 = 1.150"},
         {&ultimate, "G╬\\d╬r = G╬\\mean╬r / γ╬\\M╬r = 1000 / 1.150 = 869.6 N/mm╬/2╬r"},
         {&ultimate, "K╬\\u,d╬r = 2/3 K╬\\ser╬r / γ╬\\M╬r = 2/3 ∙ 300.0 / 1.150 = 173.9 N/mm"},
-        {&ultimate, "E╬\\d╬r = E╬\\0,mean╬r / γ╬\\M╬r = 11000 / 1.30 = 8461.5 N/mm╬/2╬r"},
-        {&ultimate, "f╬\\c90,d╬r = f╬\\c90,k╬r / γ╬\\M╬r = 2.50 / 1.30 = 1.92 N/mm╬/2╬r"},
+        {&ultimate, "E╬\\d╬r = E╬\\0,mean╬r / γ╬\\M,Rippen╬r = 11000 / 1.30 = 8461.5 N/mm╬/2╬r"},
+        {&ultimate, "f╬\\c90,d╬r = f╬\\c90,k╬r / γ╬\\M,Rippen╬r = 2.50 / 1.30 = 1.92 N/mm╬/2╬r"},
         {&ultimate, "u╬\\zul╬r = H/100 = 25.0 mm"},
         // (3 · 7200 · 2500 + (7200 + 7200) · 1250) / (3 · 2500 + 2 · 1250) = 7200.
         {&ultimate, "= 7200.0 mm╬/2╬r (mittlerer Querschnitt der Rippen und Gurte)"},
@@ -1045,8 +1045,8 @@ TEST_F(Member_Checks, StretchesOfALoadChangingSignAreListedWithTheirForces) {
     const std::string text = cp437::To_Utf8(list.Text());
     const std::size_t studs = text.find("Nachweis der vertikalen Randrippen");
     ASSERT_NE(studs, std::string::npos);
-    for (const char* line : {"x = 0 bis 62.5 cm, q = 3.000 bis 0.000 kN/m (linear): A = 0.570 kN",
-                             "x = 62.5 bis 125 cm, q = 0.000 bis -3.000 kN/m (linear): A = 0.055 kN",
+    for (const char* line : {"x = 0 bis 62.5 cm, q = 3.000 bis 0.000 kN/m (linear): A╬\\T,1╬r = 0.570 kN",
+                             "x = 62.5 bis 125 cm, q = 0.000 bis -3.000 kN/m (linear): A╬\\T,2╬r = 0.055 kN",
                              "A╬\\T╬r = 0.570 + 0.055 = 0.625 kN"})
         EXPECT_NE(text.find(line, studs), std::string::npos) << line << "\n" << Paragraph_With(text, "A╬\\T╬r", studs);
     // The sill: the larger end force over each end's own area.

@@ -414,9 +414,9 @@ TEST_F(Output_Document, SeismicCombinationNamesItsGammaM) {
     r.seismic_factor[1] = 1.2;
     std::string text = U(Write());
     // The document has no annex: the DIN 1052 symbol R_d.
-    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 statt γ╬\\M╬r = 1.30, also R╬\\d╬r ∙ 1.30 / 1.00"),
+    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 statt γ╬\\M,V╬r = 1.30, also R╬\\d╬r ∙ 1.30 / 1.00"),
               std::string::npos);
-    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 statt γ╬\\M╬r = 1.20, also R╬\\d╬r ∙ 1.20 / 1.00"),
+    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 statt γ╬\\M,V╬r = 1.20, also R╬\\d╬r ∙ 1.20 / 1.00"),
               std::string::npos);
     r.seismic = 0;
     text = U(Write());
@@ -478,7 +478,7 @@ TEST_F(Output_Document, DinRackingNamesItsCodeAndTheRootRule) {
     EXPECT_NE(text.find("Nachweise nach DIN 1052:2008"), std::string::npos);
     EXPECT_NE(text.find("k╬\\mod╬r = 0.800 ("), std::string::npos);
     EXPECT_NE(text.find("√(0.800 ∙ 0.900) = 0.849"), std::string::npos);
-    EXPECT_NE(text.find("R╬\\d╬r = k╬\\mod╬r R╬\\k╬r / γ╬\\M╬r = 0.849 ∙ 1000.0 N / 1.30 = 652.7 N"), std::string::npos)
+    EXPECT_NE(text.find("R╬\\d╬r = k╬\\mod╬r R╬\\k╬r / γ╬\\M,V╬r = 0.849 ∙ 1000.0 N / 1.30 = 652.7 N"), std::string::npos)
         << text.substr(text.find("Beplankung 1"), 600);
     EXPECT_NE(text.find("DIN 1052:2008, 8.7"), std::string::npos);
     for (const char* clause : {"DIN EN 1995-1-1, 9.2.4", "2.3.2.1", "NCI", "DIN EN 1995-1-1, 2.4.1"})
@@ -1530,7 +1530,7 @@ TEST_F(Output_List, GypsumRackingIsRebuiltFromThePrintedFactors) {
     const std::string root = Line_With(text, "Verbindungsmittel (Anschluss an", chapter);
     EXPECT_NE(root.find("√(0.700 ∙ 1.000) = 0.837"), std::string::npos) << root;
     EXPECT_NE(root.find("2.3.2.1 (2)"), std::string::npos) << root;
-    const std::string rd_line = Line_With(text, "F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / γ╬\\M╬r = ", chapter);
+    const std::string rd_line = Line_With(text, "F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / γ╬\\M,V╬r = ", chapter);
     double k = 0, rk = 0, g = 0, rd = 0;
     ASSERT_EQ(std::sscanf(rd_line.c_str() + rd_line.find("= 0."), "= %lf ∙ %lf N / %lf = %lf N", &k, &rk, &g, &rd), 4)
         << rd_line;
