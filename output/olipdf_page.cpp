@@ -202,7 +202,21 @@ static void Let_In(Renderer& r) {
     if (r.pdf) Font_Lock_Yield();
 }
 
+// The PDF page's paper, painted white before anything is drawn on it.
+// cairo weighs every drawing of a page at its end against the area drawn
+// so far (one rectangle more per drawing); under one rectangle of the whole
+// page that stays a single rectangle, where the pieces of a page full of
+// formulas would make that weighing grow with the square of their number.
+static void Paper(Renderer& r) {
+    cairo_save(r.cr);
+    cairo_set_source_rgb(r.cr, 1.0, 1.0, 1.0);
+    cairo_rectangle(r.cr, 0, 0, OLI_PAGE_W, OLI_PAGE_H);
+    cairo_fill(r.cr);
+    cairo_restore(r.cr);
+}
+
 static void Begin_Page(Renderer& r) {
+    if (r.pdf) Paper(r);
     Page_Clip(r);
     r.y = OLI_TOP;
     r.page_used = false;
