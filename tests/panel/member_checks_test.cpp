@@ -926,6 +926,17 @@ TEST_F(Member_Checks, TwoSheathingsActAsSpringsSideBySide) {
     }
 }
 
+// The deformation chapters of a list's text (UTF-8): the ultimate limit
+// state's and the serviceability's, which runs to the end.
+void Deformation_Chapters(const std::string& text, std::string* ultimate, std::string* service) {
+    const std::size_t uls = text.find("Nachweis der Verformung im Grenzzustand der Tragfähigkeit");
+    const std::size_t sls = text.find("Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit");
+    ASSERT_NE(uls, std::string::npos);
+    ASSERT_NE(sls, std::string::npos);
+    *ultimate = text.substr(uls, sls - uls);
+    *service = text.substr(sls);
+}
+
 // The deformation chapters name design values as such, with the mean
 // value and the gamma_M they come from, and the serviceability bearing
 // stress with its source. The panel of the hand calculation: free sheathing
@@ -942,12 +953,9 @@ TEST_F(Member_Checks, DeformationChaptersNameTheirValuesAndSources) {
     Panel_Data.print_settings.print_options = 0;  // the list alone, no plot files
     Oli_Capture list;
     ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
-    const std::string text = cp437::To_Utf8(list.Text());
-    const std::size_t uls = text.find("Nachweis der Verformung im Grenzzustand der Tragfähigkeit");
-    const std::size_t sls = text.find("Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit");
-    ASSERT_NE(uls, std::string::npos);
-    ASSERT_NE(sls, std::string::npos);
-    const std::string ultimate = text.substr(uls, sls - uls), service = text.substr(sls);
+    std::string ultimate, service;
+    Deformation_Chapters(cp437::To_Utf8(list.Text()), &ultimate, &service);
+    if (HasFatalFailure()) return;
     struct Case {
         const std::string* chapter;
         const char* text;
@@ -1082,12 +1090,9 @@ TEST_F(Member_Checks, TwoSheathingDeformationPrintsTheValuesOfItsLimitState) {
     ASSERT_EQ(Run_All(&total), 0);
     Oli_Capture list;
     ASSERT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
-    const std::string text = cp437::To_Utf8(list.Text());
-    const std::size_t uls = text.find("Nachweis der Verformung im Grenzzustand der Tragfähigkeit");
-    const std::size_t sls = text.find("Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit");
-    ASSERT_NE(uls, std::string::npos);
-    ASSERT_NE(sls, std::string::npos);
-    const std::string ultimate = text.substr(uls, sls - uls), service = text.substr(sls);
+    std::string ultimate, service;
+    Deformation_Chapters(cp437::To_Utf8(list.Text()), &ultimate, &service);
+    if (HasFatalFailure()) return;
     const struct {
         const std::string* chapter;
         const char* line;
