@@ -184,45 +184,45 @@ namespace {
 // half away from zero on fifteen significant digits), so that a value reads
 // the same in a paragraph and in a table; every other conversion goes to
 // snprintf as written. false on a format that cannot be read.
-bool Append_Conversion(std::string* text, const std::string& spec, char conversion, va_list* args) {
+bool Append_Conversion(std::string* text, const std::string& directive, char conversion, va_list* args) {
     char buffer[512];
     int n = 0;
-    const bool wide = spec.find('l') != std::string::npos;
-    const bool long_long = spec.find("ll") != std::string::npos;
-    const bool size = spec.find('z') != std::string::npos;
-    const bool star = spec.find('*') != std::string::npos;
+    const bool wide = directive.find('l') != std::string::npos;
+    const bool long_long = directive.find("ll") != std::string::npos;
+    const bool size = directive.find('z') != std::string::npos;
+    const bool star = directive.find('*') != std::string::npos;
     // Not used by the list writers: refused rather than misread (the
     // caller then formats the whole text with the library).
-    if (star || spec.find_first_of("jtL") != std::string::npos) return false;
+    if (star || directive.find_first_of("jtL") != std::string::npos) return false;
     switch (conversion) {
     case 'd':
     case 'i':
-        if (long_long) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, long long));
-        else if (size) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, std::ptrdiff_t));
-        else if (wide) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, long));
-        else n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, int));
+        if (long_long) n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, long long));
+        else if (size) n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, std::ptrdiff_t));
+        else if (wide) n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, long));
+        else n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, int));
         break;
     case 'u':
     case 'x':
     case 'X':
     case 'o':
-        if (long_long) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, unsigned long long));
-        else if (size) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, std::size_t));
-        else if (wide) n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, unsigned long));
-        else n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, unsigned int));
+        if (long_long) n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, unsigned long long));
+        else if (size) n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, std::size_t));
+        else if (wide) n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, unsigned long));
+        else n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, unsigned int));
         break;
-    case 'c': n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, int)); break;
-    case 'p': n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, void*)); break;
+    case 'c': n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, int)); break;
+    case 'p': n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, void*)); break;
     case 's': {
         const char* s = va_arg(*args, const char*);
-        if (spec == "%s") {
+        if (directive == "%s") {
             text->append(s ? s : "(null)");
             return true;
         }
-        n = std::snprintf(nullptr, 0, spec.c_str(), s);
+        n = std::snprintf(nullptr, 0, directive.c_str(), s);
         if (n < 0) return false;
         std::string whole(static_cast<std::size_t>(n) + 1, '\0');
-        std::snprintf(whole.data(), whole.size(), spec.c_str(), s);
+        std::snprintf(whole.data(), whole.size(), directive.c_str(), s);
         whole.resize(static_cast<std::size_t>(n));
         text->append(whole);
         return true;
@@ -233,20 +233,20 @@ bool Append_Conversion(std::string* text, const std::string& spec, char conversi
         // Flags, width and precision of "%[flags][width][.precision][l]f".
         std::size_t i = 1;
         bool left = false, zero = false, plus = false, blank = false;
-        for (; i < spec.size() && std::strchr("-0+ #", spec[i]); ++i) {
-            left = left || spec[i] == '-';
-            zero = zero || spec[i] == '0';
-            plus = plus || spec[i] == '+';
-            blank = blank || spec[i] == ' ';
+        for (; i < directive.size() && std::strchr("-0+ #", directive[i]); ++i) {
+            left = left || directive[i] == '-';
+            zero = zero || directive[i] == '0';
+            plus = plus || directive[i] == '+';
+            blank = blank || directive[i] == ' ';
         }
         int width = 0, precision = 6;
-        for (; i < spec.size() && spec[i] >= '0' && spec[i] <= '9'; ++i) width = width * 10 + (spec[i] - '0');
-        if (i < spec.size() && spec[i] == '.') {
+        for (; i < directive.size() && directive[i] >= '0' && directive[i] <= '9'; ++i) width = width * 10 + (directive[i] - '0');
+        if (i < directive.size() && directive[i] == '.') {
             precision = 0;
-            for (++i; i < spec.size() && spec[i] >= '0' && spec[i] <= '9'; ++i) precision = precision * 10 + (spec[i] - '0');
+            for (++i; i < directive.size() && directive[i] >= '0' && directive[i] <= '9'; ++i) precision = precision * 10 + (directive[i] - '0');
         }
         if (!std::isfinite(value) || precision > 15) {
-            n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+            n = std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
             break;
         }
         std::string number;
@@ -269,7 +269,7 @@ bool Append_Conversion(std::string* text, const std::string& spec, char conversi
     case 'g':
     case 'G':
     case 'a':
-    case 'A': n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(*args, double)); break;
+    case 'A': n = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(*args, double)); break;
     default: return false;
     }
     if (n < 0) return false;
