@@ -19,6 +19,9 @@ struct Wt_Input {
     int clicks = 1;  // a press's place in a series: 2 double click, 3 triple
     int key = 0;
     int wheel = 0;
+    // The modifier keys held when it came (Shift 1, Ctrl 2, Alt 4, as
+    // getkeymask gives them); -1 when the presenter does not say.
+    int modifiers = -1;
     std::string path;  // snapshot
 };
 

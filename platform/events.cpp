@@ -50,6 +50,8 @@ int last_key = 0;
 int last_wheel = 0;
 long keys_taken = 0;
 int press_clicks = 1;
+// The modifier keys held when the input taken last came (-1: not said).
+int taken_modifiers = -1;
 // While an editor holds typed text, a close request waits until the text
 // is taken (close_pending); the next wait then closes.
 int close_defer = 0;
@@ -65,6 +67,7 @@ void Confine(int* x, int* y) {
 // Hands one input to the program's state; returns its event bit (0 for
 // input that is no event: snapshots, a wheel while wheel events are off).
 int Apply(const Wt_Input& in) {
+    if (in.modifiers >= 0) taken_modifiers = in.modifiers;
     if (in.has_position) {
         int x = in.x, y = in.y;
         Confine(&x, &y);
@@ -191,6 +194,7 @@ void Wt_Events_Reset() {
     close_defer = 0;
     close_pending = false;
     press_clicks = 1;
+    taken_modifiers = -1;
     Wt_Input_Queue().clear();
     keys.clear();
     closed = false;
@@ -373,7 +377,13 @@ int getkey() {
     }
 }
 
-int getkeymask() { return Presenter_Modifiers(); }
+// While input waits, the program is still acting on what it took: the
+// keys held then count, not the ones held now (a click followed at once by
+// a capital is no click with Shift). With nothing waiting, as held now.
+int getkeymask() {
+    if (taken_modifiers >= 0 && !Wt_Input_Queue().empty()) return taken_modifiers;
+    return Presenter_Modifiers();
+}
 
 long Wt_Keys_Taken() { return keys_taken; }
 

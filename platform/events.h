@@ -112,7 +112,8 @@ int Wt_Input_Waiting();
 // Takes the next key from the buffer, waiting for one; 27 once the frame is
 // closed (or its close waits for an editor, see Wt_Defer_Close).
 int getkey();
-// Modifier keys held: 1 Shift, 2 Ctrl, 4 Alt.
+// Modifier keys held: 1 Shift, 2 Ctrl, 4 Alt; while input waits to be
+// taken, those held when the input taken last came.
 int getkeymask();
 // How many keys getkey has taken from the buffer so far: the key waiting
 // now is the same one as at an earlier call while this count and hitkey

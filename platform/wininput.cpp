@@ -17,6 +17,14 @@ namespace {
 // The window's close box was pressed (or the session ends) and the
 // program was not yet told.
 bool close_requested = false;
+// The modifier keys held as of the last event taken from SDL (-1: none
+// taken yet): SDL's own state runs ahead of the events still queued.
+int stream_modifiers = -1;
+
+// Shift 1, Ctrl 2, Alt 4 of an SDL modifier state.
+int Modifier_Bits(int m) {
+    return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
+}
 
 // The program's code of a key that types no text (events.h), or -1.
 int Special_Key(const SDL_Keysym& k) {
@@ -50,7 +58,12 @@ int Special_Key(const SDL_Keysym& k) {
 
 // Turns one SDL event into input; true when something was queued.
 bool Take_Sdl_Event(const SDL_Event& e) {
+    // A key event states the modifiers held after it; every input carries
+    // those held when it came.
+    if (stream_modifiers < 0) stream_modifiers = Modifier_Bits(Sdl.GetModState());
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) stream_modifiers = Modifier_Bits(e.key.keysym.mod);
     Wt_Input in;
+    in.modifiers = stream_modifiers;
     switch (e.type) {
         case SDL_QUIT:
             close_requested = true;
@@ -94,6 +107,7 @@ bool Take_Sdl_Event(const SDL_Event& e) {
                 Wt_Input key;
                 key.kind = WT_IN_KEY;
                 key.key = code;
+                key.modifiers = stream_modifiers;
                 Wt_Input_Queue().push_back(key);
             }
             if (!keys.empty()) Window_Input_Came();
@@ -142,11 +156,8 @@ int Window_Pump(int timeout_ms) {
 // The window's close box is the user's: the close handler may refuse it.
 int Close_Is_Final() { return 0; }
 
-// Shift 1, Ctrl 2, Alt 4 as the keyboard holds them now.
-int Modifiers() {
-    SDL_Keymod m = Sdl.GetModState();
-    return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
-}
+// Shift 1, Ctrl 2, Alt 4 as held after the last event taken.
+int Modifiers() { return stream_modifiers >= 0 ? stream_modifiers : Modifier_Bits(Sdl.GetModState()); }
 
 // A pause of ms milliseconds in which the window keeps answering.
 void Idle(int ms) {
@@ -172,5 +183,6 @@ const Wt_Backend WINDOW = {Window_Pump, Close_Is_Final, Window_Show, Window_Set_
 
 const Wt_Backend* Window_Backend() {
     close_requested = false;
+    stream_modifiers = -1;
     return &WINDOW;
 }

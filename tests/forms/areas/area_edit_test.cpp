@@ -12,6 +12,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_draw.h"
 #include "forms/areas/area_ranges.h"
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -343,6 +344,73 @@ TEST_F(AreaEdit, TheFirstKeyOfAnyKindStartsTheEditOfAMarkedField) {
         } else {
             EXPECT_STREQ(text, cp437::From_Utf8(c.text).c_str());
         }
+    }
+}
+
+// A click followed at once by a capital: by the time the page takes the
+// press, Shift is already down for the letter. The press counts as made
+// without Shift (the keys held when it came), the click area takes it; a
+// press made with Shift held is left alone, whatever is held now.
+TEST_F(AreaEdit, AClickFollowedAtOnceByACapitalIsAPlainClick) {
+    struct Case {
+        const char* name;
+        int press_modifiers;  // held when the press came
+        int held_now;         // held when the page takes it
+        int result, target;
+    };
+    const Case cases[] = {
+        {"Shift down for the next letter", 0, 1, 1, 42},
+        {"Shift down and up again", 0, 0, 1, 42},
+        {"the press made with Shift", 1, 1, 0, 0},
+        {"the press made with Shift, released since", 1, 0, 0, 0},
+    };
+    const Wt_Backend* headless = Wt_Installed_Backend();
+    ASSERT_NE(headless, nullptr);
+    Wt_Backend holding = *headless;
+    holding.modifiers = Held;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int target = 0;
+        Area_Clear(area);
+        Area_Add_Click_Area(area, 300, 100, 400, 150, 42, &target);
+        Area_Update(area);
+        Script(At("move", 20, 20));
+        // Press and release at (380, 190) on the screen, then "H" typed
+        // with Shift, all waiting when the page looks.
+        Wt_Input press, release, letter;
+        press.kind = WT_IN_PRESS;
+        release.kind = WT_IN_RELEASE;
+        for (Wt_Input* in : {&press, &release}) {
+            in->has_position = true;
+            in->x = 380;
+            in->y = 190;
+            in->modifiers = c.press_modifiers;
+        }
+        letter.kind = WT_IN_KEY;
+        letter.key = 'H';
+        letter.modifiers = 1;
+        Wt_Input_Queue().push_back(press);
+        Wt_Input_Queue().push_back(release);
+        Wt_Input_Queue().push_back(letter);
+        Held_Modifiers = c.held_now;
+        Wt_Install_Backend(&holding);
+        std::vector<int> results;
+        while (Edit_Prop_Sheet() == kCode) {
+            results.push_back(Area_Handle_Event(area));
+            if (results.size() == 1) break;
+        }
+        Wt_Install_Backend(headless);
+        Held_Modifiers = 0;
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0], c.result);
+        EXPECT_EQ(target, c.target);
+        if (c.result == 1) {
+            // The click ended with the button up; the letter is still
+            // there for whatever comes next.
+            EXPECT_EQ(M_LEFT, 0);
+            EXPECT_EQ(hitkey(), 'H');
+        }
+        Wt_Events_Reset();
     }
 }
 
