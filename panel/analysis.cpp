@@ -17,6 +17,7 @@
 #include "catalogues/vmkat.h"
 #include "connections/vm_predicates.h"
 #include "connections/vm_texts.h"
+#include "panel/check_kinds.h"
 #include "panel/combinations.h"
 #include "panel/deformation.h"
 #include "panel/fastener_spacing.h"
@@ -33,16 +34,6 @@
 namespace {
 
 char Error_Buffer[240];
-
-// The checks in the order of the check list.
-const char* Check_Name(int check) {
-    static const char* const names[PANEL_CHECK_KINDS] = {
-        "Scheibenbeanspruchung"_cp,  "Schwellenpressung"_cp,        "Druckgurt"_cp,
-        "Vertikale Rippen außen"_cp, "Vertikale Rippen innen"_cp,   "Verformung Tragfähigkeit"_cp,
-        "Verformung Gebrauchstauglichkeit"_cp,
-    };
-    return names[check];
-}
 
 // Input tests before any check: 67, 71 or 0.
 int Input_Code(Panel_Record& panel) {
@@ -167,9 +158,6 @@ void Keep_Fastener_Results(Panel_Record& panel, int group, int record, bool* cop
 // zero as in a fresh record afterwards, at the cost of what was written.
 void Clear_Written_Entries(Analysis_Results& a) {
     // Each run of neighbouring entries of a group is cleared at once.
-    auto clear = [](auto& row, int first, int count) {
-        std::memset(static_cast<void*>(&row[first]), 0, sizeof row[0] * static_cast<std::size_t>(count));
-    };
     for (int check = 0; check < PANEL_CHECK_KINDS; ++check)
         for (int g = 0; g < PANEL_GROUPS; ++g) {
             std::uint64_t bits = a.written[check][g];
@@ -177,30 +165,27 @@ void Clear_Written_Entries(Analysis_Results& a) {
                 const int first = std::countr_zero(bits);
                 const int count = std::countr_one(bits >> first);
                 bits &= count >= 64 ? 0 : ~(((std::uint64_t{1} << count) - 1) << first);
-                switch (check) {
-                    case CHECK_RACKING: clear(a.racking[g], first, count); break;
-                    case CHECK_SILL: clear(a.sill[g], first, count); break;
-                    case CHECK_CHORD: clear(a.chord[g], first, count); break;
-                    case CHECK_OUTER_STUDS: clear(a.outer_studs[g], first, count); break;
-                    case CHECK_INNER_STUDS: clear(a.inner_studs[g], first, count); break;
-                    case CHECK_ULS_DEFORMATION: clear(a.uls_deformation[g], first, count); break;
-                    default: clear(a.sls_deformation[g], first, count); break;
-                }
+                Panel_Check_Kinds[check].clear(a, g, first, count);
             }
             a.written[check][g] = 0;
         }
 }
 
-// A check's utilisation through its pointer and into its running maximum;
-// marks the entry [group][record] of the check's array written.
-void Track(Panel_Record& panel, int check, double u, double* out, double* maximum, int group, int record) {
-    panel.results.written[check][group] |= std::uint64_t{1} << record;
+// Runs check kind k on combination (group, record) of its table: its
+// utilisation as the last one it examined and into its running maximum
+// (the first of the largest governs); marks the entry [group][record] of
+// its results written.
+void Track(Panel_Run_State& run, const Panel_Check_Kind& k, int group, int record) {
+    Panel_Check_Outcome& o = run.checks;
+    const double u = k.compute(run, group, record);
+    run.panel().results.written[k.code][group] |= std::uint64_t{1} << record;
     // A NaN would never be the maximum: the check would pass unseen.
     assert(std::isfinite(u));
-    if (out) *out = u;
-    if (u > maximum[check]) {
-        maximum[check] = u;
-        panel.results.governing[check] = {group, record};
+    o.examined[k.code] = true;
+    o.last[k.code] = u;
+    if (u > o.maximum[k.code]) {
+        o.maximum[k.code] = u;
+        run.panel().results.governing[k.code] = {group, record};
     }
 }
 
@@ -316,12 +301,17 @@ int Panel_Design_Combination_Count(const Panel_Record& panel) {
     return n;
 }
 
-int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record, double* total,
-                         double* racking, double* sill, double* chord, double* outer_studs,
-                         double* inner_studs, double* uls_deformation, double* sls_deformation) {
+namespace {
+
+// The analysis proper: the input tests, the normalisation, the design and
+// the serviceability loop with the checks asked, the check list; the
+// outcome's per-check figures and total.
+int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, int service_record,
+              const bool asked[PANEL_CHECK_KINDS]) {
     Panel_Record& p = run.panel();
     Panel_Header& h = p.header;
     Analysis_Results& a = p.results;
+    Panel_Check_Outcome& outcome = run.checks;
     run.analysis.zero_capacity_seen = false;
     if (const int refused = Panel_Input_Check(run)) return refused;
 
@@ -341,6 +331,7 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
     std::memset(static_cast<void*>(&a.connection_results[0][0]), 0, sizeof a.connection_results[0][0]);
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
     if (const int code = Input_Code(run.panel())) return code;
+    outcome.checked = true;
     // The tables follow the members as they are checked, after the copies.
     run.analysis.rib_product_table = Panel_Product_Table(h.rib_material);
     run.analysis.inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
@@ -351,7 +342,6 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
     a.kv1 = h.edges_shear_stiff ? 1.0 : 0.66;
     a.kv2 = h.sheathing2_on ? 0.5 : 0.33;
 
-    double maximum[PANEL_CHECK_KINDS] = {};
     int code = 0;
     int counter = 0;
     bool examined = false;
@@ -378,25 +368,16 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
             examined = true;
             Get_Panel_Material_Factors(run.panel(), c.seismic);
             code = Compute_Sheathing_Fastener_Capacity(run, cg.duration_class, c.seismic);
-            if (racking) {
-                const Governing_Pair before = a.governing[CHECK_RACKING];
-                Track(run.panel(), CHECK_RACKING, Compute_Racking_Utilisation(run, g, r, &a.racking[g][r]), racking, maximum, g, r);
-                const Governing_Pair now = a.governing[CHECK_RACKING];
+            for (const Panel_Check_Kind& k : Panel_Check_Kinds) {
+                if (k.table != CHECK_TABLE_DESIGN || !asked[k.code]) continue;
+                const Governing_Pair before = a.governing[k.code];
+                Track(run, k, g, r);
+                if (!k.keeps_fasteners) continue;
+                const Governing_Pair now = a.governing[k.code];
                 if (!fastener_kept || now.group != before.group || now.record != before.record)
                     Keep_Fastener_Results(run.panel(), g, r, &fastener_copied, &fastener_generation);
                 fastener_kept = true;
             }
-            if (sill) Track(run.panel(), CHECK_SILL, Compute_Sill_Utilisation(run, g, r, &a.sill[g][r]), sill, maximum, g, r);
-            if (chord) Track(run.panel(), CHECK_CHORD, Compute_Chord_Utilisation(run, g, r, &a.chord[g][r]), chord, maximum, g, r);
-            if (outer_studs)
-                Track(run.panel(), CHECK_OUTER_STUDS, Compute_Outer_Stud_Utilisation(run, g, r, &a.outer_studs[g][r]), outer_studs,
-                      maximum, g, r);
-            if (inner_studs)
-                Track(run.panel(), CHECK_INNER_STUDS, Compute_Inner_Stud_Utilisation(run, g, r, &a.inner_studs[g][r]), inner_studs,
-                      maximum, g, r);
-            if (uls_deformation)
-                Track(run.panel(), CHECK_ULS_DEFORMATION, Compute_ULS_Deformation(run, g, r, &a.uls_deformation[g][r]),
-                      uls_deformation, maximum, g, r);
         }
     }
 
@@ -435,33 +416,74 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
                 continue;
             }
             if (service_numbering) c.position = ++counter;
-            if (!sls_deformation) continue;
-            a.sls_deformation_done = 1;
-            Track(run.panel(), CHECK_SLS_DEFORMATION, Compute_SLS_Deformation(run, g, r, &a.sls_deformation[g][r]), sls_deformation,
-                  maximum, g, r);
+            for (const Panel_Check_Kind& k : Panel_Check_Kinds) {
+                if (k.table != CHECK_TABLE_SERVICE || !asked[k.code]) continue;
+                a.sls_deformation_done = 1;
+                Track(run, k, g, r);
+            }
         }
     }
 
-    const double* asked[PANEL_CHECK_KINDS] = {racking,     sill,           chord,          outer_studs,
-                                              inner_studs, uls_deformation, sls_deformation};
     double largest = 0.0;
-    for (int check = 0; check < PANEL_CHECK_KINDS; ++check) {
-        if (!asked[check]) continue;
-        if (check == CHECK_SLS_DEFORMATION && !a.sls_deformation_done) continue;
+    for (const Panel_Check_Kind& k : Panel_Check_Kinds) {
+        if (!asked[k.code]) continue;
+        // A check of the serviceability table is listed when one of its
+        // combinations was examined.
+        if (k.table == CHECK_TABLE_SERVICE && !a.sls_deformation_done) continue;
         Check_List& list = p.check_list;
-        std::snprintf(list.names[list.count], PANEL_CHECK_NAME, "%s", Check_Name(check));
-        assert(std::isfinite(maximum[check]));
-        list.utilisations[list.count] = maximum[check];
+        std::snprintf(list.names[list.count], PANEL_CHECK_NAME, "%s", k.name);
+        assert(std::isfinite(outcome.maximum[k.code]));
+        list.utilisations[list.count] = outcome.maximum[k.code];
         ++list.count;
-        largest = std::max(largest, maximum[check]);
+        largest = std::max(largest, outcome.maximum[k.code]);
     }
-    if (total) *total = largest;
+    outcome.total = largest;
     if (code == 0 && run.analysis.zero_capacity_seen) code = PANEL_ERROR_ZERO_CAPACITY;
     // A panel narrower than H/4 is no bracing panel: the racking check
     // fails by that rule, every utilisation stays as computed.
     a.width_fault = Panel_Below_Minimum_Width(run.panel()) ? 1 : 0;
     if (code == 0 && a.width_fault) code = PANEL_ERROR_MIN_WIDTH;
     return code;
+}
+
+// The analysis with the checks asked (CHECK_* order); fills run.checks.
+int Analyse(Panel_Run_State& run, int group, int record, int service_group, int service_record,
+            const bool asked[PANEL_CHECK_KINDS]) {
+    Panel_Check_Outcome& o = run.checks;
+    const unsigned long analyses = o.analyses;
+    o = Panel_Check_Outcome();
+    o.analyses = analyses + 1;
+    bool all_checks = true;
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k) all_checks = all_checks && asked[k];
+    o.all_asked = all_checks && group < 0 && record < 0 && service_group < 0 && service_record < 0;
+    o.code = Checks_Of(run, group, record, service_group, service_record, asked);
+    return o.code;
+}
+
+}  // namespace
+
+int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record, double* total,
+                         double* racking, double* sill, double* chord, double* outer_studs,
+                         double* inner_studs, double* uls_deformation, double* sls_deformation) {
+    double* const out[PANEL_CHECK_KINDS] = {racking,     sill,            chord,          outer_studs,
+                                            inner_studs, uls_deformation, sls_deformation};
+    bool asked[PANEL_CHECK_KINDS];
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k) asked[k] = out[k] != nullptr;
+    const int code = Analyse(run, group, record, service_group, service_record, asked);
+    // A refused input leaves every pointer as it was; a check that examined
+    // no combination leaves its own.
+    const Panel_Check_Outcome& o = run.checks;
+    if (!o.checked) return code;
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k)
+        if (out[k] && o.examined[k]) *out[k] = o.last[k];
+    if (total) *total = o.total;
+    return code;
+}
+
+int Analyse_Panel(Panel_Run_State& run) {
+    bool asked[PANEL_CHECK_KINDS];
+    for (bool& a : asked) a = true;
+    return Analyse(run, -1, -1, -1, -1, asked);
 }
 
 void Compute_Self_Weight(const Panel_Record& panel, Load_Case_Record* lc) {

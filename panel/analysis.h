@@ -72,7 +72,8 @@ int Panel_Design_Combination_Count(const Panel_Record& panel);
 // check pointer given switches its check on and receives the utilisation of
 // every combination examined (the last one stays); NULL switches it off and
 // leaves it out of the check list. total receives the largest utilisation
-// of the checks that ran (0 when none exceeded 0).
+// of the checks that ran (0 when none exceeded 0). The outcome stays in
+// the run as well (run.checks).
 // Without a design combination in range the fasteners are designed once
 // all the same (their spacing rules hold whatever the loads). A spacing or
 // edge-distance problem (results.spacing_fault, PANEL_ERROR_SPACING) fails
@@ -94,6 +95,13 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
                          double* total, double* racking, double* sill, double* chord,
                          double* outer_studs, double* inner_studs, double* uls_deformation,
                          double* sls_deformation);
+
+// The analysis over every combination with every check, as the output
+// list, the utilisation page and the main job ask for it: the same as
+// Compute_Panel_Checks with every selector -1 and every pointer given.
+// What it came to stays in the run (run.checks, run_state.h) for them to
+// read; returns its code.
+int Analyse_Panel(Panel_Run_State& run);
 
 // Writes the self weight of the panel into the load case (the load page
 // passes LF1): f_c_right (edge rib with the chord pieces over the larger

@@ -15,9 +15,10 @@ int Run_Main_Job(Panel_Run_State& run, Main_Job_Stage upto, Main_Job_Result* res
     // The panel as the analysis sees it; a screen shows it so from here.
     Normalise_Panel_Data(run);
     if (upto < MAIN_JOB_ANALYSE) return 0;
-    r.analysis = Compute_Panel_Checks(run, -1, -1, -1, -1, &r.total, &r.racking, &r.sill, &r.chord, &r.outer,
-                                      &r.inner, &r.uls, &r.sls);
+    r.analysis = Analyse_Panel(run);
+    r.checks = run.checks;
     if (upto < MAIN_JOB_OUTPUT) return r.analysis;
-    r.output = Write_Output_List(run);
+    // The list of that analysis: the panel is not analysed again.
+    r.output = Write_Analysed_Output_List(run);
     return r.analysis != 0 ? r.analysis : r.output;
 }

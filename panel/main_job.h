@@ -5,7 +5,7 @@
 // and the bench run it whole.
 #pragma once
 
-struct Panel_Run_State;
+#include "panel/run_state.h"
 
 // How far Run_Main_Job goes: each stage includes those before it.
 enum Main_Job_Stage {
@@ -15,20 +15,22 @@ enum Main_Job_Stage {
 };
 
 // What the main job found: the analysis's code (Compute_Panel_Checks) and
-// utilisations (total, racking, sill, chord, outer and inner ribs, ultimate
-// and serviceability deformation), the output set's code
-// (Write_Output_List). A stage not reached leaves its fields as they are.
+// what it came to (the run's outcome of its one analysis: per check the
+// utilisation of the last combination examined and the largest, the
+// total), the output set's code (Write_Output_List). A stage not reached
+// leaves its fields as they are.
 struct Main_Job_Result {
     int analysis = 0;
-    double total = 0, racking = 0, sill = 0, chord = 0, outer = 0, inner = 0, uls = 0, sls = 0;
+    Panel_Check_Outcome checks;
     int output = 0;
 };
 
 // Runs the main job on the run up to and including the stage. Reading
 // says what it finds in the project file as the reader does (the run's
 // project_file record tells damaged or empty), and the job goes on with
-// what was read; whether an output set is written after the analysis's
-// code is Write_Output_List's rule, which analyses anew. Returns 0 when
+// what was read; the panel is analysed once, and the output set is written
+// from that analysis (whether it is written after the analysis's code is
+// Write_Output_List's rule). Returns 0 when
 // every stage run succeeded, else the first non-zero code of the analysis
 // (see Compute_Panel_Checks) or of the output set (Write_Output_List);
 // result may be NULL.

@@ -12,6 +12,7 @@
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
 #include "panel/check_codes.h"
+#include "panel/check_kinds.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
 #include "panel/run_state.h"

@@ -30,6 +30,7 @@
 #include "support/clocale.h"
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
+#include "panel/check_kinds.h"
 #include "panel/combinations.h"
 #include "panel/fastener_spacing.h"
 #include "panel/main.h"
@@ -113,16 +114,6 @@ int Write_Member(const Panel_Record& panel, FILE* file, const char* label, doubl
 }
 
 // ---- Check chapters -----------------------------------------------------------------
-
-const char* const Chapter_Titles[7] = {
-    "Nachweis der Scheibenbeanspruchung",
-    "Nachweis der Schwellenpressung",
-    "Nachweis des Druckgurtes",
-    "Nachweis der vertikalen Randrippen (außen)"_cp,
-    "Nachweis der vertikalen Rippen (innen)",
-    "Nachweis der Verformung im Grenzzustand der Tragfähigkeit"_cp,
-    "Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit",
-};
 
 const char* Mode_Text(int mode) {
     switch (mode) {
@@ -826,18 +817,6 @@ void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Defor
             "∑"_cp, r.u_total, r.utilisation);
 }
 
-// k_mod of the governing result of chapters 2 to 5 (index 1 to 4).
-double Chapter_Kmod(const Panel_Record& panel, int chapter, int g, int r) {
-    const Analysis_Results& a = panel.results;
-    switch (chapter) {
-    case 1: return a.sill[g][r].kmod;
-    case 2: return a.chord[g][r].kmod;
-    case 3: return a.outer_studs[g][r].kmod;
-    case 4: return a.inner_studs[g][r].kmod;
-    default: return 0.0;
-    }
-}
-
 void Chapter_Header(const Panel_Record& panel, FILE* file, Status& st, int chapter, int g, int r) {
     const Analysis_Results& a = panel.results;
     switch (chapter) {
@@ -881,36 +860,39 @@ bool Has_Listed_Horizontal_Load(const Combination_Table& table) {
 
 // One check chapter (0 racking .. 6 deformation at serviceability).
 void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapter) {
+    const Panel_Check_Kind& kind = Panel_Check_Kinds[chapter];
     const bool characteristic = Characteristic_Mode(run.panel());
-    const bool governing_only = Bit(run.panel(), PRINT_GOVERNING_ONLY) || (characteristic && chapter < 6);
+    // The design table was formed from the characteristic loads: its
+    // chapters give the governing combination alone.
+    const bool formed = characteristic && kind.table == CHECK_TABLE_DESIGN;
+    const bool governing_only = Bit(run.panel(), PRINT_GOVERNING_ONLY) || formed;
     const Combination_Table& table =
-        chapter == 6 ? run.panel().service_table : run.panel().design_table;
+        kind.table == CHECK_TABLE_SERVICE ? run.panel().service_table : run.panel().design_table;
     Governing_Pair gov = run.panel().results.governing[chapter];
     if (!Valid_Pair(gov)) gov = {0, 0};
 
-    st += Oli_Heading(file, 2, "%s", Chapter_Titles[chapter]);
-    if (characteristic && chapter < 6) {
+    st += Oli_Heading(file, 2, "%s", kind.title);
+    if (formed) {
         const Combination_Record& rec = table.groups[gov.group].records[gov.record];
         const char* formula = Format_Combination_Formula(run.panel(), gov.group, gov.record, 255);
-        if (chapter == 0 || chapter == 5)
+        if (!kind.kmod)
             st += Oli_Paragraph(file, "Maßgebend: %s"_cp, formula);
         else
             st += Oli_Paragraph(file, "Maßgebend: %s ⇒ k╬\\mod╬r = %.3lf"_cp, formula,
-                                Chapter_Kmod(run.panel(), chapter, gov.group, gov.record));
+                                kind.kmod(run.panel().results, gov.group, gov.record));
         st += Oli_Paragraph(
             file,
             "F╬\\v,d╬r = %.3lf kN, E╬\\d,l╬r = %.3lf kN/m, E╬\\d,r╬r = %.3lf kN/m, F╬\\d,Rand╬r = %.3lf kN, F╬\\d,innen╬r = %.3lf kN"_cp,
             rec.f_v, rec.e_left, rec.e_right, rec.values_a[0], rec.values_a[1]);
         // The checks of vertical forces take the combination part by part.
-        if (chapter == 1 || chapter == 3 || chapter == 4 || chapter == 5)
+        if (kind.vertical_parts)
             st += Oli_Paragraph(
                 file, "%s",
                 "Vertikale Anteile veränderlicher Lastfälle jeder für sich nur, wo sie drücken (abhebende = 0); Lastfälle mit Horizontalkraft auch von rechts, an der Tafelmitte gespiegelt; maßgebend die größere Kraft"_cp);
     }
     // Entered combinations with a horizontal load: the checks of vertical
     // forces take it from both sides with the vertical loads as entered.
-    if ((!characteristic || chapter == 6) && chapter != 0 && chapter != 2 &&
-        Has_Listed_Horizontal_Load(table))
+    if (!formed && kind.vertical_parts && Has_Listed_Horizontal_Load(table))
         st += Oli_Paragraph(file, "%s", Entered_Combinations_From_The_Right());
     // The head from the combination it heads: with one combination printed
     // (the governing one) before it; with every combination printed under
@@ -918,7 +900,7 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
     // combinations (gamma_M of a seismic one) and an empty row has none.
     if (governing_only) Chapter_Header(run.panel(), file, st, chapter, gov.group, gov.record);
 
-    const bool headings = !characteristic || chapter == 6;
+    const bool headings = !formed;
     auto one = [&](int g, int r) {
         const Combination_Group& group = table.groups[g];
         const Combination_Record& rec = group.records[r];
@@ -1399,20 +1381,19 @@ bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render
     return Tell_Output_Set(Place_Output_Set(set, pdf_written, report));
 }
 
-// Analysis and staged files of a set; OUTPUT_LIST_WRITE_ERROR when a file
-// could not be written (said in the message), the analysis's code when it
-// failed, else 0.
+// The staged files of a set from the analysis the run keeps (one over every
+// combination with every check, made now when the run keeps none);
+// OUTPUT_LIST_WRITE_ERROR when a file could not be written (said in the
+// message), the analysis's code when it failed, else 0.
 int Begin_Output_Set(Panel_Run_State& run, Staged_Set* set) {
-    double total = 0.0;
-    double u[7] = {0, 0, 0, 0, 0, 0, 0};
-    const int code = Compute_Panel_Checks(run, -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4],
-                                          &u[5], &u[6]);
+    if (!run.checks.all_asked) Analyse_Panel(run);
+    const int code = run.checks.code;
     // A fastener spacing below the minimum, or a panel narrower than H/4,
     // is shown as a failed racking check in the list; every other code
     // leaves no list.
     if (code != 0 && code != PANEL_ERROR_SPACING && code != PANEL_ERROR_MIN_WIDTH) return code;
     int error = 0;
-    const std::string failed = Stage_Output_Set(run, total, set, &error);
+    const std::string failed = Stage_Output_Set(run, run.checks.total, set, &error);
     if (!failed.empty()) {
         Show_Failure(failed, error, false);
         return OUTPUT_LIST_WRITE_ERROR;
@@ -1492,14 +1473,14 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
         // Nothing was checked: no chapters of zeros.
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
     } else {
-        for (int chapter = 0; chapter < 7; ++chapter) {
-            if (!Panel_Check_Applies(run.panel(), chapter)) continue;
-            if (chapter == 6 && !Serviceability_Checked(run.panel())) {
+        for (const Panel_Check_Kind& kind : Panel_Check_Kinds) {
+            if (!kind.applies(run.panel())) continue;
+            if (kind.table == CHECK_TABLE_SERVICE && !Serviceability_Checked(run.panel())) {
                 // Said where its chapter would stand.
                 st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
                 continue;
             }
-            Write_Check_Chapter(run, file, st, chapter);
+            Write_Check_Chapter(run, file, st, kind.code);
         }
         st += Write_Anchor_Chapters(run.panel(), file);
     }
@@ -1512,6 +1493,11 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
 void Write_System_Description(const Panel_Record& panel, FILE* file) { System_Description(panel, file); }
 
 int Write_Output_List(Panel_Run_State& run) {
+    Analyse_Panel(run);
+    return Write_Analysed_Output_List(run);
+}
+
+int Write_Analysed_Output_List(Panel_Run_State& run) {
     Staged_Set set;
     const int code = Begin_Output_Set(run, &set);
     if (code != 0) return code;
@@ -1528,6 +1514,7 @@ int Write_Output_List(Panel_Run_State& run) {
 
 int Stage_Output_Preview(Panel_Run_State& run, Oli_Preview* preview) {
     if (!preview) return OUTPUT_LIST_WRITE_ERROR;
+    Analyse_Panel(run);
     Staged_Set set;
     const int code = Begin_Output_Set(run, &set);
     if (code != 0) return code;

@@ -21,6 +21,12 @@ struct Panel_Run_State;
 // is left behind and the files of the last preview stay as they were.
 int Write_Output_List(Panel_Run_State& run);
 
+// The same set from the analysis the run keeps (run.checks), without
+// analysing anew: the main job's, which analysed the panel as it stands
+// just before. A run that keeps no analysis over every combination with
+// every check analyses first. Results as Write_Output_List.
+int Write_Analysed_Output_List(Panel_Run_State& run);
+
 // The same set for the preview (panel/screens/output_preview.h): the
 // analysis, then the list and plot files under their staging names; the
 // preview gets their names and their bytes as written (Oli_Preview::written:

@@ -228,6 +228,3 @@ bool Panel_Valid_Combination(int group, int record) {
     return group >= 0 && group < PANEL_GROUPS && record >= 0 && record < PANEL_GROUP_RECORDS;
 }
 
-bool Panel_Check_Applies(const Panel_Record& panel, int check) {
-    return check != CHECK_INNER_STUDS || panel.header.rib_count >= 3;
-}

@@ -220,7 +220,8 @@ struct Governing_Pair {
     int record;   // 0..39
 };
 
-// Indices of Analysis_Results::governing, in the order of the check list.
+// Indices of Analysis_Results::governing, in the order of the check list
+// (the rows of the check kinds' table, check_kinds.h).
 inline constexpr int CHECK_RACKING = 0;
 inline constexpr int CHECK_SILL = 1;
 inline constexpr int CHECK_CHORD = 2;
@@ -229,11 +230,6 @@ inline constexpr int CHECK_INNER_STUDS = 4;
 inline constexpr int CHECK_ULS_DEFORMATION = 5;
 inline constexpr int CHECK_SLS_DEFORMATION = 6;
 inline constexpr int PANEL_CHECK_KINDS = 7;
-
-struct Panel_Record;
-// Whether the panel has the check (CHECK_*): a panel of fewer than three
-// ribs has no inner studs; every other check applies.
-bool Panel_Check_Applies(const Panel_Record& panel, int check);
 
 // Racking values of one sheathing.
 struct Racking_Sheathing {

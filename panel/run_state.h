@@ -2,8 +2,9 @@
 // identity and paths, the project file read or saved last, the marks of the
 // last analysis and every memo and mark a run keeps between calls (the
 // fastener designs, k_mod and the catalogue's answers of the open analysis,
-// the notes of the input rules, the eccentricity flag of the result tables,
-// the verdict override, the output set being staged). The program's start
+// the notes of the input rules, the outcome of the last analysis, the
+// eccentricity flag of the result tables, the verdict override, the output
+// set being staged). The program's start
 // holds one record and hands it to every function of the main job; the
 // record made anew in place (Reset_Panel_Run, run_reset.h) puts all of it
 // back but the panel. The panel record the run works on is not part of
@@ -311,6 +312,29 @@ struct Panel_Analysis_Marks {
     unsigned int sheathing_class_entered[2];
 };
 
+// ---- The outcome of the last analysis (analysis.cpp)
+
+// What the last analysis came to, as its readers take it: the output
+// list, the utilisation page and the main job read it rather than analyse
+// anew. Every analysis (Compute_Panel_Checks, Analyse_Panel) fills it.
+struct Panel_Check_Outcome {
+    // Analyses this run has made, refused ones too.
+    unsigned long analyses = 0;
+    // The last analysis asked for every combination and every check.
+    bool all_asked = false;
+    // It got past the input tests (its checks ran, its check list stands).
+    bool checked = false;
+    // Its code (as Compute_Panel_Checks returns it) and the largest
+    // utilisation of the checks it listed (0 when it was refused).
+    int code = 0;
+    double total = 0.0;
+    // Per check (CHECK_*): whether it examined a combination, the
+    // utilisation of the last one it examined, and the largest.
+    bool examined[PANEL_CHECK_KINDS] = {};
+    double last[PANEL_CHECK_KINDS] = {};
+    double maximum[PANEL_CHECK_KINDS] = {};
+};
+
 // ---- The output set being written (output_list.cpp, plots.cpp)
 
 struct Staged_Plot {
@@ -355,6 +379,7 @@ struct Panel_Run_State {
     Panel_Run_Identity identity = {};
     Panel_Project_File_State project_file = {};
     Panel_Analysis_Marks analysis = {};
+    Panel_Check_Outcome checks;
     Panel_Fastener_Memo fastener_memo;
     Panel_Kmod_Memo kmod_memo;
     Panel_Check_Answers answers;

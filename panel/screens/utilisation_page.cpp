@@ -16,6 +16,7 @@
 #include "annex/nad_project.h"
 #include "catalogues/vm_annex.h"
 #include "panel/analysis.h"
+#include "panel/check_kinds.h"
 #include "panel/fastener_spacing.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
@@ -311,10 +312,9 @@ void Draw_No_Verdict(int area, int x, int y, int width_limit, int height_limit, 
 }
 
 void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_limit) {
-    double total = 0.0, racking = 0.0, sill = 0.0, chord = 0.0, outer_studs = 0.0, inner_studs = 0.0,
-           uls_deformation = 0.0, sls_deformation = 0.0;
-    const int code = Compute_Panel_Checks(Panel_Screens_Run(), -1, -1, -1, -1, &total, &racking, &sill, &chord, &outer_studs,
-                                          &inner_studs, &uls_deformation, &sls_deformation);
+    // The page shows the panel as it stands: analysed at every drawing.
+    const int code = Analyse_Panel(Panel_Screens_Run());
+    const double total = Panel_Screens_Run().checks.total;
     // No verdict (nothing was checked, or the project was read damaged):
     // say why rather than show bars.
     // A spacing fault with data read whole still gives the verdict "nicht

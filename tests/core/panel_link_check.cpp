@@ -473,9 +473,9 @@ int main(int argc, char** argv) {
     const double u_4 = 2.0 * H / W * (n_edge / (160.0 * 90.0)) / (1.2 * 1.25 * 2.5 / 1.3);
     Expect_By_Hand("Verformung Tragfähigkeit", (u_1 + u_2 + u_3 + u_4) / (H / 100.0), 0.005);
     char line[160];
-    std::snprintf(line, sizeof line, "größte Ausnutzung %.4f, von Hand %.4f (Scheibe)", s.total, racking);
-    Expect(std::isfinite(s.total) && std::fabs(s.total - racking) <= 0.005, line);
-    Expect(s.total <= 1.0, "das Beispiel ist nicht erfüllt");
+    std::snprintf(line, sizeof line, "größte Ausnutzung %.4f, von Hand %.4f (Scheibe)", s.checks.total, racking);
+    Expect(std::isfinite(s.checks.total) && std::fabs(s.checks.total - racking) <= 0.005, line);
+    Expect(s.checks.total <= 1.0, "das Beispiel ist nicht erfüllt");
 
     // What the main job wrote above: the position's title read, then the
     // output list, its three plot files and the PDF of both.
@@ -514,6 +514,6 @@ int main(int argc, char** argv) {
     fs::current_path(fs::temp_directory_path(), ec);
     fs::remove_all(root, ec);
     if (Faults) return 1;
-    std::printf("Der Kern der Wandtafel rechnet und schreibt die Druckliste ohne Bildschirm: Beispiel U_max = %.2f.\n", s.total);
+    std::printf("Der Kern der Wandtafel rechnet und schreibt die Druckliste ohne Bildschirm: Beispiel U_max = %.2f.\n", s.checks.total);
     return 0;
 }

@@ -35,6 +35,7 @@
 #include "panel/analysis.h"
 #include "panel/combinations.h"
 #include "panel/main.h"
+#include "panel/main_job.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
 #include "panel/position_title.h"
@@ -754,6 +755,57 @@ TEST_F(Output_List, AnAnalysisErrorReturnsItsCodeAndWritesNothing) {
     Panel_Data.header.rib_material = 0;
     EXPECT_EQ(Write_Output_List(Test_Run()), PANEL_ERROR_RIB_RATIO);
     EXPECT_EQ(directory_.File_Count(), 0);
+}
+
+// The main job analyses the panel once, however far it goes past the
+// reading, and writes the list of that one analysis: the same bytes as a
+// list that analyses anew. A refused input is analysed once and leaves no
+// list.
+TEST_F(Output_List, TheMainJobAnalysesThePanelOnceAndListsThatAnalysis) {
+    Panel_Data.header.sheathing2_on = 1;
+    ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
+    std::string main_job_list;
+    struct Case {
+        Main_Job_Stage upto;
+        unsigned long analyses;
+        bool list;
+    };
+    const Case cases[] = {{MAIN_JOB_READ, 0, false}, {MAIN_JOB_ANALYSE, 1, false}, {MAIN_JOB_OUTPUT, 1, true}};
+    for (const Case& c : cases) {
+        std::remove("W1_03.oli");
+        const unsigned long before = Test_Run().checks.analyses;
+        Main_Job_Result result;
+        EXPECT_EQ(Run_Main_Job(Test_Run(), c.upto, &result), 0) << c.upto;
+        EXPECT_EQ(Test_Run().checks.analyses - before, c.analyses) << c.upto;
+        const std::string list = Kit_Read_File("W1_03.oli");
+        EXPECT_EQ(!list.empty(), c.list) << c.upto;
+        if (c.list) main_job_list = list;
+        if (c.upto == MAIN_JOB_READ) continue;
+        // The result reads the analysis: its total is the largest line of
+        // the check list (six design checks with one loaded design
+        // combination and no serviceability one).
+        const Check_List& checks = Panel_Data.check_list;
+        ASSERT_EQ(checks.count, 6);
+        EXPECT_EQ(result.checks.total, *std::max_element(checks.utilisations, checks.utilisations + 6));
+        EXPECT_GT(result.checks.total, 0.0);
+    }
+    ASSERT_FALSE(main_job_list.empty());
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    EXPECT_EQ(Kit_Read_File("W1_03.oli"), main_job_list);
+
+    // One sheathing with ribs 3 x 14 cm of solid timber: refused, once.
+    Panel_Data.header.sheathing2_on = 0;
+    Panel_Data.header.rib_width = Panel_Data.header.inner_rib_width = 3.0;
+    Panel_Data.header.member_depth = 14.0;
+    Panel_Data.header.rib_material = 0;
+    ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
+    std::remove("W1_03.oli");
+    const unsigned long before = Test_Run().checks.analyses;
+    Main_Job_Result result;
+    EXPECT_EQ(Run_Main_Job(Test_Run(), MAIN_JOB_OUTPUT, &result), PANEL_ERROR_RIB_RATIO);
+    EXPECT_EQ(result.analysis, PANEL_ERROR_RIB_RATIO);
+    EXPECT_EQ(Test_Run().checks.analyses - before, 1u);
+    EXPECT_TRUE(Kit_Read_File("W1_03.oli").empty());
 }
 
 // A sheathing fastener spacing below the minimum (the fastener dialog's
