@@ -1,4 +1,5 @@
 // The help viewer: reading the help files and showing a topic.
+#include "platform/backend.h"
 #include "platform/helpview.h"
 
 #include <strings.h>
@@ -14,7 +15,6 @@
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/regfile.h"
 #include "platform/rfont.h"
@@ -84,7 +84,7 @@ constexpr const char* GENERAL_TOPIC = "Allgemeines";
 constexpr int CODE_CLOSE = 1, CODE_GENERAL = 2;
 
 void Show(const std::string& title, const std::vector<std::string>& lines, bool general_link) {
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) {
+    if (!Presenter_States(WT_USER_ANSWERS_ON_SCREEN)) {
         std::vector<const char*> ptrs;
         for (const std::string& l : lines) ptrs.push_back(l.c_str());
         const std::string link = "Allgemeine Bedienung (Zahlen, Tab, Enter, Esc): Knopf \"Allgemeines\"";
