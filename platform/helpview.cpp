@@ -1,5 +1,4 @@
 // The help viewer: reading the help files and showing a topic.
-#include "platform/backend.h"
 #include "platform/helpview.h"
 
 #include <strings.h>
@@ -8,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/events.h"

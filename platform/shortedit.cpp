@@ -1,6 +1,5 @@
 // One-line editors: the line editor of the sheets' fields and the short
 // editors that the scrollable areas run.
-#include "platform/backend.h"
 #include "platform/shortedit.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
