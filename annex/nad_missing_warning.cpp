@@ -12,13 +12,13 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "forms/widget.h"
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/msgbox.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rwbenv.h"
 
@@ -141,12 +141,13 @@ void NAD_Show_Missing_Warning(const char* missing_name) {
     // Before the screen is up (a project read at start-up) the sheet waits
     // for it when the start-up keeps its notices; else the message box
     // says it, as a sheet needs the screen.
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE && Wt_Hold_Notice(NAD_Show_Missing_Warning, missing)) return;
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-        Say_As_Lines(missing, true);
+    if (!Presenter_States(WT_SCREEN_IS_UP)) {
+        if (!Wt_Hold_Notice(NAD_Show_Missing_Warning, missing)) Say_As_Lines(missing, true);
         return;
     }
-    if (Wt_Presenter_Kind() == WT_PRESENTER_HEADLESS) Say_As_Lines(missing, false);
+    // The sheet is shown; whoever runs the program unseen reads it on the
+    // console.
+    if (Presenter_States(WT_CONSOLE_TAKES_NOTICES)) Say_As_Lines(missing, false);
     const Warning_Layout layout = Layout_For(missing);
     NAD_Warning_Geometry g{};
     NAD_Missing_Warning_Geometry(missing, &g);

@@ -14,13 +14,13 @@
 #include "annex/nad_util.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "platform/backend.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rwbenv.h"
 #include "platform/rwbproc.h"
@@ -225,7 +225,7 @@ int NAD_Selection_Sheet() {
     const bool had_name = built != nullptr;
     // Without a screen there is nothing to choose from: the current annex
     // is put in force as after cancel.
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) return NAD_Activate();
+    if (!Presenter_States(WT_SCREEN_IS_UP)) return NAD_Activate();
     int x1, y1, x2, y2;
     NAD_Place_Sheet(&Centre, kSheetWidth, kSheetHeight, &x1, &y1, &x2, &y2);
     const int buffering = pxBuff(-1);

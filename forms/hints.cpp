@@ -12,11 +12,11 @@
 #include "forms/msglog.h"
 #include "forms/regdlg.h"
 #include "forms/widget.h"
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ int Msg_Show_Hint_Box(int channel, int mode) {
     }
     // The dialog needs the screen; before it is up the message box shows
     // the lines.
-    if (mode == MSG_MODE_BOX && Wt_Presenter_Kind() != WT_PRESENTER_NONE) return Run_Hint_Dialog(channel);
+    if (mode == MSG_MODE_BOX && Presenter_States(WT_SCREEN_IS_UP)) return Run_Hint_Dialog(channel);
     Fill_With_Channel(channel);
     if (ch->symbol > 0) Set_Message_Symbol(ch->symbol, 1, 0, 0);
     return Draw_Message();

@@ -18,6 +18,12 @@ void Wt_Install_Backend(const Wt_Backend* backend) { installed = backend; }
 
 const Wt_Backend* Wt_Installed_Backend() { return installed; }
 
+bool Presenter_States(Wt_Capability capability) {
+    // Nothing shown, nobody to answer: the console is all there is.
+    if (!installed) return capability == WT_CONSOLE_TAKES_NOTICES;
+    return (installed->states & capability) != 0;
+}
+
 int Presenter_Pump(int timeout_ms) {
     if (installed) return installed->pump(timeout_ms);
     // Nobody delivers input: the queue's is all there is, and a wait ends

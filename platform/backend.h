@@ -56,6 +56,27 @@ struct Wt_Backend {
     void (*set_title)(const char* utf8);
     void (*set_clipboard)(const char* utf8);
     bool (*clipboard)(std::string* utf8);
+    // What the presenter can do: the capabilities below it states, or-ed.
+    unsigned states;
+};
+
+// Capabilities a presenter states in its record (Wt_Backend::states). A
+// caller asks for the one it needs by name (Presenter_States), never which
+// presenter runs.
+enum Wt_Capability : unsigned {
+    // The screen is up: a frame that sheets and dialogs draw into and whose
+    // input runs them (a window, or the frame of a headless run).
+    WT_SCREEN_IS_UP = 1u << 0,
+    // A user sees the frame and answers on it: a box waits for the user's
+    // answer, help is read in a sheet, the frame bears the program's title.
+    WT_USER_ANSWERS_ON_SCREEN = 1u << 1,
+    // The console (standard error) takes notices: what the screen says, a
+    // box, a help page, a status line, is said there too, for whoever runs
+    // the program unseen.
+    WT_CONSOLE_TAKES_NOTICES = 1u << 2,
+    // The answers of message questions come from a script (scripted_answer);
+    // without it a question nobody answers on screen takes its default.
+    WT_ANSWERS_FROM_SCRIPT = 1u << 3,
 };
 
 // Installs the presenter the calls below go to (NULL: none). The record
@@ -64,6 +85,10 @@ struct Wt_Backend {
 void Wt_Install_Backend(const Wt_Backend* backend);
 // The presenter installed (NULL: none).
 const Wt_Backend* Wt_Installed_Backend();
+// true when the presenter installed states the capability. Without one
+// only the console takes notices (WT_CONSOLE_TAKES_NOTICES): nothing is
+// shown, nobody answers.
+bool Presenter_States(Wt_Capability capability);
 
 // Fills the input queue: returns WT_PUMP_INPUT when it holds input, else
 // waits up to timeout_ms for some (-1 as long as it takes, 0 not at all).

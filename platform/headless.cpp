@@ -28,9 +28,19 @@ void Idle(int ms) {
     std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
 }
 
+// Nobody sees the frame: the console takes what it says, the script
+// answers.
 const Wt_Backend HEADLESS = {Script_Pump, Script_Used_Up, Show, Set_Cursor, Warp, Modifiers, Idle,
-                             Script_Next_Answer, Set_Title, Set_Clipboard, Clipboard};
+                             Script_Next_Answer, Set_Title, Set_Clipboard, Clipboard,
+                             WT_SCREEN_IS_UP | WT_CONSOLE_TAKES_NOTICES | WT_ANSWERS_FROM_SCRIPT};
+// Before the screen is up and after it ended the script still answers, but
+// no frame runs sheets.
+const Wt_Backend NO_SCREEN = {Script_Pump, Script_Used_Up, Show, Set_Cursor, Warp, Modifiers, Idle,
+                              Script_Next_Answer, Set_Title, Set_Clipboard, Clipboard,
+                              WT_CONSOLE_TAKES_NOTICES | WT_ANSWERS_FROM_SCRIPT};
 
 }  // namespace
 
 const Wt_Backend* Headless_Backend() { return &HEADLESS; }
+
+const Wt_Backend* Headless_Backend_Without_Screen() { return &NO_SCREEN; }

@@ -4,5 +4,9 @@
 #pragma once
 #include "platform/backend.h"
 
-// The headless presenter's record, to be installed (Wt_Install_Backend).
+// The headless presenter's record, to be installed (Wt_Install_Backend)
+// while its screen is up.
 const Wt_Backend* Headless_Backend();
+// The same presenter while no screen is up (before graphics mode starts and
+// after it ended): the script's input and answers, and no frame.
+const Wt_Backend* Headless_Backend_Without_Screen();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/events.h"
@@ -14,7 +15,6 @@
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/regfile.h"
 #include "platform/rfont.h"
@@ -84,7 +84,7 @@ constexpr const char* GENERAL_TOPIC = "Allgemeines";
 constexpr int CODE_CLOSE = 1, CODE_GENERAL = 2;
 
 void Show(const std::string& title, const std::vector<std::string>& lines, bool general_link) {
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) {
+    if (!Presenter_States(WT_USER_ANSWERS_ON_SCREEN)) {
         std::vector<const char*> ptrs;
         for (const std::string& l : lines) ptrs.push_back(l.c_str());
         const std::string link = "Allgemeine Bedienung (Zahlen, Tab, Enter, Esc): Knopf \"Allgemeines\"";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
@@ -46,7 +47,13 @@ constexpr std::size_t MAX_HELD = 50;
 bool Shown = false;
 int Shown_X1 = 0, Shown_Y1 = 0, Shown_X2 = 0, Shown_Y2 = 0;
 
-bool Window() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW; }
+// A box is drawn and waits only for a user who sees it; else it is said on
+// the console.
+bool User_On_Screen() { return Presenter_States(WT_USER_ANSWERS_ON_SCREEN); }
+
+// The answer of a question nobody answers on screen: the script's, when
+// the presenter takes answers from one (1 yes, 0 no, 2 back), else -1.
+int Unseen_Answer() { return Presenter_States(WT_ANSWERS_FROM_SCRIPT) ? Wt_Pop_Scripted_Answer() : -1; }
 
 // Takes the message to be shown (a copy: a message formed while the box is
 // up does not change it).
@@ -281,12 +288,12 @@ int Draw_Alone(Message_Box* box, bool question = false, int default_yes = 1) {
     const auto echoed = [&] {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
         if (!question) return 1;
-        const int answer = Wt_Pop_Scripted_Answer();
+        const int answer = Unseen_Answer();
         return answer == 0 || answer == 2 ? 0 : answer == 1 ? 1 : (default_yes ? 1 : 0);
     };
     if (Alone_Result != 0) return echoed();
     Alone_Result = 1;
-    if (!Window()) {
+    if (!User_On_Screen()) {
         const int answer = echoed();
         Exit_Grafik_Mode();
         return answer;
@@ -317,7 +324,7 @@ void Hold(const Message_Box* box) {
 }
 
 int Draw(Message_Box* box) {
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
+    if (!Presenter_States(WT_SCREEN_IS_UP)) {
         if (Alone_Wanted) {
             Draw_Alone(box);
             return 1;
@@ -327,7 +334,7 @@ int Draw(Message_Box* box) {
             return 1;
         }
     }
-    if (!Window()) {
+    if (!User_On_Screen()) {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
         return 1;
     }
@@ -339,10 +346,10 @@ int Draw(Message_Box* box) {
 
 int Ask(Message_Box* box, int default_yes) {
     int fallback = default_yes ? 1 : 0;
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE && Alone_Wanted) return Draw_Alone(box, true, default_yes);
-    if (!Window()) {
+    if (!Presenter_States(WT_SCREEN_IS_UP) && Alone_Wanted) return Draw_Alone(box, true, default_yes);
+    if (!User_On_Screen()) {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
-        int answer = Wt_Pop_Scripted_Answer();
+        int answer = Unseen_Answer();
         // The close box of a plain question says no.
         if (answer == 2) return 0;
         return answer < 0 ? fallback : answer;
@@ -354,9 +361,9 @@ int Ask(Message_Box* box, int default_yes) {
 
 int Ask_Back(Message_Box* box, int default_yes) {
     int fallback = default_yes ? 1 : 0;
-    if (!Window()) {
+    if (!User_On_Screen()) {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
-        int answer = Wt_Pop_Scripted_Answer();
+        int answer = Unseen_Answer();
         if (answer == 2) return -1;
         return answer < 0 ? fallback : answer;
     }
@@ -374,7 +381,7 @@ void Quit() {
 }
 
 void Show(Message_Box* box) {
-    if (!Window()) {
+    if (!User_On_Screen()) {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
         return;
     }
@@ -427,7 +434,7 @@ int Wt_Draw_Message_Alone() {
 void Wt_Hold_Message_Boxes() { Holding = true; }
 
 bool Wt_Hold_Notice(void (*show)(const char* argument), const char* argument) {
-    if (!Holding || !show || Wt_Presenter_Kind() != WT_PRESENTER_NONE) return false;
+    if (!Holding || !show || Presenter_States(WT_SCREEN_IS_UP)) return false;
     Hold(Held_Box{argument ? argument : "", {}, -1, show});
     return true;
 }

@@ -57,8 +57,11 @@ bool Screen_Size_From_Environment(int* w, int* h) {
 }
 
 // Without the window the script is the presenter (also before graphics
-// mode starts and after it ended: a script loaded then is taken).
-void Install_Headless() { Wt_Install_Backend(Headless_Backend()); }
+// mode starts and after it ended: a script loaded then is taken), its
+// screen up while graphics mode runs headless.
+void Install_Headless() {
+    Wt_Install_Backend(kind == WT_PRESENTER_HEADLESS ? Headless_Backend() : Headless_Backend_Without_Screen());
+}
 
 }  // namespace
 
@@ -148,6 +151,7 @@ int Init_Grafik_Mode() {
     Wt_Screen_Reset(w, h);
     if (kind == WT_PRESENTER_NONE) {
         kind = WT_PRESENTER_HEADLESS;
+        Install_Headless();
         const char* script = RWBGetEnv("WT_EVENT_SCRIPT");
         if (script && *script) Script_Load_File(script);
     }

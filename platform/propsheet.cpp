@@ -38,7 +38,6 @@
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/layoutcheck.h"
-#include "platform/presenter.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "platform/sheetcore.h"

@@ -21,7 +21,6 @@
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/filefind.h"
-#include "platform/presenter.h"
 
 extern char** environ;
 
@@ -269,8 +268,8 @@ int RWBSpawn_Detached(const char* program, const char* const* argv) {
 
 void RWBSetFrameTitle(const char* title) {
     Frame_Title = title ? title : "";
-    // The window of the frame shows it (headless nothing does).
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return;
+    // The frame a user sees bears it (nothing else shows a title).
+    if (!Presenter_States(WT_USER_ANSWERS_ON_SCREEN)) return;
     Presenter_Set_Title(cp437::To_Utf8(Frame_Title).c_str());
 }
 

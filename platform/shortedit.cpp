@@ -9,12 +9,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
 #include "platform/rfont.h"
 
 int LAST_SHEET_EDIT_KEY = 0;
@@ -126,7 +126,7 @@ std::string Wt_Text_Too_Long_Note(int length, int capacity) {
 
 void Wt_Show_Edit_Note(int x1, int y1, int x2, int y2, const char* text) {
     if (Note.shown || !text || !*text) return;
-    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) PrintMessage("Hinweis: %s", text);
+    if (Presenter_States(WT_CONSOLE_TAKES_NOTICES)) PrintMessage("Hinweis: %s", text);
     Pop_RFont(FIELD_FONT);
     const std::vector<std::string> lines = Note_Lines(text, std::min(NOTE_WIDTH, NPIXEL_X - 12));
     int widest = 0;

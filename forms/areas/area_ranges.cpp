@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
-#include "platform/presenter.h"
 #include "platform/shortedit.h"
 #include "support/numtool.h"
 
@@ -174,7 +174,7 @@ void Area_Note_Changed_Value(const double* value, double taken) {
 void Area_Set_Status(const char* text) {
     Status = text ? text : "";
     Status_Confirms = false;
-    if (!Status.empty() && Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) PrintMessage("Status: %s", Status.c_str());
+    if (!Status.empty() && Presenter_States(WT_CONSOLE_TAKES_NOTICES)) PrintMessage("Status: %s", Status.c_str());
 }
 
 void Area_Set_Confirmation(const char* text) {

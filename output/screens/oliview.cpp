@@ -29,6 +29,7 @@
 #include "output/oliprim.h"
 #include "output/olireader.h"
 #include "output/uoliplot.h"
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/filename.h"
@@ -36,7 +37,6 @@
 #include "platform/host.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/rwbproc.h"
@@ -56,7 +56,9 @@ std::string Component_Text(const Proj_Base_Name* base) {
 }
 
 bool Display_Present() {
-    if (Wt_Presenter_Kind() == WT_PRESENTER_HEADLESS) return false;
+    // A screen that is up and seen by nobody (a scripted run) hands nothing
+    // to the desktop.
+    if (Presenter_States(WT_SCREEN_IS_UP) && !Presenter_States(WT_USER_ANSWERS_ON_SCREEN)) return false;
     const char* presenter = std::getenv("WT_PRESENTER");
     if (presenter && std::strcmp(presenter, "headless") == 0) return false;
     const char* x = std::getenv("DISPLAY");
@@ -307,7 +309,7 @@ int Preparations = 0;  // memory made ready ahead so far (Oli_View_Preparations)
 
 // Whether the pages are shown on a screen someone looks at (the window):
 // only then is memory made ready ahead for them.
-bool Screen_Shown() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW; }
+bool Screen_Shown() { return Presenter_States(WT_USER_ANSWERS_ON_SCREEN); }
 
 // Makes count buffers of size bytes ready (those of another size go).
 void Prepare_Index(std::size_t size, std::size_t count) {
@@ -1078,7 +1080,7 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
     }
     std::string pdf;
     bool handed_over = false;
-    if (print || Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
+    if (print || !Presenter_States(WT_SCREEN_IS_UP)) {
         // Read and laid out to the end, the faults of the list and its
         // plots are said (what could be read is shown), then the PDF is made.
         Oli_Printout_Lay_Out(printout, 0);

@@ -19,7 +19,8 @@
 #include "forms/psc_sheet.h"
 #include "panel/screens/input_ranges.h"
 #include "panel/input_rules.h"
-#include "panel/screens/main_sheet.h"
+#include "panel/screens/previous_board.h"
+#include "platform/closenote.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
@@ -255,7 +256,7 @@ Board_Put_Back Put_Back_Board(Panel_Record* panel, int sheathing) {
     Find_First_Outside_In(panel->free_materials[sheathing], sheathing, &first);
     if (!first.found) return back;
     int material = 0, grade = 0;
-    if (!Main_Previous_Board(sheathing, &material, &grade)) {
+    if (!Previous_Board(sheathing, &material, &grade)) {
         static Panel_Record defaults;
         Set_Panel_Defaults(defaults);
         material = defaults.sheathing_ints.sheathing_material[sheathing];
@@ -305,7 +306,7 @@ int Closing_Choice(Panel_Record* panel, int sheathing) {
     Find_First_Outside(sheathing, &first);
     if (!first.found) return CODE_OK;
     const Board_Put_Back back = Put_Back_Board(panel, sheathing);
-    Main_Note_Close_Drops(TITLE, first.reason, back.done ? back.text.c_str() : nullptr);
+    Wt_Note_Close_Drops(TITLE, first.reason, back.done ? back.text.c_str() : nullptr);
     // The sheet holds the close no longer while its question is asked.
     Wt_Defer_Close(-1);
     Wt_Close_Frame();
@@ -314,7 +315,7 @@ int Closing_Choice(Panel_Record* panel, int sheathing) {
         Wt_Defer_Close(1);
         Undo_Put_Back(panel, sheathing, back);
     }
-    Main_Note_Close_Drops(nullptr, nullptr);
+    Wt_Note_Close_Drops(nullptr, nullptr);
     return Wt_Frame_Closed() ? CODE_CANCEL : CODE_PAGE;
 }
 
@@ -573,7 +574,7 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
             // the board before it, and the status line says so.
             if (code == CODE_CANCEL) {
                 const Board_Put_Back back = Put_Back_Board(panel, sheathing);
-                if (back.done) Main_Set_Status(back.text.c_str());
+                if (back.done) Area_Set_Status(back.text.c_str());
             }
             return 0;
         }

@@ -27,11 +27,13 @@
 #include "panel/screens/page_loads.h"
 #include "panel/screens/page_members.h"
 #include "panel/paneldata.h"
+#include "panel/screens/previous_board.h"
 #include "panel/screens/print_settings.h"
 #include "panel/projfile.h"
 #include "panel/screens/ribs_pages.h"
 #include "panel/screens/utilisation_page.h"
 #include "platform/bitmap.h"
+#include "platform/closenote.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
@@ -56,22 +58,6 @@ namespace {
 std::string Saved_Text;
 bool Saved_Text_Set = false;
 
-// The dialog whose entries a close drops (Main_Note_Close_Drops).
-struct Close_Drops_Note {
-    bool noted = false;
-    std::string title, reason, kept;
-};
-Close_Drops_Note Close_Drops;
-
-// The board each sheathing had before its material became the free one,
-// noted before every event of the sheet (Main_Previous_Board).
-struct Previous_Boards {
-    bool known[2] = {false, false};
-    int material[2] = {0, 0};
-    int grade[2] = {0, 0};
-};
-Previous_Boards Boards;
-
 // The service classes before an event: a board that comes to stand below
 // its frame's class by the event is asked about (Ask_Board_Classes).
 struct Noted_Classes {
@@ -81,13 +67,9 @@ Noted_Classes Classes;
 
 void Note_Boards() {
     for (int s = 0; s < 2; ++s) Classes.below[s] = Sheathing_Class_Below_Frame(Panel_Data, s);
-    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    for (int s = 0; s < 2; ++s) {
-        if (si.sheathing_material[s] == PANEL_FREE_MATERIAL) continue;
-        Boards.known[s] = true;
-        Boards.material[s] = si.sheathing_material[s];
-        Boards.grade[s] = si.sheathing_grade[s];
-    }
+    // The board each sheathing had before its material became the free
+    // one, for the free-material dialog.
+    Note_Previous_Boards(Panel_Data);
 }
 
 // The frame title's mark of unsaved changes, and the status line's where
@@ -281,7 +263,7 @@ void Build_Sheet(Main_Loop& loop) {
     loop.shown = Shown_From_Input_Mode();
     loop.last_mode = Panel_Data.input_mode;
     Kept.valid = false;
-    Boards = Previous_Boards();
+    Forget_Previous_Boards();
     Note_Boards();
 }
 
@@ -542,35 +524,23 @@ int Main_Unsaved_Changes() {
     return !Saved_Text_Set || Project_File_Text(Panel_Data) != Saved_Text;
 }
 
-void Main_Note_Close_Drops(const char* dialog_title, const char* reason, const char* kept) {
-    Close_Drops.noted = dialog_title != nullptr;
-    Close_Drops.title = dialog_title ? dialog_title : "";
-    Close_Drops.reason = reason && dialog_title ? reason : "";
-    Close_Drops.kept = kept && dialog_title ? kept : "";
-}
-
-int Main_Previous_Board(int s, int* material, int* grade) {
-    if (s < 0 || s > 1 || !Boards.known[s]) return 0;
-    if (material) *material = Boards.material[s];
-    if (grade) *grade = Boards.grade[s];
-    return 1;
-}
-
-int Main_Close_Drops() { return Close_Drops.noted ? 1 : 0; }
+int Main_Close_Drops() { return Wt_Close_Drops_Note() ? 1 : 0; }
 
 int Main_Ask_Save() {
     Init_Message();
     Set_Message_Title("BEARBEITUNG BEENDEN");
-    if (Close_Drops.noted) {
+    // A dialog whose entries the close drops has noted so (closenote.h).
+    const Wt_Close_Note* drops = Wt_Close_Drops_Note();
+    if (drops) {
         const std::string dropped =
-            "Die Eingaben in \"" + Close_Drops.title + "\" sind unvollständig und werden verworfen."_cp;
+            "Die Eingaben in \"" + drops->title + "\" sind unvollständig und werden verworfen."_cp;
         Fill_Message(dropped.c_str());
-        if (!Close_Drops.reason.empty()) Fill_Message(Close_Drops.reason.c_str());
-        if (!Close_Drops.kept.empty()) Fill_Message(Close_Drops.kept.c_str());
+        if (!drops->reason.empty()) Fill_Message(drops->reason.c_str());
+        if (!drops->kept.empty()) Fill_Message(drops->kept.c_str());
     }
     Fill_Message("Bearbeitungszustand speichern?");
-    if (Close_Drops.noted)
-        Fill_Message(("(Schließfeld oder Esc: zurück zu \""_cp + Close_Drops.title + "\")").c_str());
+    if (drops)
+        Fill_Message(("(Schließfeld oder Esc: zurück zu \""_cp + drops->title + "\")").c_str());
     else
         Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
     const int answer = Answer_Yes_No_Back(1);

@@ -83,21 +83,11 @@ void Main_Unsaved_Mark_Rect(int width, int height, int* x1, int* y1, int* x2, in
 const char* Main_Status_Unsaved_Mark();
 int Main_Status_Shows_Unsaved();
 int Main_Ask_Save();
-// A dialog open when the frame is to close whose entries OK would refuse
-// (a value outside its range, a new material not filled in) notes its
-// title and the reason while the close question is asked: the question
-// says that the dialog's entries are incomplete and dropped, and its back
-// (close box, Esc) returns to the dialog. NULL takes the note away.
-// kept, when given, is a line after the reason that says what the project
-// keeps in place of the dropped entries (a board it can compute).
-// Main_Close_Drops is 1 while a note stands.
-void Main_Note_Close_Drops(const char* dialog_title, const char* reason, const char* kept = nullptr);
+// 1 while a dialog open when the frame is to close has noted that the
+// close drops its entries (Wt_Note_Close_Drops, platform/closenote.h): the
+// close question (Main_Ask_Save) then says so, and its back returns to the
+// dialog.
 int Main_Close_Drops();
-// The board sheathing s (0/1) had last before its material became the
-// free one ("Freies Mat."), as the sheet noted it before every event: 1
-// with its material and grade, 0 while the sheet knows none (the project
-// was read with a free material, or no sheet ran).
-int Main_Previous_Board(int s, int* material, int* grade);
 // The frame title: the position's text, marked while the project holds
 // unsaved changes ("*" before it); called after every event of the sheet.
 void Main_Show_Unsaved_Mark();

@@ -1,6 +1,7 @@
 // The screen's socket for its presenter: the frame buffer and the events
 // reach whatever presenter is installed through its record alone, and the
-// presenters stand at the edge of the platform's includes, on no circle.
+// presenters stand at the edge of the platform's includes, on no circle;
+// what a presenter states it can do decides the message boxes' path.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/message.h"
 #include "platform/rwbclip.h"
 #include "screen_fixture.h"
 
@@ -66,7 +68,7 @@ bool Fake_Clipboard(std::string* utf8) {
 
 const Wt_Backend FAKE = {Fake_Pump,   Fake_Close_Is_Final, Fake_Show,      Fake_Set_Cursor,    Fake_Warp,
                          Fake_Modifiers, Fake_Idle,        Fake_Answer,    Fake_Set_Title,     Fake_Set_Clipboard,
-                         Fake_Clipboard};
+                         Fake_Clipboard, WT_SCREEN_IS_UP | WT_USER_ANSWERS_ON_SCREEN};
 
 class BackendTest : public Screen {
 protected:
@@ -157,6 +159,83 @@ TEST_F(BackendTest, WithoutAPresenterThereIsNoInputAndAWaitEndsAsAClose) {
     EXPECT_EQ(Presenter_Modifiers(), 0);
     EXPECT_EQ(Presenter_Scripted_Answer(), -1);
     Presenter_Show();  // nothing to show it on, and nothing fails
+}
+
+// ---- What a presenter states it can do -----------------------------------------
+
+// A question of the message boxes, and what went to standard error.
+std::string Ask(int default_yes, int* answer) {
+    Init_Message();
+    Set_Message_Title("Frage");
+    Fill_Message("Lastfall löschen?"_cp);
+    return Kit_Stderr_Of([&] { *answer = Answer_is_Yes(default_yes); });
+}
+
+// A question takes the path the presenter states it can serve, not the one
+// of the presenter that runs (the headless one underneath, here): a user
+// who answers on screen gets the box and answers with a key (Enter on the
+// default "Ja"), nothing goes to the console; answers from a script echo
+// the box and take the script's (the close box, a plain question's no);
+// a presenter that only lets the console take notices echoes the box and
+// answers with the default, whatever its record's script would say.
+TEST_F(BackendTest, AQuestionTakesThePathThePresenterStatesItCanServe) {
+    struct Case {
+        const char* label;
+        unsigned states;
+        int answer;
+        bool echoed;
+        bool key_taken;
+    };
+    const Case cases[] = {
+        {"a user answers on screen", WT_SCREEN_IS_UP | WT_USER_ANSWERS_ON_SCREEN, 1, false, true},
+        {"answers come from a script", WT_SCREEN_IS_UP | WT_CONSOLE_TAKES_NOTICES | WT_ANSWERS_FROM_SCRIPT, 0, true,
+         false},
+        {"the console takes notices", WT_SCREEN_IS_UP | WT_CONSOLE_TAKES_NOTICES, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fake = Fake{};
+        fake.keys = {13};
+        Wt_Backend presenter = FAKE;
+        presenter.states = c.states;
+        Wt_Install_Backend(&presenter);
+        int answer = -1;
+        const std::string said = Ask(1, &answer);
+        Wt_Install_Backend(before);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(said, c.echoed ? "== Frage ==\nLastfall löschen?\n" : "");
+        EXPECT_EQ(fake.keys.empty(), c.key_taken);
+        // The box on screen was shown; an echoed one never.
+        EXPECT_EQ(fake.shows > 0, !c.echoed);
+    }
+}
+
+// The headless presenter states its screen only while graphics mode runs:
+// before and after it the script still answers and the console takes
+// notices, but no frame runs a sheet. Without any presenter only the
+// console is left.
+TEST_F(BackendTest, TheHeadlessPresenterStatesItsScreenOnlyWhileGraphicsModeRuns) {
+    const auto states = [] {
+        unsigned s = 0;
+        for (Wt_Capability c :
+             {WT_SCREEN_IS_UP, WT_USER_ANSWERS_ON_SCREEN, WT_CONSOLE_TAKES_NOTICES, WT_ANSWERS_FROM_SCRIPT})
+            if (Presenter_States(c)) s |= c;
+        return s;
+    };
+    const unsigned scripted = WT_CONSOLE_TAKES_NOTICES | WT_ANSWERS_FROM_SCRIPT;
+    EXPECT_EQ(states(), WT_SCREEN_IS_UP | scripted);
+    Exit_Grafik_Mode();
+    EXPECT_EQ(states(), scripted);
+    // A script loaded then answers, and brings up no screen.
+    ASSERT_EQ(Wt_Load_Event_Script_Text("answer yes\n", "test"), 0);
+    EXPECT_EQ(states(), scripted);
+    int answer = -1;
+    EXPECT_EQ(Ask(0, &answer), "== Frage ==\nLastfall löschen?\n");
+    EXPECT_EQ(answer, 1);
+    Wt_Install_Backend(nullptr);
+    EXPECT_EQ(states(), unsigned{WT_CONSOLE_TAKES_NOTICES});
+    ASSERT_TRUE(Kit_Start_Screen("320x240", KIT_RESTART));
+    EXPECT_EQ(states(), WT_SCREEN_IS_UP | scripted);
 }
 
 // ---- Where the presenters stand among the platform's includes ----------------
