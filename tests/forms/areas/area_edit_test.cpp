@@ -291,6 +291,12 @@ TEST_F(AreaEdit, TabFollowsOneOrderThroughFieldsOfEveryKindAndScrollsThemIntoVie
 // says (a person holds Shift, or AltGr, while typing the character).
 int Held_Modifiers = 0;
 int Held(void) { return Held_Modifiers; }
+// The presenter given, with the modifier keys held now set by the test.
+Wt_Backend Holding(const Wt_Backend& presenter) {
+    Wt_Backend holding = presenter;
+    holding.modifiers = Held;
+    return holding;
+}
 
 // A field that has the focus, its text marked, not yet edited (a dialog
 // opens so, Tab reaches it so): the first key typed starts the edit and is
@@ -318,8 +324,7 @@ TEST_F(AreaEdit, TheFirstKeyOfAnyKindStartsTheEditOfAMarkedField) {
     };
     const Wt_Backend* headless = Wt_Installed_Backend();
     ASSERT_NE(headless, nullptr);
-    Wt_Backend holding = *headless;
-    holding.modifiers = Held;
+    const Wt_Backend holding = Holding(*headless);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The field keeps as many characters as its text holds: "Alt"
@@ -366,8 +371,7 @@ TEST_F(AreaEdit, AClickFollowedAtOnceByACapitalIsAPlainClick) {
     };
     const Wt_Backend* headless = Wt_Installed_Backend();
     ASSERT_NE(headless, nullptr);
-    Wt_Backend holding = *headless;
-    holding.modifiers = Held;
+    const Wt_Backend holding = Holding(*headless);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int target = 0;
