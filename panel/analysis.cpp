@@ -307,15 +307,6 @@ const char* Panel_Get_Error_Input(const Panel_Record& panel, int code) {
     }
 }
 
-int Panel_Design_Combination_Count(const Panel_Record& panel) {
-    int n = 0;
-    for (const Combination_Group& g : panel.design_table.groups) {
-        if (!g.used) continue;
-        for (const Combination_Record& r : g.records) n += r.used != 0;
-    }
-    return n;
-}
-
 int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record, double* total,
                          double* racking, double* sill, double* chord, double* outer_studs,
                          double* inner_studs, double* uls_deformation, double* sls_deformation) {
