@@ -38,9 +38,7 @@ void Missing_Warning_Message(const char* missing) {
     Draw_Message();
 }
 
-// The annex the project file names when it is not installed, and the line
-// that says so.
-std::string Missing_Name;
+// The line that says the annex the project file names is not installed.
 std::string Missing_Notice;
 
 int Activate_German() {
@@ -60,7 +58,6 @@ int NAD_Set_From_Project(const char* name) {
     NAD_Trace("\nSET: Preparing %s ...\n", wanted.c_str());
     int loaded = NAD_Activate();
     if (wanted != NAD_Get_Name()) {
-        Missing_Name = wanted;
         Missing_Notice = "Das Projekt verlangt den nationalen Anhang «"_cp + wanted +
                          "»; er ist hier nicht installiert, es gilt «"_cp + NAD_Get_Name() + "»."_cp;
         if (Host().missing_annex)
@@ -71,12 +68,9 @@ int NAD_Set_From_Project(const char* name) {
     return loaded;
 }
 
-const char* NAD_Project_Missing_Annex() { return Missing_Name.c_str(); }
-
 const char* NAD_Project_Missing_Annex_Notice() { return Missing_Notice.c_str(); }
 
 void NAD_Forget_Project_Missing_Annex() {
-    Missing_Name.clear();
     Missing_Notice.clear();
 }
 

@@ -16,15 +16,14 @@
 // message box "Warnung" (standard error while the host shows no boxes).
 int NAD_Set_From_Project(const char* name);
 
-// The annex the project file names when it is not installed (another is in
-// force: NAD_Set_From_Project put "Deutschland" in force), "" otherwise;
-// and the line (CP437) that says so for page 1 of the output list and the
-// utilisation page: "Das Projekt verlangt den nationalen Anhang «X»; er ist
-// hier nicht installiert, es gilt «Deutschland».", "" otherwise. Each read
-// of a project's key sets both anew; the user's choice of an annex and a
-// save of the project (whose file then names the annex in force) end them
+// When the annex the project file names is not installed (another is in
+// force: NAD_Set_From_Project put "Deutschland" in force), the line (CP437)
+// that says so for page 1 of the output list and the utilisation page:
+// "Das Projekt verlangt den nationalen Anhang «X»; er ist hier nicht
+// installiert, es gilt «Deutschland».", "" otherwise. Each read of a
+// project's key sets it anew; the user's choice of an annex and a save of
+// the project (whose file then names the annex in force) end it
 // (NAD_Forget_Project_Missing_Annex).
-const char* NAD_Project_Missing_Annex();
 const char* NAD_Project_Missing_Annex_Notice();
 void NAD_Forget_Project_Missing_Annex();
 

@@ -122,8 +122,6 @@ double Required_2_Single(double d, int kind, int predrilled, int steel_kind, int
 
 }  // namespace
 
-double Vm_Get_SPAX_Table_Yield_Moment(double d) { return Look_Up(Spax_Table, d); }
-
 double Vm_Get_Required_Thickness_Yield_Moment(int kind, int steel_kind, int core_diameter,
                                               double d, double f_u, int* rule) {
     int dummy = 0;

@@ -132,9 +132,6 @@ double Vm_Get_Screw_Yield_Moment_Table(double d);
 double Vm_Get_Approval_Screw_Yield_Moment(double d, int variant_flag);
 double Vm_Get_Approval_Screw_Stainless_Yield_Moment(double d);
 
-// The table of the SPAX screws without an annex part (carbon steel).
-double Vm_Get_SPAX_Table_Yield_Moment(double d);
-
 // Yield moment of the required-thickness rule: wood screws 0.15 f_u d^2.6,
 // approval screws by their rule, kind 46 3500/5000, a bolt with
 // core_diameter from its core diameter, every other kind 0.3 f_u d^2.6.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "output/olitable.h"
+#include "output/olinotes.h"
 #include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"

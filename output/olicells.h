@@ -9,7 +9,7 @@
 // column is written whole, a number is never cut; a number too wide for its
 // column is shown in a shorter form (Oli_Fit_Number).
 //
-// Single-threaded: the note register the cells read (output/olitable.h) is
+// Single-threaded: the note register the cells read (output/olinotes.h) is
 // static and unguarded.
 #pragma once
 #include <cstddef>

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr unsigned char MARKUP = 0xCE;
 constexpr double NARROW_WIDTH = 0.28;       // cm, number width of style 1
 constexpr double WIDE_WIDTH = 0.48;         // cm, of every other style
 constexpr double LINE_CM = 0.38;
@@ -162,20 +161,6 @@ int Heading_Va(FILE* file, int level, int mode, int given_kind, int write_text, 
 }  // namespace
 
 // ---- Formatting -----------------------------------------------------------------
-
-void Oli_Cut_Text(std::string* text, std::size_t max) {
-    if (!text || text->size() <= max) return;
-    std::size_t i = 0;
-    while (i < max) {
-        if (static_cast<unsigned char>((*text)[i]) == MARKUP) {
-            if (i + 1 >= max) break;  // the pair would be split: cut before it
-            i += 2;
-        } else {
-            ++i;
-        }
-    }
-    text->resize(i);
-}
 
 namespace {
 

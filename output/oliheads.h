@@ -33,10 +33,8 @@ inline constexpr int OLI_POSITION_SLOTS = 10;
 
 // ---- Formatting of the writers' texts ------------------------------------
 
-// Cuts text to at most max bytes; a markup pair (0xCE and its code byte) is
-// never split: a 0xCE that would end the text is dropped with its code.
-void Oli_Cut_Text(std::string* text, std::size_t max);
-// The formatted text in the C numeric form, cut as Oli_Cut_Text does to
+// The formatted text in the C numeric form, cut as Oli_Cut_Text
+// (output/oliwrite.h) does to
 // OLI_TEXT_MAX. Returns the length of the whole formatted text before the
 // cut, or -1 (and an empty text) for a NULL format or a failed format.
 int Oli_Format_Cut(std::string* out, const char* format, va_list args);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <locale.h>
 #include <string>
+#include <vector>
 
 #include "output/oliheads.h"
 #include "output/olipara.h"
@@ -219,6 +220,16 @@ void Oli_Abbrev_Drop(int n) {
 
 const Oli_Abbrev_Entry* Oli_Abbrev_Entry_At(int i) {
     return i >= 0 && i < M.abbrev_count ? &M.abbrevs[i] : nullptr;
+}
+
+int Oli_Write_Column_List(FILE* file, int mode) {
+    std::vector<Oli_Column_List_Entry> entries;
+    for (int i = 0; i < Oli_Abbrev_Count(); ++i) {
+        const Oli_Abbrev_Entry* e = Oli_Abbrev_Entry_At(i);
+        entries.push_back({e->legend, e->abbreviation, e->explanation});
+    }
+    return Oli_Write_Column_List_Entries(file, mode, entries.data(),
+                                         static_cast<int>(entries.size()));
 }
 
 int Oli_Write_Abbrevs(FILE* file) { return Oli_Write_Column_List(file, 0); }

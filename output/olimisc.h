@@ -76,8 +76,12 @@ void Oli_Abbrev_Back_To_Mark();
 void Oli_Abbrev_Drop(int n);
 // Entry i of 0 .. count - 1, else NULL.
 const Oli_Abbrev_Entry* Oli_Abbrev_Entry_At(int i);
+// The register as a legend (Oli_Write_Column_List_Entries, output/olipara.h):
+// mode 1 abbreviation and explanation in two columns, any other mode the
+// legend lines joined into rows.
+int Oli_Write_Column_List(FILE* file, int mode);
 // The legend: lines joined into rows / abbreviation and explanation in two
-// columns (Oli_Write_Column_List, output/olipara.h).
+// columns (Oli_Write_Column_List with mode 0 / 1).
 int Oli_Write_Abbrevs(FILE* file);
 int Oli_Write_Abbrevs_Tabbed(FILE* file);
 

@@ -11,7 +11,6 @@
 
 #include "annex/nad_version.h"
 #include "output/oliheads.h"
-#include "output/olimisc.h"
 #include "output/oliwrite.h"
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
@@ -649,16 +648,6 @@ int Oli_Trimmed_Length(const char* text) {
     int n = static_cast<int>(std::strlen(text));
     while (n > 0 && text[n - 1] == ' ') --n;
     return n;
-}
-
-int Oli_Write_Column_List(FILE* file, int mode) {
-    std::vector<Oli_Column_List_Entry> entries;
-    for (int i = 0; i < Oli_Abbrev_Count(); ++i) {
-        const Oli_Abbrev_Entry* e = Oli_Abbrev_Entry_At(i);
-        entries.push_back({e->legend, e->abbreviation, e->explanation});
-    }
-    return Oli_Write_Column_List_Entries(file, mode, entries.data(),
-                                         static_cast<int>(entries.size()));
 }
 
 void Oli_Reset_Paragraph_State() {

@@ -3,7 +3,7 @@
 // bytes rewritten as exponents, optional trimming of trailing zeros), one-line
 // texts and titles, the version line, a paragraph with a warning mark in the
 // right margin, texts at a tab stop, check comparisons of two values, column
-// lists laid out with tab stops and the list of an abbreviation register;
+// lists laid out with tab stops and the legend of an abbreviation register;
 // beside them the markup tests and the markup-keeping text replacement.
 //
 // With a format version above 334 (Oli_Get_Format_Version) texts go to the
@@ -127,11 +127,10 @@ struct Oli_Column_List_Entry {
 // The entries as a legend: mode 1 abbreviation and explanation in two
 // columns (the column kind becomes 3); any other mode the legend lines joined
 // into rows that fit the line (Oli_Line_If_Enabled), then 0.4 cm down.
-// Nothing for a NULL file or no entries.
+// Nothing for a NULL file or no entries. (Oli_Write_Column_List,
+// output/olimisc.h, writes the abbreviation register so.)
 int Oli_Write_Column_List_Entries(FILE* file, int mode, const Oli_Column_List_Entry* entries,
                                   int count);
-// The same over the abbreviation register (output/olimisc.h).
-int Oli_Write_Column_List(FILE* file, int mode);
 
 // ---- Markup tests and rewriting ------------------------------------------------------
 

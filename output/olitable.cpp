@@ -1,5 +1,4 @@
-// The table writer of the output list, its column records, options and the
-// note register.
+// The table writer of the output list, its column records and options.
 #include "output/olitable.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "output/olicells.h"
 #include "output/oliheads.h"
+#include "output/olinotes.h"
 #include "output/olipara.h"
 #include "output/oliwrite.h"
 #include "platform/cp437.h"
@@ -32,14 +32,6 @@ struct Table_State {
     const int* gap_rules = nullptr;
 };
 Table_State T;
-
-struct Note {
-    int key;
-    std::string mark;         // at most 9 bytes
-    std::string explanation;  // at most 199 bytes
-    int uses;
-};
-std::vector<Note> Notes;
 
 enum Column_Type { COLUMN_ZZ, COLUMN_TEXT, COLUMN_CHAR, COLUMN_REBAR, COLUMN_NUMBER };
 
@@ -280,47 +272,6 @@ int Oli_Text_Display_Width(const char* text) {
         ++p;
     }
     return MT_String_Length(text) - static_cast<int>(0.2 * scripted);
-}
-
-// ---- Note register -----------------------------------------------------------------
-
-int Oli_Note_Add(int key, const char* mark, const char* explanation) {
-    std::string m = mark ? mark : "";
-    std::string e = explanation ? explanation : "";
-    Oli_Cut_Text(&m, 9);
-    Oli_Cut_Text(&e, 199);
-    for (const Note& n : Notes)
-        if (n.mark == m) return 0;
-    for (const Note& n : Notes)
-        if (n.key == key) {
-            int c = std::strcmp(m.c_str(), n.mark.c_str());
-            return c != 0 ? c : 1;
-        }
-    if (Notes.size() == Notes.capacity()) Notes.reserve(Notes.size() + 5);
-    Notes.push_back({key, m, e, 0});
-    return static_cast<int>(Notes.size());
-}
-
-int Oli_Note_Count() { return static_cast<int>(Notes.size()); }
-
-void Oli_Note_Clear() {
-    Notes.clear();
-    Notes.shrink_to_fit();
-}
-
-const char* Oli_Note_Use(int key) {
-    for (Note& n : Notes)
-        if (n.key == key) {
-            ++n.uses;
-            return n.mark.c_str();
-        }
-    return nullptr;
-}
-
-int Oli_Note_Mark_Width() {
-    int m = 0;
-    for (const Note& n : Notes) m = std::max(m, Oli_Length(n.mark));
-    return m;
 }
 
 // ---- Writer values -------------------------------------------------------------------
@@ -622,11 +573,12 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
     if (!(flags & OLI_TABLE_NO_STEPS)) status += OLI_setYPositionCM(file, 1, -0.4f);
 
     // 18. Legend of the notes used.
-    if (!Notes.empty()) {
+    if (const int note_count = Oli_Note_Count(); note_count > 0) {
         double left = Oli_Get_Left_Margin();
-        status += OLI_reserveSpaceCM(file, static_cast<float>(Notes.size() * 0.286));
+        status += OLI_reserveSpaceCM(file, static_cast<float>(note_count * 0.286));
         status += OLI_setYPositionCM(file, 1, -0.114f);
-        for (const Note& n : Notes) {
+        for (int i = 0; i < note_count; ++i) {
+            const Oli_Note& n = *Oli_Note_At(i);
             if (n.uses <= 0) continue;
             std::string text = "╬/"_cp + n.mark + "╬r "_cp + n.explanation;
             Str_Line_Ends_To_Blanks(&text);

@@ -2,7 +2,7 @@
 // column records that point at the caller's data, with captions, the rule
 // positions, up to three header lines (group headings, column headings,
 // units), the shown data rows, an optional sum row, the legend of the note
-// marks used and footnotes; the note register whose marks cells carry; the
+// marks used (the note register, output/olinotes.h) and footnotes; the
 // options record of the rarer arguments.
 //
 // Every write goes through the fprintf slot of the stdio table in force
@@ -11,7 +11,7 @@
 // used as formats; their line ends are written as blanks. Header lines and
 // cells have no length limit: long ones are written whole.
 //
-// Single-threaded: the writer's values and the note register are static.
+// Single-threaded: the writer's values are static.
 #pragma once
 #include <cstdio>
 
@@ -64,27 +64,6 @@ int Oli_Column_Is_Number(const Oli_Column* column);
 // truncated 0.2 x the number of characters set as index or exponent (between
 // "╬\" or "╬/" and the next "╬r"; markup codes are not counted).
 int Oli_Text_Display_Width(const char* text);
-
-// ---- Note register ------------------------------------------------------------
-// Notes are kept by key; a cell whose row carries a registered key shows the
-// note's mark as an exponent and counts a use. After each table the notes
-// used so far are listed; use counters are never reset, so a used note stays
-// in the legends of later tables until the register is cleared.
-
-// Adds a note (mark cut to 9 bytes, explanation to 199, never inside a markup
-// pair). A note with the same mark exists: nothing is added, result 0. A note
-// with the same key but another mark exists: nothing is added, result the
-// non-zero comparison value (strcmp) of the new and the stored mark.
-// Otherwise the note is appended with use count 0; result the new count.
-int Oli_Note_Add(int key, const char* mark, const char* explanation);
-int Oli_Note_Count();
-// Empties the register and frees its storage.
-void Oli_Note_Clear();
-// For the cell texts: the mark of the note with the key (its use counter is
-// raised by 1), or NULL when the key is not registered.
-const char* Oli_Note_Use(int key);
-// Largest display length of the registered marks (0 when there are none).
-int Oli_Note_Mark_Width();
 
 // ---- Writer values -------------------------------------------------------------
 

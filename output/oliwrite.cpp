@@ -842,6 +842,20 @@ std::string Oli_Used_Figure(double value) {
 
 int Oli_Length(const std::string& text) { return MT_String_Length(text.c_str()); }
 
+void Oli_Cut_Text(std::string* text, std::size_t max) {
+    if (!text || text->size() <= max) return;
+    std::size_t i = 0;
+    while (i < max) {
+        if (static_cast<unsigned char>((*text)[i]) == MARKUP) {
+            if (i + 1 >= max) break;  // the pair would be split: cut before it
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    text->resize(i);
+}
+
 const char* Oli_Sign_Not_Above(float a, float b) {
     if (a < b) return "<";
     if (a == b) return "≤"_cp;

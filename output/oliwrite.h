@@ -214,6 +214,9 @@ std::string Oli_F6(double value);
 std::string Oli_Used_Figure(double value);
 // Display length of a text with inline markup (MT_String_Length).
 int Oli_Length(const std::string& text);
+// Cuts text to at most max bytes; a markup pair (0xCE and its code byte) is
+// never split: a 0xCE that would end the text is dropped with its code.
+void Oli_Cut_Text(std::string* text, std::size_t max);
 // "<" when a < b, "≤" when equal, ">" otherwise.
 const char* Oli_Sign_Not_Above(float a, float b);
 // ">" when a > b, "≥" when equal, "<" otherwise.

@@ -26,17 +26,8 @@
 
 namespace {
 
-constexpr Plot_State INITIAL_STATE = {
-    nullptr, 0.0, PLOT_COLOUR_COUNT, 0, 0, 0, 0, 1, 1,
-    nullptr, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0, 0, 0,
-    {1e100, 1e100, -1e100, -1e100},
-    1, 1, 338, {0, 0, 0}, 0.0, {0, 0, 0}, 0.0, 0,
-    0, 0, 0, 0, 0.0, 0.0, nullptr,
-    0, 1, 0, ".TMP",
-    PLOT_OK,
-};
-
-Plot_State State = INITIAL_STATE;
+// The state, kept by output/uoliplot_state.cpp.
+Plot_State& State() { return *Plot_Get_State(); }
 
 // The file made by Plot_Create_File, its temporary name and its target.
 struct Created_File {
@@ -77,30 +68,23 @@ void Write_Colour(int opcode, const int rgb[3], double lightness) {
 
 }  // namespace
 
-Plot_State* Plot_Get_State() { return &State; }
-
-int Plot_Refuse() {
-    if (State.plot_file && State.plot_status == PLOT_OK) State.plot_status = PLOT_ERR_VALUE;
-    return PLOT_ERR_VALUE;
-}
-
 void Plot_Reset_State() {
-    if (Created.file && Created.file != State.plot_file) std::fclose(Created.file);
+    if (Created.file && Created.file != State().plot_file) std::fclose(Created.file);
     Drop_Created(false);
-    State = INITIAL_STATE;
+    Plot_Reset_State_Fields();
 }
 
 // ---- Opening and closing -------------------------------------------------
 
 int Plot_Open_With_Header(FILE* file, double x1, double y1, double x2, double y2, double scale,
                           double rotation, const char* title, Plot_Header_Writer header_writer) {
-    if (State.plot_file) Plot_Close();
-    State.plot_file = file;
-    State.plot_scale = scale;
-    State.plot_status = PLOT_OK;
+    if (State().plot_file) Plot_Close();
+    State().plot_file = file;
+    State().plot_scale = scale;
+    State().plot_status = PLOT_OK;
     if (!file) return PLOT_OK;
     if (!Num_All_Finite({x1, y1, x2, y2, rotation, scale}) || scale <= 0.0) {
-        State.plot_status = PLOT_ERR_VALUE;
+        State().plot_status = PLOT_ERR_VALUE;
         return PLOT_ERR_VALUE;
     }
     double xs[4] = {x1, x2, x1, x2};
@@ -113,13 +97,13 @@ int Plot_Open_With_Header(FILE* file, double x1, double y1, double x2, double y2
     if (!header_writer) header_writer = Plot_Write_Grey_Header;
     int written = header_writer(file, title ? title : "", -xmin, -ymin, (xmax - xmin) * scale,
                                 (ymax - ymin) * scale);
-    if (written != PLOT_OK && State.plot_status == PLOT_OK) State.plot_status = PLOT_ERR_WRITE;
+    if (written != PLOT_OK && State().plot_status == PLOT_OK) State().plot_status = PLOT_ERR_WRITE;
     Plot_File_Printf("*ENTITIES\n-setcoorsys 0\n-setlayer %d\n", 0);
-    State.line_type = 0;
-    State.font = 0;
-    State.pen = 0;
-    State.filling = 0;
-    return State.plot_status;
+    State().line_type = 0;
+    State().font = 0;
+    State().pen = 0;
+    State().filling = 0;
+    return State().plot_status;
 }
 
 namespace {
@@ -152,12 +136,12 @@ int Plot_Open_Colour(FILE* file, double x1, double y1, double x2, double y2, dou
 }
 
 int Plot_Close() {
-    FILE* file = State.plot_file;
+    FILE* file = State().plot_file;
     if (!file) return PLOT_OK;
     Plot_File_Printf("*EOI\n\n");
-    int status = State.plot_status;
-    State.plot_file = nullptr;
-    State.plot_status = PLOT_OK;
+    int status = State().plot_status;
+    State().plot_file = nullptr;
+    State().plot_status = PLOT_OK;
     if (Created.file == file) {
         // A file of its own replaces the old one only when complete.
         const int result = Atomic_Commit(file, Created.target_path, status == PLOT_OK);
@@ -175,7 +159,7 @@ int Plot_Close() {
 
 FILE* Plot_Create_File(const char* path) {
     if (Created.file) {
-        if (Created.file == State.plot_file) {
+        if (Created.file == State().plot_file) {
             Plot_Close();
         } else {
             std::fclose(Created.file);
@@ -208,44 +192,44 @@ const char* Plot_Error_Text(int code) {
 
 // ---- Settings --------------------------------------------------------------
 
-void Plot_Set_Pen(int n) { State.pen = n < 0 ? 0 : Num_Clamp(n, 0, 7 * State.colour_count + 6); }
+void Plot_Set_Pen(int n) { State().pen = n < 0 ? 0 : Num_Clamp(n, 0, 7 * State().colour_count + 6); }
 
 void Plot_Set_Filling(int n) {
-    State.filling = n < 0 ? -1 : Num_Clamp(n, 0, 3 * State.colour_count + 2);
+    State().filling = n < 0 ? -1 : Num_Clamp(n, 0, 3 * State().colour_count + 2);
 }
 
-void Plot_Set_Linetype(int n) { State.line_type = Num_Clamp(n, 0, 3); }
+void Plot_Set_Linetype(int n) { State().line_type = Num_Clamp(n, 0, 3); }
 
-void Plot_Set_Font(int n) { State.font = Num_Clamp(n, 0, 11); }
+void Plot_Set_Font(int n) { State().font = Num_Clamp(n, 0, 11); }
 
 void Plot_Set_Layer(int n) { Plot_File_Printf("-setlayer %d\n", Num_Clamp(n, 0, 4)); }
 
-void Plot_Set_Fill(int on) { State.fill_on = on; }
+void Plot_Set_Fill(int on) { State().fill_on = on; }
 
 void Plot_Write_Fill(int index) {
-    if (State.fill_on)
+    if (State().fill_on)
         Plot_Graphic_Printf(" 20  %d\n", index);
     else
         Plot_Graphic_Printf(" 20  0\n");
 }
 
-int Plot_Set_Colour_Groups(int on) { return State.colour_groups = on; }
-int Plot_Get_Colour_Groups() { return State.colour_groups; }
-void Oli_Set_Format_Version(int version) { State.Oli_Format_Version = version; }
-int Oli_Get_Format_Version() { return State.Oli_Format_Version; }
+int Plot_Set_Colour_Groups(int on) { return State().colour_groups = on; }
+int Plot_Get_Colour_Groups() { return State().colour_groups; }
+void Oli_Set_Format_Version(int version) { State().Oli_Format_Version = version; }
+int Oli_Get_Format_Version() { return State().Oli_Format_Version; }
 
-bool Oli_Paragraph_Generation() { return State.Oli_Format_Version > 334; }
-void Plot_Set_Dimension_Mode(int bits) { State.dimension_mode = bits; }
-void Plot_Dimension_Alternation_Off() { State.dimension_alternate = 0; }
-void Plot_Dimension_Alternation_On() { State.dimension_alternate = 1; }
+bool Oli_Paragraph_Generation() { return State().Oli_Format_Version > 334; }
+void Plot_Set_Dimension_Mode(int bits) { State().dimension_mode = bits; }
+void Plot_Dimension_Alternation_Off() { State().dimension_alternate = 0; }
+void Plot_Dimension_Alternation_On() { State().dimension_alternate = 1; }
 
 // ---- Colours ---------------------------------------------------------------
 
 void Plot_Set_Line_Colour(int r, int g, int b) {
-    State.line_rgb[0] = r;
-    State.line_rgb[1] = g;
-    State.line_rgb[2] = b;
-    if (State.colour_groups == 1) Write_Colour(50, State.line_rgb, State.line_lightness);
+    State().line_rgb[0] = r;
+    State().line_rgb[1] = g;
+    State().line_rgb[2] = b;
+    if (State().colour_groups == 1) Write_Colour(50, State().line_rgb, State().line_lightness);
 }
 
 void Plot_Set_Line_Colour_Packed(int c) {
@@ -255,15 +239,15 @@ void Plot_Set_Line_Colour_Packed(int c) {
 }
 
 void Plot_Set_Line_Lightness(double p) {
-    State.line_lightness = p;
-    if (State.colour_groups == 1) Write_Colour(50, State.line_rgb, p);
+    State().line_lightness = p;
+    if (State().colour_groups == 1) Write_Colour(50, State().line_rgb, p);
 }
 
 void Plot_Set_Fill_Colour(int r, int g, int b) {
-    State.fill_rgb[0] = r;
-    State.fill_rgb[1] = g;
-    State.fill_rgb[2] = b;
-    if (State.colour_groups == 1) Write_Colour(51, State.fill_rgb, State.fill_lightness);
+    State().fill_rgb[0] = r;
+    State().fill_rgb[1] = g;
+    State().fill_rgb[2] = b;
+    if (State().colour_groups == 1) Write_Colour(51, State().fill_rgb, State().fill_lightness);
 }
 
 void Plot_Set_Fill_Colour_Packed(int c) {
@@ -273,9 +257,9 @@ void Plot_Set_Fill_Colour_Packed(int c) {
 }
 
 void Plot_Set_Fill_Lightness(double p) {
-    State.fill_lightness = p;
-    for (int i = 0; i < 3; ++i) State.line_rgb[i] = State.fill_rgb[i];
-    if (State.colour_groups == 1) Write_Colour(50, State.line_rgb, State.line_lightness);
+    State().fill_lightness = p;
+    for (int i = 0; i < 3; ++i) State().line_rgb[i] = State().fill_rgb[i];
+    if (State().colour_groups == 1) Write_Colour(50, State().line_rgb, State().line_lightness);
 }
 
 void Plot_Lighten_Rgb(int* r, int* g, int* b, double p) {
@@ -374,9 +358,9 @@ void Plot_Write_Colour_Group_Fill() { Plot_Graphic_Printf("59\n"); }
 void Plot_Write_Colour_Group_End() { Plot_Graphic_Printf("60\n"); }
 
 void Plot_Write_Colour_Index_Fill(int index, int filling) {
-    if (State.colour_groups != 1) return;
-    State.colour_index = index;
-    if (State.fill_on)
+    if (State().colour_groups != 1) return;
+    State().colour_index = index;
+    if (State().fill_on)
         Plot_Graphic_Printf("61\n62 %d\n59\n 20  %d\n60\n", index, filling);
     else
         Plot_Graphic_Printf("20 0\n");
@@ -386,28 +370,28 @@ void Plot_Write_Colour_Index_Fill(int index, int filling) {
 
 void Plot_Begin_Object() {
     Plot_Graphic_Printf(" 30\n");
-    if (State.colour_groups) Plot_Graphic_Printf(" 52\n");
-    if (State.plot_file) {
-        State.saved_pen = State.pen;
-        State.saved_filling = State.filling;
-        State.saved_line_type = State.line_type;
-        State.saved_font = State.font;
+    if (State().colour_groups) Plot_Graphic_Printf(" 52\n");
+    if (State().plot_file) {
+        State().saved_pen = State().pen;
+        State().saved_filling = State().filling;
+        State().saved_line_type = State().line_type;
+        State().saved_font = State().font;
     }
-    State.saved_text_angle = State.text_angle;
-    State.saved_rotation = State.rotation;
+    State().saved_text_angle = State().text_angle;
+    State().saved_rotation = State().rotation;
 }
 
 void Plot_End_Object() {
     Plot_Graphic_Printf(" 31\n");
-    if (State.colour_groups) Plot_Graphic_Printf(" 53\n");
-    if (State.plot_file) {
-        State.pen = State.saved_pen;
-        State.filling = State.saved_filling;
-        State.line_type = State.saved_line_type;
-        State.font = State.saved_font;
+    if (State().colour_groups) Plot_Graphic_Printf(" 53\n");
+    if (State().plot_file) {
+        State().pen = State().saved_pen;
+        State().filling = State().saved_filling;
+        State().line_type = State().saved_line_type;
+        State().font = State().saved_font;
     }
-    State.text_angle = State.saved_text_angle;
-    State.rotation = State.saved_rotation;
+    State().text_angle = State().saved_text_angle;
+    State().rotation = State().saved_rotation;
 }
 
 void Plot_Set_Dash_Pattern(int kind) {
@@ -421,50 +405,38 @@ void Plot_Set_Dash_Pattern(int kind) {
 }
 
 void Plot_Push_Graphic_File(FILE* file) {
-    State.saved_graphic_file = State.graphic_file;
-    State.graphic_file = file;
+    State().saved_graphic_file = State().graphic_file;
+    State().graphic_file = file;
 }
 
 void Plot_Pop_Graphic_File() {
-    State.graphic_file = State.saved_graphic_file;
-    State.saved_graphic_file = nullptr;
+    State().graphic_file = State().saved_graphic_file;
+    State().saved_graphic_file = nullptr;
 }
 
 int Plot_Release_Graphic_File(FILE* file) {
     if (!file) return 0;
     int cleared = 0;
-    if (State.graphic_file == file) {
-        State.graphic_file = nullptr;
+    if (State().graphic_file == file) {
+        State().graphic_file = nullptr;
         cleared = 1;
     }
-    if (State.saved_graphic_file == file) {
-        State.saved_graphic_file = nullptr;
+    if (State().saved_graphic_file == file) {
+        State().saved_graphic_file = nullptr;
         cleared = 1;
     }
     return cleared;
 }
 
-int Plot_Write_V(FILE* file, const char* format, va_list args) {
-    if (!file || !format) return 0;
-    C_Numeric_Scope c_numbers;
-    return std::vfprintf(file, format, args);
-}
-
 int Plot_Graphic_Printf(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int n = Plot_Write_V(State.graphic_file, format, args);
+    int n = Plot_Write_V(State().graphic_file, format, args);
     va_end(args);
     return n;
 }
 
 // ---- Geometry --------------------------------------------------------------
-
-double Plot_Print_Value(double x, int digits) {
-    if (!(std::fabs(x) < 1e15)) return x;
-    double r = Num_Round(x, digits);
-    return r == 0.0 ? 0.0 : r;
-}
 
 void Plot_Rotate_Point(double x, double y, double angle, double* x_out, double* y_out) {
     Geo_Transform_To_Local(&x, &y, 1, 0.0, 0.0, angle, 1.0);
@@ -473,9 +445,9 @@ void Plot_Rotate_Point(double x, double y, double angle, double* x_out, double* 
 }
 
 void Plot_Model_To_Paper(double x, double y, double* x_out, double* y_out) {
-    Plot_Rotate_Point(x, y, State.rotation, &x, &y);
-    if (x_out) *x_out = x * State.scale_x;
-    if (y_out) *y_out = y * State.scale_y;
+    Plot_Rotate_Point(x, y, State().rotation, &x, &y);
+    if (x_out) *x_out = x * State().scale_x;
+    if (y_out) *y_out = y * State().scale_y;
 }
 
 int Plot_Choose_Scale(double avail_w, double avail_h, double need_w, double need_h, int n,
@@ -491,29 +463,29 @@ int Plot_Choose_Scale(double avail_w, double avail_h, double need_w, double need
 }
 
 void Plot_Paper_To_Model_Length(double len, double* x_out, double* y_out) {
-    if (x_out) *x_out = State.scale_x != 0.0 ? len / State.scale_x : 0.0;
-    if (y_out) *y_out = State.scale_y != 0.0 ? len / State.scale_y : 0.0;
+    if (x_out) *x_out = State().scale_x != 0.0 ? len / State().scale_x : 0.0;
+    if (y_out) *y_out = State().scale_y != 0.0 ? len / State().scale_y : 0.0;
 }
 
 void Plot_Reset_Bounds() {
-    State.bounds[0] = State.bounds[1] = 1e100;
-    State.bounds[2] = State.bounds[3] = -1e100;
+    State().bounds[0] = State().bounds[1] = 1e100;
+    State().bounds[2] = State().bounds[3] = -1e100;
 }
 
 void Plot_Extend_Bounds(int n, const double* xs, const double* ys) {
     if (!xs || !ys) return;
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
-        if (xs[i] < State.bounds[0]) State.bounds[0] = xs[i];
-        if (ys[i] < State.bounds[1]) State.bounds[1] = ys[i];
-        if (xs[i] > State.bounds[2]) State.bounds[2] = xs[i];
-        if (ys[i] > State.bounds[3]) State.bounds[3] = ys[i];
+        if (xs[i] < State().bounds[0]) State().bounds[0] = xs[i];
+        if (ys[i] < State().bounds[1]) State().bounds[1] = ys[i];
+        if (xs[i] > State().bounds[2]) State().bounds[2] = xs[i];
+        if (ys[i] > State().bounds[3]) State().bounds[3] = ys[i];
     }
 }
 
 void Plot_Get_Bounds(double* xmin_out, double* ymin_out, double* xmax_out, double* ymax_out) {
-    if (xmin_out) *xmin_out = State.bounds[0];
-    if (ymin_out) *ymin_out = State.bounds[1];
-    if (xmax_out) *xmax_out = State.bounds[2];
-    if (ymax_out) *ymax_out = State.bounds[3];
+    if (xmin_out) *xmin_out = State().bounds[0];
+    if (ymin_out) *ymin_out = State().bounds[1];
+    if (xmax_out) *xmax_out = State().bounds[2];
+    if (ymax_out) *ymax_out = State().bounds[3];
 }

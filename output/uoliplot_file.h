@@ -11,7 +11,7 @@
 #pragma once
 #include <cstdio>
 
-#include "output/uoliplot.h"
+#include "output/uoliplot_state.h"
 
 // Header up to "*EOT" with the grey / colour tables; both reset the point and
 // element numbers to 1. The coordinate row uses the plot scale of the state.

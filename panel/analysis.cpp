@@ -292,15 +292,6 @@ const char* Panel_Get_Error_Input(const Panel_Record& panel, int code) {
     }
 }
 
-int Panel_Design_Combination_Count(const Panel_Record& panel) {
-    int n = 0;
-    for (const Combination_Group& g : panel.design_table.groups) {
-        if (!g.used) continue;
-        for (const Combination_Record& r : g.records) n += r.used != 0;
-    }
-    return n;
-}
-
 namespace {
 
 // The analysis proper: the input tests, the normalisation, the design and

@@ -61,10 +61,6 @@ bool Sheathing_Class_Below_Frame(const Panel_Record& panel, int s);
 // text): the tab and the fields; NULL for 0.
 const char* Panel_Get_Error_Input(const Panel_Record& panel, int code);
 
-// Number of design combinations in use (after Compute_Panel_Checks: also
-// those the program formed from the characteristic loads).
-int Panel_Design_Combination_Count(const Panel_Record& panel);
-
 // Runs the analysis on the run's panel (Normalise_Panel_Data first). A run over
 // all combinations (every selector -1) starts from empty per-combination
 // results, so nothing of an earlier run reaches the output list. group/record select design combinations

@@ -8,7 +8,6 @@
 // xL = -W/2 - b_r/2 - u_l to xR = W/2 + b_r/2 + u_r.
 #include "panel/plots.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -29,7 +28,6 @@
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
-#include "platform/tempfile.h"
 #include "support/atomfile.h"
 #include "support/rwblib/ptrarr.h"
 #include "support/ttool.h"
@@ -354,19 +352,6 @@ void Plots_Abandon_Set(Panel_Run_State& run) {
 void Plots_Forget_Set(Panel_Run_State& run) {
     run.output.plots.clear();
     run.output.set_open = false;
-}
-
-bool Plots_Commit_Set(Panel_Run_State& run) {
-    bool all = true;
-    for (const Staged_Plot& p : run.output.plots) {
-        if (Wt_Replace(p.staged, p.target) == 0) continue;
-        if (all) Note_Fault(run, p.target, PLOT_ERR_RENAME, errno);
-        all = false;
-        std::remove(p.staged.c_str());
-    }
-    run.output.plots.clear();
-    run.output.set_open = false;
-    return all;
 }
 
 void Write_Elevation_Plot(Panel_Run_State& run, FILE* file) {

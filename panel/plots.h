@@ -23,12 +23,13 @@ void Write_Longitudinal_Section_Plot(Panel_Run_State& run, FILE* file);
 void Write_Cross_Section_Plot(Panel_Run_State& run, FILE* file);
 
 // The plot files of one output set (a preview): between Plots_Begin_Set and
-// Plots_Commit_Set or Plots_Abandon_Set each drawing writes its plot file
+// Plots_Forget_Set or Plots_Abandon_Set each drawing writes its plot file
 // complete under its staging name (the list's stem, the file's name and
 // ".wt~": the component's plot files are shared by the lists of all its
 // files, each stages its own, Output_Set_Shared_Staged_Path); the old
-// plot files stay as they are until the set is committed. Outside a set a
-// drawing replaces its plot file when that is complete.
+// plot files stay as they are until the output set puts the staged ones in
+// place. Outside a set a drawing replaces its plot file when that is
+// complete.
 // The staged plots and the first fault of a set are the run's
 // (Staged_Plot, Plot_Set_Fault in run_state.h).
 // Starts a set: staged files of an earlier set are removed, no fault.
@@ -36,9 +37,6 @@ void Plots_Begin_Set(Panel_Run_State& run);
 const Plot_Set_Fault& Plots_Set_Fault(const Panel_Run_State& run);
 // The plot files complete under their staging names so far.
 const std::vector<Staged_Plot>& Plots_Staged(const Panel_Run_State& run);
-// Puts every staged plot file in place; false (and the fault noted) when a
-// rename failed (the staged file is removed).
-bool Plots_Commit_Set(Panel_Run_State& run);
 // Ends the set and leaves its staged files to the caller (who puts them in
 // place with the rest of the output set).
 void Plots_Forget_Set(Panel_Run_State& run);

@@ -1620,15 +1620,6 @@ void Read_Data_File(Panel_Run_State& run) {
     Apply_Derived_Values(run.panel());
 }
 
-void Forget_Project_File_Read(Panel_Run_State& run) {
-    run.project_file.refused_field[0] = '\0';
-    run.project_file.open_fault.clear();
-    run.project_file.damaged_original.clear();
-    run.project_file.damaged_original_known = false;
-    run.project_file.seen = Panel_File_Seen{};
-    run.project_file.kept_window = Panel_Window_Copy{};
-}
-
 void Convert_Old_Fastener_Code(Panel_Record& panel, int sheathing) {
     if (sheathing < 0 || sheathing > 1) return;
     const int s = sheathing;

@@ -95,13 +95,6 @@ int Watch_Project_Lock(Panel_Run_State& run);
 // Lastkombinationen".
 void Read_Data_File(Panel_Run_State& run);
 
-// Forgets what the last read kept for the first save after it (the copy of
-// a damaged file, the field refused first, why the file could not be
-// opened), what the project file was when it was read or saved and the
-// copy of the window kept on a refused save; the
-// state above stays (Reset_Panel_Run clears it).
-void Forget_Project_File_Read(Panel_Run_State& run);
-
 // Conversion of the fastener code of sheathing 0 or 1 of files before
 // version 20; marks the fastener as entered by its parameters.
 void Convert_Old_Fastener_Code(Panel_Record& panel, int sheathing);

@@ -242,7 +242,6 @@ Psc_Record* Psc_Entry(int index) {
 int Psc_Selected() { return selected; }
 void Psc_Select(int index) { selected = Psc_Entry(index) ? index : -1; }
 int Psc_Unsaved() { return unsaved; }
-void Psc_Set_Unsaved(int flag) { unsaved = flag; }
 
 void Psc_Delete_Entry(int index) {
     Psc_Record* r = Psc_Entry(index);

@@ -54,7 +54,6 @@ Psc_Record* Psc_Entry(int index);  // NULL outside
 int Psc_Selected();                // -1 when none
 void Psc_Select(int index);        // outside the list: none
 int Psc_Unsaved();                 // 1 after a delete or rename in the sheet
-void Psc_Set_Unsaved(int flag);
 
 // Marks the entry deleted and selects the next live one (the previous one
 // when it was the last). Rename gives it the trimmed name and state 2; 0 for

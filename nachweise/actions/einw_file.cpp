@@ -574,8 +574,6 @@ void Einw_Forget_Section_Damage() { Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SE
 
 // ---- "EINWIRK-ARGS" --------------------------------------------------------------
 
-const Einw_Args* Einw_Default_Args() { return &Default_Args; }
-
 int Einw_Write_Args_Section(FILE* file, const Einw_Args* args) {
     if (!file) return 0;
     if (!args) args = &Default_Args;

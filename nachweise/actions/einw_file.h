@@ -82,15 +82,14 @@ int Einw_Section_Damage(Nchw_Read_Damage* damage);
 // Clears what Einw_Section_Damage tells (a host that dropped the file).
 void Einw_Forget_Section_Damage();
 
-// None for the file gives 0; none for the record writes the default record.
+// None for the file gives 0; none for the record writes the default record
+// (flags 0, all six ids -1, no lists).
 // 1 when the stream shows no error afterwards.
 int Einw_Write_Args_Section(FILE* file, const Einw_Args* args);
 // None for a missing file or section, a count out of range, a short read or
 // no memory. Release the record with Einw_Free_Args.
 Einw_Args* Einw_Read_Args_Section(FILE* file);
 void Einw_Free_Args(Einw_Args* args);
-// The library's default record: flags 0, all six ids -1, no lists.
-const Einw_Args* Einw_Default_Args();
 
 // The assistant's part of the state record: store writes its template
 // flags (at most room of them), the chosen template and the count written;

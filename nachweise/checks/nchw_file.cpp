@@ -223,7 +223,6 @@ public:
     // line's numbers (the settings are then not read either).
     bool Read_Checks(int count) {
         for (int n = 0; n < count; ++n) {
-            stopped_at_ = n + 1;
             const Step step = Read_Check();
             if (step == Step::NEXT) continue;
             return step == Step::SETTINGS;
@@ -233,9 +232,6 @@ public:
 
     // Codes of the dropped checks in the order met.
     const std::vector<int>& Dropped_Codes() const { return dropped_; }
-    // 1-based position of the check at which the section turned out
-    // damaged; 0 when it read as written.
-    int Damaged_At() const { return damaged_ ? stopped_at_ : 0; }
     // The line of that place; 0 when it cannot be told.
     int Damaged_Line() const { return damaged_line_; }
 
@@ -247,7 +243,6 @@ private:
     std::vector<int> dropped_;
     bool damaged_ = false;
     int damaged_line_ = 0;
-    int stopped_at_ = 0;
 
     // A place of the file that does not read as written; the first one's
     // line is kept for the message.

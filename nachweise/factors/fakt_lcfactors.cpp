@@ -79,8 +79,6 @@ void Fakt_Set_Base_Factors(int n, const double* base_psi, const double* base_gam
 
 int Fakt_Have_Base_Factors() { return Base.given ? 1 : 0; }
 
-void Fakt_Forget_Base_Factors() { Base = {}; }
-
 void Fakt_Forget_Loadcase_Factors() {
     Base = {};
     std::vector<Fakt_Loadcase_Factor>().swap(Work);

@@ -58,10 +58,6 @@ void Fakt_Set_Load_Structure(Fakt_Hand_Over_Fct hand_over, Fakt_Category_Count_F
 void Fakt_Set_Base_Factors(int n, const double* base_psi, const double* base_gamma);
 // 1 once base factors were given.
 int Fakt_Have_Base_Factors();
-// Forgets the base factors: none given, as at the program's start (the
-// standard type is unavailable again). For a host, or a test, that starts
-// over.
-void Fakt_Forget_Base_Factors();
 // Forgets the base factors, empties the working array and puts the editing
 // sheet's state back (all 0): as at the program's start. The registered
 // load structure stays.

@@ -3,7 +3,6 @@
 #include "output/screens/oliview.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -1101,12 +1100,11 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
     return pdf.empty() ? -1 : 0;
 }
 
-int View(const std::string& component, const char* list_path, const std::vector<std::string>& plots, int print) {
+int View(const std::string& component, const char* list_path, int print) {
     // Its page memory made ready while the list is opened.
     if (!print) Oli_View_Prepare();
     Oli_Preview set;
     set.list = list_path ? list_path : "";
-    set.plots = plots;
     set.pdf = set.pdf_final = Oli_Pdf_Path(list_path);
     return Show(component, set, print);
 }
@@ -1135,22 +1133,16 @@ void Oli_View_Prepare() {
 }
 
 int Quick_OLI_View(const char* component, const char* list_path) {
-    return View(component ? component : "", list_path, {}, 0);
+    return View(component ? component : "", list_path, 0);
 }
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path) {
-    return View(Component_Text(base), list_path, {}, 0);
+    return View(Component_Text(base), list_path, 0);
 }
 int Quick_OLI_Print(const char* component, const char* list_path) {
-    return View(component ? component : "", list_path, {}, 1);
+    return View(component ? component : "", list_path, 1);
 }
 int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path) {
-    return View(Component_Text(base), list_path, {}, 1);
-}
-int Quick_OLI_View_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots) {
-    return View(component ? component : "", list_path, plots, 0);
-}
-int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots) {
-    return View(component ? component : "", list_path, plots, 1);
+    return View(Component_Text(base), list_path, 1);
 }
 int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print) {
     return Show(component ? component : "", preview, print);
@@ -1179,15 +1171,6 @@ int Oli_Viewer_Last_Page() { return Last_Viewer_Page; }
 int Oli_View_Preparations() { return Preparations; }
 double Oli_Viewer_First_Frame_Time() { return Last_First_Frame; }
 const Oli_Viewer_Timing& Oli_Viewer_Last_Timing() { return Last_Timing; }
-
-std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since) {
-    std::vector<std::string> out;
-    for (const std::string& path : paths) {
-        struct stat st {};
-        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime >= since) out.push_back(path);
-    }
-    return out;
-}
 
 void Plot_Show_Fill_Legend() {
     const char* suffix = Plot_Get_State()->legend_suffix;

@@ -9,7 +9,6 @@
 // without either a message gives the PDF's full path.
 #pragma once
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,10 +41,6 @@ int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path);
 // the command the message names the PDF's path.
 int Quick_OLI_Print(const char* component, const char* list_path);
 int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path);
-// The same for a list with its plot files (Oli_Render_With_Plots_Pdf: each
-// drawing once, the plots on pages of their own after the list).
-int Quick_OLI_View_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots);
-int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots);
 
 // Shows the preview (Oli_Preview, output/olipdf.h: its files under names
 // of their own) in the viewer (print 0: page 1 laid out and shown first,
@@ -98,9 +93,6 @@ struct Oli_Viewer_Timing {
     std::vector<int> laid_out;  // by picture
 };
 const Oli_Viewer_Timing& Oli_Viewer_Last_Timing();
-// The files among the paths written at or after the time (a plot file left
-// from an earlier run is not one of them).
-std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since);
 // The page counter of the viewer as it was drawn last (0 before any).
 int Oli_Viewer_Last_Page();
 // Hands the PDF to the desktop's opener ("xdg-open", when a display is

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "output/olitable.h"
+#include "output/olinotes.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
 

@@ -7,6 +7,7 @@
 
 #include "output/oligraf.h"
 #include "output/oliheads.h"
+#include "output/olinotes.h"
 #include "output/olipara.h"
 #include "output/oliprim.h"
 #include "output/olitable.h"

@@ -20,6 +20,7 @@
 #include "oli_fixture.h"
 #include "output/olicells.h"
 #include "output/oliheads.h"
+#include "output/olinotes.h"
 #include "output/olipara.h"
 #include "output/oliwrite.h"
 #include "output/uoliplot.h"
