@@ -8,17 +8,11 @@
 // normalise, analyse, the output set), as the link test runs it. Then the program itself as a fresh process, as the user
 // starts it: its processor time for the whole main job and for the start
 // alone (up to its first screen, then ended).
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +22,7 @@
 #include <vector>
 
 #include "bench/bench_install.h"
+#include "bench/bench_program.h"
 #include "bench/bench_table.h"
 #include "bench/bench_report.h"
 #include "connections/vm_design.h"
@@ -86,16 +81,10 @@ void Fill_Design_Table() { Bench_Fill_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 6
 // of its own below root (dir_name), with the event script given (empty: the
 // program starts, shows its first screen and ends, as a script that is
 // exhausted ends it): the processor time (user and system) of the program
-// in seconds, -1 when it could not be run or did not end normally
-// (status 1). The program is spawned without a copy of this process (no
-// fork): its time is the program's own, not that of copying and tearing
-// down the bench's memory, as when a user starts it from the desktop.
+// in seconds, -1 when it could not be run or did not end normally.
 double Program_Seconds(const std::string& root, const std::string& source, const char* dir_name,
                        const std::string& events) {
     std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return -1;
-    const std::string program = (self.parent_path().parent_path() / "panel" / "wandtafel").string();
     const std::string dir = root + "/" + dir_name;
     fs::create_directories(dir, ec);
     for (const char* f : {"W1_01.inp", "W1_01.txt"})
@@ -103,29 +92,8 @@ double Program_Seconds(const std::string& root, const std::string& source, const
     const std::string script = dir + ".txt";
     std::ofstream(script) << events;
     std::fflush(stdout);
-    // This environment with the script and the screen's size set.
-    std::vector<std::string> settings = {"WT_EVENT_SCRIPT=" + script, "WT_SCREEN=1280x1024"};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "WT_EVENT_SCRIPT=", 16) != 0 && std::strncmp(*e, "WT_SCREEN=", 10) != 0)
-            settings.push_back(*e);
-    std::vector<char*> envp;
-    for (std::string& setting : settings) envp.push_back(setting.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
-    char* args[] = {a0, a1, a2, a3, a4, nullptr};
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    return Bench_Program_Seconds(
+        Bench_Start_Program(Bench_Program(), dir, {"WT_EVENT_SCRIPT=" + script, "WT_SCREEN=1280x1024"}));
 }
 
 // The main job of scripts/run.sh: the utilisation tab and its picture, the

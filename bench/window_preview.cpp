@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "bench/bench_install.h"
+#include "bench/bench_program.h"
 #include "bench/bench_report.h"
 #include "bench/bench_table.h"
 #include "kit/xsession.h"
@@ -57,8 +58,6 @@
 #include "panel/screens/startup.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
-
-extern char** environ;
 
 namespace {
 
@@ -95,34 +94,6 @@ double Median(std::vector<double> v) {
     if (v.empty()) return -1.0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-// The program in the directory with the environment as a user has it (no
-// presenter, screen size, event script or display chosen), the extra
-// settings added: the headless main job.
-pid_t Start_Program(const std::string& program, const std::string& dir, const std::vector<std::string>& extra) {
-    std::vector<std::string> settings = extra;
-    for (char** e = environ; *e; ++e) {
-        const std::string s = *e;
-        bool drop = false;
-        for (const char* name : {"WT_PRESENTER=", "WT_SCREEN=", "WT_EVENT_SCRIPT=", "SDL_VIDEODRIVER=", "DISPLAY="})
-            drop = drop || s.rfind(name, 0) == 0;
-        if (!drop) settings.push_back(s);
-    }
-    std::vector<char*> envp;
-    for (std::string& s : settings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
-    char* args[] = {a0, a1, a2, a3, a4, nullptr};
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
 }
 
 // ---- The screen, read back through the X server (the kit's session) ----
@@ -250,7 +221,9 @@ Window_Run Run_In_Window(const std::string& program, const std::string& project,
     return run;
 }
 
-// The headless program as a fresh process with the event script: its
+// The headless program as a fresh process with the event script, in the
+// directory with the environment as a user has it (no presenter, screen
+// size, event script or display chosen) but for the headless main job's: its
 // processor time in seconds (-1 when it did not end normally) and its
 // largest resident memory in MB.
 double Headless_Seconds(const std::string& program, const std::string& dir, const std::string& events,
@@ -258,29 +231,11 @@ double Headless_Seconds(const std::string& program, const std::string& dir, cons
     const std::string script = dir + "/../headless_events.txt";
     std::ofstream(script) << events;
     const std::string screen = "WT_SCREEN=" + std::to_string(size.width) + "x" + std::to_string(size.height);
-    const pid_t pid = Start_Program(program, dir,
-                                    {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", screen,
-                                     "WT_EVENT_SCRIPT=" + script});
-    if (pid < 0) return -1;
-    // Its largest resident memory as the system counts it for the process
-    // (VmHWM), read while it runs: a child's ru_maxrss counts the spawning
-    // process's memory as well.
-    const std::string status_file = "/proc/" + std::to_string(pid) + "/status";
-    double peak_kb = -1.0;
-    int status = 0;
-    rusage usage{};
-    for (;;) {
-        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
-        if (done == pid) break;
-        if (done < 0) return -1;
-        std::ifstream in(status_file);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::max(peak_kb, std::atof(line.c_str() + 6));
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
-    *memory_mb = peak_kb / 1024.0;
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    const pid_t pid = Bench_Start_Program(program, dir,
+                                          {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", screen,
+                                           "WT_EVENT_SCRIPT=" + script},
+                                          {"DISPLAY"});
+    return Bench_Program_Seconds(pid, memory_mb);
 }
 
 // Busy processes on half the machine's processors, as other programs on a
@@ -459,8 +414,7 @@ int main(int argc, char** argv) {
     const std::string root = Bench_Install(source, "window_preview_bench");
     if (root.empty()) return 1;
     std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    const std::string program = (self.parent_path().parent_path() / "panel" / "wandtafel").string();
+    const std::string program = Bench_Program();
     // WT_BENCH_PREVIOUS names the program of the previous release: timed
     // beside this build's, run for run.
     const char* previous_env = std::getenv("WT_BENCH_PREVIOUS");

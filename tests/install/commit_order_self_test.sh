@@ -11,13 +11,8 @@ set -uo pipefail
 
 source_dir="$(readlink -f -- "$1")"
 check="$source_dir/tests/install/commit_order_test.sh"
-work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+make_work_dir
 if ! command -v git >/dev/null || ! command -v tar >/dev/null; then
   echo "ÜBERSPRUNGEN: git oder tar fehlt (apt-get install git tar); die Prüfung der Reihenfolge wurde nicht geprüft" >&2
   exit 77

@@ -18,13 +18,8 @@ if ! command -v gio >/dev/null; then
   echo "ÜBERSPRUNGEN: gio fehlt (apt-get install libglib2.0-bin); der Start des Desktop-Eintrags wurde nicht geprüft" >&2
   exit 77
 fi
-work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+make_work_dir
 
 # A home whose name holds a blank, as a user's may: the entry's Exec line
 # must quote the launcher's path (a blank is reserved in an Exec line; the

@@ -15,14 +15,8 @@ set -uo pipefail
 build="$(readlink -f -- "$1")"
 source_dir="$(readlink -f -- "$2")"
 package="${3:-}"
-work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+make_work_dir
 # A part that cannot run here: said at once and again at the end, where the
 # test then ends with ctest's skip status (77) instead of passing.
 skipped=()

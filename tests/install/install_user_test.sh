@@ -12,29 +12,15 @@
 set -uo pipefail
 
 build="$(readlink -f -- "$1")"
-if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
-  echo "ÜBERSPRUNGEN: braucht root und setpriv, um als anderer Benutzer aus dem Bau von root zu installieren" >&2
-  exit 77
-fi
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+need_root_with "als anderer Benutzer aus dem Bau von root zu installieren" setpriv
 [ "$(stat -c %u "$build")" -eq 0 ] || { echo "FEHLER: $build gehört nicht root" >&2; exit 1; }
 home="$(mktemp -d)"
 trap 'rm -rf -- "$home"' EXIT
 chmod 755 "$home"
 chown 65534:65534 "$home"
 # Each directory up to the build tree must be readable for the user.
-dir="$build"
-while [ "$dir" != / ]; do
-  [ "$(( 0$(stat -c %a "$dir") & 05 ))" -eq 5 ] || {
-    echo "ÜBERSPRUNGEN: $dir ist für andere Benutzer nicht lesbar" >&2
-    exit 77
-  }
-  dir="$(dirname -- "$dir")"
-done
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+need_readable_for_others "$build"
 status=0
 (cd / && setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$home" \
   cmake --install "$build" --prefix "$home/wandtafel") >"$home/install.log" 2>&1 || status=$?

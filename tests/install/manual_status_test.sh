@@ -13,11 +13,7 @@ set -euo pipefail
 
 source_dir="$(readlink -f -- "$1")"
 headers=("$source_dir/panel/screens/host_services.h" "$source_dir/panel/screens/startup.h")
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
 
 # constant NAME: the value the header gives the constant NAME. Two names
 # of one status count once.

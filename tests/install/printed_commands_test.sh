@@ -18,24 +18,9 @@ set -uo pipefail
 
 source_dir="$(readlink -f -- "$1")"
 build="$(readlink -f -- "$2")"
-if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null || ! command -v useradd >/dev/null ||
-  ! unshare -m true 2>/dev/null; then
-  echo "ÜBERSPRUNGEN: braucht root, setpriv, useradd und unshare, um als neuer Benutzer zu arbeiten" >&2
-  exit 77
-fi
-dir="$source_dir/scripts"
-while [ "$dir" != / ]; do
-  [ "$(( 0$(stat -c %a "$dir") & 05 ))" -eq 5 ] || {
-    echo "ÜBERSPRUNGEN: $dir ist für andere Benutzer nicht lesbar" >&2
-    exit 77
-  }
-  dir="$(dirname -- "$dir")"
-done
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+need_root_with "als neuer Benutzer zu arbeiten" setpriv useradd unshare
+need_readable_for_others "$source_dir/scripts"
 base="$(mktemp -d /var/tmp/befehle.XXXXXX)"
 chmod 755 "$base"
 user="wtbef$$"

@@ -27,8 +27,8 @@ for tool in cpack dpkg-deb cmp; do
     exit 77
   fi
 done
-work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+make_work_dir
 
 stop() {
   printf 'FEHLER: %s\n' "$*" >&2
@@ -90,11 +90,6 @@ mkdir -p "$work/a" "$work/b"
   pack "$second" "$work/b"
 ) || exit 1
 
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
 # A part that cannot run here: the test ends skipped (77), not passed.
 skipped=0
 skip() {

@@ -17,13 +17,8 @@ set -uo pipefail
 
 source_dir="$(readlink -f -- "$1")"
 program="${2:-}"
-work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+make_work_dir
 sample="$source_dir/data/sample/W1_01.inp"
 repo="$work/repo"
 mkdir -p "$repo/scripts" "$repo/data/NAD" "$repo/data/bitmaps" "$repo/data/sample"

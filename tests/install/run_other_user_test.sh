@@ -11,31 +11,16 @@
 set -uo pipefail
 
 source_dir="$(readlink -f -- "$1")"
-if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
-  echo "ÜBERSPRUNGEN: braucht root und setpriv, um run.sh als anderer Benutzer zu starten" >&2
-  exit 77
-fi
-dir="$source_dir/scripts"
-while [ "$dir" != / ]; do
-  [ "$(( 0$(stat -c %a "$dir") & 05 ))" -eq 5 ] || {
-    echo "ÜBERSPRUNGEN: $dir ist für andere Benutzer nicht lesbar" >&2
-    exit 77
-  }
-  dir="$(dirname -- "$dir")"
-done
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+need_root_with "run.sh als anderer Benutzer zu starten" setpriv
+need_readable_for_others "$source_dir/scripts"
 # The case needs a build tree (or a clone) that nobody may write.
 if [ -e "$source_dir/build" ]; then
   [ "$(stat -c %u "$source_dir/build")" -eq 0 ] || { echo "FEHLER: $source_dir/build gehört nicht root" >&2; exit 1; }
 fi
-work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
+make_work_dir
 chmod 755 "$work"
 chown 65534:65534 "$work"
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
 before="$(ls -la --time-style=+%s "$source_dir" "$source_dir/build" 2>&1)"
 status=0
 out="$(cd / && setpriv --reuid=65534 --regid=65534 --clear-groups \

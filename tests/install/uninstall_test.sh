@@ -10,13 +10,8 @@
 set -uo pipefail
 
 build="$(readlink -f -- "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+make_work_dir
 # install PREFIX LABEL: cmake --install into PREFIX.
 install_into() {
   cmake --install "$build" --prefix "$1" >"$work/install.log" 2>&1 ||

@@ -15,13 +15,8 @@
 set -uo pipefail
 
 source_dir="$(readlink -f -- "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-fail() {
-  printf 'FEHLER: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname -- "${BASH_SOURCE[0]}")/helpers.sh"
+make_work_dir
 for tool in git ninja tar dpkg; do
   if ! command -v "$tool" >/dev/null; then
     echo "ÜBERSPRUNGEN: $tool fehlt (apt-get install git ninja-build tar); die Version wurde nicht geprüft" >&2

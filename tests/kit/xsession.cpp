@@ -2,6 +2,8 @@
 // window, input through XTest, screenshots and the project file.
 #include "kit/xsession.h"
 
+#include "kit/xvfb.h"
+
 // Before the X headers, whose macros (None, Bool) it would not survive.
 #include <gtest/gtest.h>
 
@@ -126,26 +128,6 @@ void End_Process(pid_t* pid, int signal_number) {
     kill(*pid, SIGKILL);
     waitpid(*pid, nullptr, 0);
     *pid = 0;
-}
-
-// The display number a starting Xvfb writes to the pipe of -displayfd, -1
-// when it ends or says nothing within the seconds.
-int Read_Display(int fd, pid_t server, int seconds) {
-    std::string text;
-    const auto end = Clock::now() + std::chrono::seconds(seconds);
-    while (Clock::now() < end) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 20) > 0) {
-            char buffer[32];
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n <= 0) return -1;
-            text.append(buffer, static_cast<std::size_t>(n));
-            if (text.find('\n') != std::string::npos) return std::atoi(text.c_str());
-        }
-        int status;
-        if (waitpid(server, &status, WNOHANG) == server) return -1;
-    }
-    return -1;
 }
 
 std::string Display_Name() { return ":" + std::to_string(S.display_number); }
@@ -301,7 +283,7 @@ bool Xs_Start_Server(int width, int height) {
         close(fds[0]);
         return Fail("Xvfb startet nicht");
     }
-    S.display_number = Read_Display(fds[0], S.server, 10);
+    S.display_number = Kit_Read_Display(fds[0], S.server, 10);
     close(fds[0]);
     if (S.display_number < 0) {
         End_Process(&S.server, SIGTERM);

@@ -51,6 +51,45 @@ protected:
     }
     int Run() { return Compute_Panel_Checks(Test_Run(), 0, 0, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]); }
     const Analysis_Results& R() const { return Panel_Data.results; }
+
+    // A panel of the edge ribs' loads: 250 cm high, the width and the rib
+    // spacing given, entered as load cases: G (LF2) and wind (LF5, F_v
+    // 8 kN) as line loads from left to right plus a point load on the
+    // right edge rib, Q (LF3) an even line load, active where not 0.
+    struct Edge_Panel {
+        double width_cm, spacing_cm;
+        double g_left, g_right, q, w_left, w_right;  // kN/m
+        double g_point, w_point;                     // on the edge rib, kN
+    };
+    // The fixture's panel afresh with the edge ribs' loads.
+    void Load_Edge_Panel(const Edge_Panel& p) {
+        SetUp();
+        Panel_Header& h = Panel_Data.header;
+        h.panel_width = p.width_cm;
+        h.panel_height = 250;
+        h.standard_spacing = 0;
+        h.rib_spacing = p.spacing_cm;
+        Panel_Data.input_mode = 1;
+        Load_Case_Record& g = Panel_Data.load_cases[1];
+        g.active = 1;
+        g.e_left = p.g_left;
+        g.e_right = p.g_right;
+        g.f_c_right = p.g_point;
+        Load_Case_Record& q = Panel_Data.load_cases[2];
+        q.active = p.q != 0;
+        q.e_left = q.e_right = p.q;
+        Load_Case_Record& w = Panel_Data.load_cases[4];
+        w.active = 1;
+        w.f_v = 8.0;
+        w.e_left = p.w_left;
+        w.e_right = p.w_right;
+        w.f_c_right = p.w_point;
+    }
+    // The three panels of the edge ribs' tables (worked out by hand where
+    // they are used).
+    static constexpr Edge_Panel ROOF_SUCTION{250, 62.5, 4, 4, 2, -5, -5, 0, 0};
+    static constexpr Edge_Panel LIFTING_POINT_LOAD{250, 62.5, 0, 0, 0, 0, 0, 0.5, -1.5};
+    static constexpr Edge_Panel MIRRORED{250, 125, 6, 2, 0, 0, 4, 0, 0};
 };
 
 // Buckling factor of EN 1995-1-1 6.3.2, eq. (6.21), (6.25), (6.27), solid
@@ -423,24 +462,9 @@ TEST_F(Member_Checks, VariableVerticalPartsCountOnlyWherePressingAndFromBothSide
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        SetUp();
-        Panel_Header& h = Panel_Data.header;
-        h.panel_width = 250;
-        h.panel_height = 250;
-        h.standard_spacing = 0;
-        h.rib_spacing = 125;
-        Panel_Data.input_mode = 1;
-        Load_Case_Record& g = Panel_Data.load_cases[1];
-        g.active = 1;
-        g.e_left = k.g_left;
-        g.e_right = k.g_right;
-        Load_Case_Record& w = Panel_Data.load_cases[4];
-        w.active = 1;
-        w.f_v = 8.0;
-        w.e_left = k.w_left;
-        w.e_right = k.w_right;
+        Load_Edge_Panel({250, 125, k.g_left, k.g_right, 0, k.w_left, k.w_right, 0, 0});
         ASSERT_EQ(Run_All(), 0);
-        ASSERT_EQ(h.rib_count, 3);
+        ASSERT_EQ(Panel_Data.header.rib_count, 3);
         int group = -1, record = -1;
         for (int gi = 0; gi < PANEL_GROUPS; ++gi)
             for (int ri = 0; ri < PANEL_GROUP_RECORDS; ++ri) {
@@ -489,9 +513,7 @@ TEST_F(Member_Checks, VariableVerticalPartsCountOnlyWherePressingAndFromBothSide
 TEST_F(Member_Checks, CountedLoadsSideAndChordModelAreKept) {
     struct Case {
         const char* what;
-        double width_cm, spacing_cm;
-        double g_left, g_right, q, w_left, w_right;  // kN/m
-        double g_point, w_point;                     // on the edge rib, kN
+        Edge_Panel panel;
         int ribs, rib, mirrored;
         double point, dropped_point, q_left, q_right, dropped_left;
         // c_own + c_other: the support coefficient under an even load;
@@ -500,44 +522,22 @@ TEST_F(Member_Checks, CountedLoadsSideAndChordModelAreKept) {
         double c_sum, c_own, c_other, line, edge;  // line and edge force in kN
     };
     const Case cases[] = {
-        {"roof suction", 250, 62.5, 4, 4, 2, -5, -5, 0, 0, 5, 0, 0, 0, 0, 7.5, 7.5, -7.5, 11.0 / 28, -1, -1,
-         11.0 / 28 * 7.5 * 0.625, 12 + 11.0 / 28 * 7.5 * 0.625},
-        {"lifting point load", 250, 62.5, 0, 0, 0, 0, 0, 0.5, -1.5, 5, 0, 0, 0.675, -2.25, 0, 0, 0, 11.0 / 28, -1,
-         -1, 0, 12.675},
-        {"mirrored", 250, 125, 6, 2, 0, 0, 4, 0, 0, 3, 0, 1, 0, 0, 14.1, 2.7, 0, 3.0 / 8, 17.0 / 48, 1.0 / 48,
-         6.3125, 18.3125},
+        {"roof suction", ROOF_SUCTION, 5, 0, 0, 0, 0, 7.5, 7.5, -7.5, 11.0 / 28, -1, -1, 11.0 / 28 * 7.5 * 0.625,
+         12 + 11.0 / 28 * 7.5 * 0.625},
+        {"lifting point load", LIFTING_POINT_LOAD, 5, 0, 0, 0.675, -2.25, 0, 0, 0, 11.0 / 28, -1, -1, 0, 12.675},
+        {"mirrored", MIRRORED, 3, 0, 1, 0, 0, 14.1, 2.7, 0, 3.0 / 8, 17.0 / 48, 1.0 / 48, 6.3125, 18.3125},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        SetUp();
-        Panel_Header& h = Panel_Data.header;
-        h.panel_width = k.width_cm;
-        h.panel_height = 250;
-        h.standard_spacing = 0;
-        h.rib_spacing = k.spacing_cm;
-        Panel_Data.input_mode = 1;
-        Load_Case_Record& g = Panel_Data.load_cases[1];
-        g.active = 1;
-        g.e_left = k.g_left;
-        g.e_right = k.g_right;
-        g.f_c_right = k.g_point;
-        Load_Case_Record& q = Panel_Data.load_cases[2];
-        q.active = k.q != 0;
-        q.e_left = q.e_right = k.q;
-        Load_Case_Record& w = Panel_Data.load_cases[4];
-        w.active = 1;
-        w.f_v = 8.0;
-        w.e_left = k.w_left;
-        w.e_right = k.w_right;
-        w.f_c_right = k.w_point;
+        Load_Edge_Panel(k.panel);
         ASSERT_EQ(Run_All(), 0);
-        ASSERT_EQ(h.rib_count, k.ribs);
+        ASSERT_EQ(Panel_Data.header.rib_count, k.ribs);
         // The combination of the wind leading, with Q accompanying where given.
         int group = -1, record = -1;
         for (int gi = 0; gi < PANEL_GROUPS; ++gi)
             for (int ri = 0; ri < PANEL_GROUP_RECORDS; ++ri) {
                 const Combination_Record& c = Panel_Data.design_table.groups[gi].records[ri];
-                const bool with_q = k.q == 0 || std::fabs(c.factor_a[2] * c.factor_b[2] - 1.05) < 1e-9;
+                const bool with_q = k.panel.q == 0 || std::fabs(c.factor_a[2] * c.factor_b[2] - 1.05) < 1e-9;
                 if (c.used && c.factor_a[1] == 1.35 && c.factor_a[4] * c.factor_b[4] == 1.5 && with_q)
                     group = gi, record = ri;
             }
@@ -560,7 +560,7 @@ TEST_F(Member_Checks, CountedLoadsSideAndChordModelAreKept) {
             EXPECT_NEAR(e.q_left, k.q_left, 1e-9);
             EXPECT_NEAR(e.q_right, k.q_right, 1e-9);
             EXPECT_NEAR(e.q_left_dropped, k.dropped_left, 1e-9);
-            EXPECT_EQ(e.span, k.spacing_cm * 10);
+            EXPECT_EQ(e.span, k.panel.spacing_cm * 10);
             // The coefficients of the end the force stands at (the other
             // end's are the same mirrored).
             EXPECT_NEAR(e.c_left + e.c_right, k.c_sum, 1e-9);
@@ -695,42 +695,22 @@ std::string After(const std::string& text, const std::string& key, std::size_t f
 TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
     struct Case {
         const char* what;
-        double spacing_cm, g_left, g_right, q, w_left, w_right, g_point, w_point;
+        Edge_Panel panel;
         const char* counted;  // the counted loads' line, after its rib
         const char* side;     // the direction named, nullptr for none
         double edge;          // N
     };
     const Case cases[] = {
-        {"roof suction", 62.5, 4, 4, 2, -5, -5, 0, 0, ": F╬\\Rand╬r = 0.000 kN, q╬\\l╬r = 7.500 kN/m, q╬\\r╬r = 7.500 kN/m",
+        {"roof suction", ROOF_SUCTION, ": F╬\\Rand╬r = 0.000 kN, q╬\\l╬r = 7.500 kN/m, q╬\\r╬r = 7.500 kN/m",
          nullptr, 12000 + 11.0 / 28 * 7.5 * 625},
-        {"lifting point load", 62.5, 0, 0, 0, 0, 0, 0.5, -1.5, ": F╬\\Rand╬r = 0.675 kN, q╬\\l╬r = 0.000 kN/m", nullptr,
+        {"lifting point load", LIFTING_POINT_LOAD, ": F╬\\Rand╬r = 0.675 kN, q╬\\l╬r = 0.000 kN/m", nullptr,
          12675},
-        {"mirrored", 125, 6, 2, 0, 0, 4, 0, 0, ": F╬\\Rand╬r = 0.000 kN, q╬\\l╬r = 14.100 kN/m, q╬\\r╬r = 2.700 kN/m",
+        {"mirrored", MIRRORED, ": F╬\\Rand╬r = 0.000 kN, q╬\\l╬r = 14.100 kN/m, q╬\\r╬r = 2.700 kN/m",
          "von rechts (gespiegelt) maßgebend", 18312.5},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        SetUp();
-        Panel_Header& h = Panel_Data.header;
-        h.panel_width = 250;
-        h.panel_height = 250;
-        h.standard_spacing = 0;
-        h.rib_spacing = k.spacing_cm;
-        Panel_Data.input_mode = 1;
-        Load_Case_Record& g = Panel_Data.load_cases[1];
-        g.active = 1;
-        g.e_left = k.g_left;
-        g.e_right = k.g_right;
-        g.f_c_right = k.g_point;
-        Load_Case_Record& q = Panel_Data.load_cases[2];
-        q.active = k.q != 0;
-        q.e_left = q.e_right = k.q;
-        Load_Case_Record& w = Panel_Data.load_cases[4];
-        w.active = 1;
-        w.f_v = 8.0;
-        w.e_left = k.w_left;
-        w.e_right = k.w_right;
-        w.f_c_right = k.w_point;
+        Load_Edge_Panel(k.panel);
         double total = 0;
         ASSERT_EQ(Run_All(&total), 0);
         // The list alone: its drawings would be plot files in the working
@@ -744,7 +724,7 @@ TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
         // at least 2 · 60 mm: 1.25 for the sill of softwood.
         char kc90[96];
         std::snprintf(kc90, sizeof kc90, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5, l╬\\1╬r = %.0f mm",
-                      k.spacing_cm * 10 - 60);
+                      k.panel.spacing_cm * 10 - 60);
         EXPECT_NE(text.find(kc90), std::string::npos) << kc90;
         // The edge studs' chapter: what it counted, and the sum rebuilt.
         const std::size_t chapter = text.find("Nachweis der vertikalen Randrippen");

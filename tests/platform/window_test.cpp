@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "kit/files.h"
+#include "kit/xvfb.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -114,32 +115,11 @@ int Window_Checks(int display) {
     return 0;
 }
 
-// Runs the checks in a child process under a virtual X server of its own;
-// skips when none can be started.
-// The display number a starting Xvfb writes to the pipe of -displayfd, -1
-// when it ends or says nothing within seconds. Xvfb takes a free number
-// itself, so tests running side by side never share a server.
-int Read_Display(int fd, pid_t server, int seconds) {
-    std::string text;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 20) > 0) {
-            char buffer[32];
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n <= 0) return -1;
-            text.append(buffer, static_cast<std::size_t>(n));
-            if (text.find('\n') != std::string::npos) return std::atoi(text.c_str());
-        }
-        int status;
-        if (waitpid(server, &status, WNOHANG) == server) return -1;
-    }
-    return -1;
-}
-
 // The screen of the next virtual X server (width x height x depth).
 std::string Xvfb_Screen = "640x480x24";
 
+// Runs the checks in a child process under a virtual X server of its own;
+// skips when none can be started.
 void Run_Under_Xvfb(int (*checks)(int display)) {
     const char* xvfb = "/usr/bin/Xvfb";
     // The window's checks need the server: without it they fail, as the
@@ -165,7 +145,7 @@ void Run_Under_Xvfb(int (*checks)(int display)) {
         FAIL() << "Xvfb startet nicht";
     }
     // As long as the real-window table waits for its server.
-    const int display = Read_Display(pipe_fds[0], server, 10);
+    const int display = Kit_Read_Display(pipe_fds[0], server, 10);
     close(pipe_fds[0]);
     if (display < 0) {
         kill(server, SIGTERM);
