@@ -21,7 +21,7 @@ constexpr double kDegToRad = 0.017453292519944444;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kSqrt2Minus1 = 0.41421356237309515;
 
-double Root(double x) { return x > 0.0 && std::isfinite(x) ? std::sqrt(x) : 0.0; }
+double Root_Or_Zero(double x) { return x > 0.0 && std::isfinite(x) ? std::sqrt(x) : 0.0; }
 
 // One failure mode: its value before the partial factor (with 1.15 under
 // EN 1995) and the partial factor it is compared by.
@@ -79,7 +79,7 @@ int Governing(const Mode* modes, int n) {
 double One_Hinge(double f_h, double t, double d, double m_y) {
     const double base = f_h * t * d;
     if (!(base > 0.0)) return 0.0;
-    return Num_Finite_Or_Zero(base * (Root(2.0 + 4.0 * m_y / (base * t)) - 1.0));
+    return Num_Finite_Or_Zero(base * (Root_Or_Zero(2.0 + 4.0 * m_y / (base * t)) - 1.0));
 }
 
 // Tensile strength of the pin of a plate joint.
@@ -154,21 +154,21 @@ Plate_Joint Form_Plate_Joint(const Vm_Connection& c, const Vm_Result& r, bool de
     // The thin-plate embedding mode: (8.9) a) of EN 1995 with 0.4, DIN 1052
     // with √2 - 1.
     const double k_thin = Vm_Annex_EC5 ? 0.4 : kSqrt2Minus1;
-    const double hinge = Root(2.0 * m_y_t * f_h * d);
+    const double hinge = Root_Or_Zero(2.0 * m_y_t * f_h * d);
     if (c.shear_planes == 1) {
         const bool whole = (kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C11) || kind < VMKAT_NAIL;
         const double t = whole ? c.t2 : std::min(c.t2, r.penetration_eff);
-        const double thin_hinge = design && screw ? Root(m_y_t * f_h * d) : hinge;
+        const double thin_hinge = design && screw ? Root_Or_Zero(m_y_t * f_h * d) : hinge;
         double two_hinges = kSqrt2 * hinge;
         if (screw) {
             // A screw whose smooth shank reaches into the timber.
             const double l_s = std::max(c.length - c.t1 - c.l_ef, 0.0);
-            const double both = Root((m_y_s + m_y_t) * f_h * d);
+            const double both = Root_Or_Zero((m_y_s + m_y_t) * f_h * d);
             const double fhd = f_h * d;
             const double x = fhd > 0.0 && l_s > kSqrt2 * both / fhd
-                                 ? kSqrt2 * Root(2.0 * m_y_s * f_h * d)
+                                 ? kSqrt2 * Root_Or_Zero(2.0 * m_y_s * f_h * d)
                                  : kSqrt2 * both;
-            const double thread = design ? kSqrt2 * Root(m_y_t * f_h * d) : kSqrt2 * hinge;
+            const double thread = design ? kSqrt2 * Root_Or_Zero(m_y_t * f_h * d) : kSqrt2 * hinge;
             two_hinges = std::min(l_s * fhd + thread, x);
         }
         j.thin[0] = {12, thin_hinge, 1.0};
@@ -248,7 +248,7 @@ void Fill_Mode_Set(const Plate_Joint& j, const Mode* thin, const Mode* thick, Vm
 void Form_Central(double f_h1, double t1, double d, double m_y, Mode modes[3]) {
     modes[0] = {16, Num_Finite_Or_Zero(f_h1 * t1 * d), 1.0};
     modes[1] = {17, One_Hinge(f_h1, t1, d, m_y), 1.0};
-    modes[2] = {18, Num_Finite_Or_Zero(kSqrt2 * Root(2.0 * m_y * f_h1 * d)), 1.0};
+    modes[2] = {18, Num_Finite_Or_Zero(kSqrt2 * Root_Or_Zero(2.0 * m_y * f_h1 * d)), 1.0};
 }
 
 double Gamma_Pin(int method, int equation) {
