@@ -12,7 +12,6 @@
 namespace {
 
 bool Always(const Panel_Record&) { return true; }
-bool Inner_Studs_Present(const Panel_Record& panel) { return panel.header.rib_count >= 3; }
 
 // A check's compute function into its entry [g][r] of the result array
 // Array (a member of Analysis_Results); the entries' k_mod; the emptying
@@ -52,7 +51,7 @@ const Panel_Check_Kind Panel_Check_Kinds[PANEL_CHECK_KINDS] = {
      CHECK_TABLE_DESIGN, true, false, Always, Compute_Into<OUTER, Compute_Outer_Stud_Utilisation>, Kmod_Of<OUTER>,
      Clear_Into<OUTER>},
     {CHECK_INNER_STUDS, "Vertikale Rippen innen"_cp, "Nachweis der vertikalen Rippen (innen)", CHECK_TABLE_DESIGN,
-     true, false, Inner_Studs_Present, Compute_Into<INNER, Compute_Inner_Stud_Utilisation>, Kmod_Of<INNER>,
+     true, false, Panel_Has_Inner_Ribs, Compute_Into<INNER, Compute_Inner_Stud_Utilisation>, Kmod_Of<INNER>,
      Clear_Into<INNER>},
     {CHECK_ULS_DEFORMATION, "Verformung Tragfähigkeit"_cp,
      "Nachweis der Verformung im Grenzzustand der Tragfähigkeit"_cp, CHECK_TABLE_DESIGN, true, false, Always,

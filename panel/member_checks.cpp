@@ -12,7 +12,6 @@
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
 #include "panel/check_codes.h"
-#include "panel/check_kinds.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
 #include "panel/run_state.h"
@@ -474,7 +473,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     double u = std::max(Ratio(run, s_l, capacity), Ratio(run, s_r, capacity));
 
     double n_i = 0, s_i = 0;
-    if (h.rib_count > 2) {
+    if (Panel_Has_Inner_Ribs(run.panel())) {
         if (run.analysis.inner_rib_product_table)
             Catalogue_Bearing_Areas(run.analysis.inner_rib_product_table, h.inner_rib_grade, h.overhang_left * 10.0,
                                     h.overhang_right * 10.0, nullptr, nullptr, &a_i);
@@ -493,7 +492,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     c.mean_sill_stress = a_l + a_r_area > 0 ? (s_l * a_l + s_r * a_r_area) / (a_l + a_r_area) : 0.0;
     *out = Sill_Result{s_l,      s_r,          s_i,   n_e,          n_i, phi, 1.0, kc90, c.marker,
                        fc90d,    c.f_v,        c.values_a[0], c.values_a[1], a_l, a_r_area, a_i, k, u,
-                       bearing.fc90k / 1000.0, gamma, raise, edge, h.rib_count > 2 ? inner : Counted_Rib_Load{},
+                       bearing.fc90k / 1000.0, gamma, raise, edge, Panel_Has_Inner_Ribs(run.panel()) ? inner : Counted_Rib_Load{},
                        bearing_key.clear_distance};
     return u;
 }
@@ -533,6 +532,6 @@ double Compute_Outer_Stud_Utilisation(Panel_Run_State& run, int group, int recor
 
 double Compute_Inner_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    if (!Panel_Check_Applies(run.panel(), CHECK_INNER_STUDS)) return 0.0;
+    if (!Panel_Has_Inner_Ribs(run.panel())) return 0.0;
     return Stud_Check(run, group, record, out, true);
 }

@@ -363,15 +363,13 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
                             u0, u90, u0 > u90 ? u0 : u90, u, verdict);
 }
 
-bool Many_Ribs(const Panel_Record& panel) { return panel.header.rib_count > 2; }
-
 // Under DIN 1052 k_c,90 and the overturning factor x_1 follow 8.7.5; under
 // the annex k_c,90 follows EN 1995-1-1, 6.1.5, and x_1 does not apply. The
 // clear distance l_1 of k_c,90 and the rule of the contact areas follow.
 void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_Result& r) {
     char l1[48];
     std::snprintf(l1, sizeof l1, ", l╬\\1╬r = %s mm"_cp, Oli_Used_Figure(r.clear_distance).c_str());
-    if (Vm_Annex_EC5 && Many_Ribs(panel))
+    if (Vm_Annex_EC5 && Panel_Has_Inner_Ribs(panel))
         st += Oli_Paragraph(
             file,
             "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5%s"_cp,
@@ -381,7 +379,7 @@ void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_R
             file,
             "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5%s"_cp,
             r.area_left, r.area_right, r.kc90, l1);
-    else if (Many_Ribs(panel))
+    else if (Panel_Has_Inner_Ribs(panel))
         st += Oli_Paragraph(
             file,
             "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf%s"_cp,
@@ -521,7 +519,7 @@ void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result&
                         r.force_edge, r.area_left, r.stress_left);
     st += Oli_Paragraph(file, "%s╬\\c,d re╬r = ∑F╬\\c,d Rand╬r / A╬\\ef re╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp, "σ"_cp,
                         r.force_edge, r.area_right, r.stress_right);
-    if (Many_Ribs(run.panel())) {
+    if (Panel_Has_Inner_Ribs(run.panel())) {
         Counted_Load_Lines(run.panel(), file, st, r.counted_inner, false, r.horizontal_force, "∑F╬\\c,d innen╬r"_cp);
         st += Oli_Paragraph(file, "%s╬\\c,d innen╬r = ∑F╬\\c,d innen╬r / A╬\\ef innen╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp,
                             "σ"_cp, r.force_inner, r.area_inner, r.stress_inner);

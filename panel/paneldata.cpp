@@ -224,6 +224,8 @@ void Apply_Derived_Values(Panel_Record& panel) {
     if (h.sheathing2_on && h.sheathing2_like_1) Copy_Sheathing_1_To_2(panel);
 }
 
+bool Panel_Has_Inner_Ribs(const Panel_Record& panel) { return panel.header.rib_count > 2; }
+
 bool Panel_Valid_Combination(int group, int record) {
     return group >= 0 && group < PANEL_GROUPS && record >= 0 && record < PANEL_GROUP_RECORDS;
 }

@@ -537,6 +537,9 @@ const Stud_Product* Panel_Product(int material, int index);
 // true when group (0..PANEL_GROUPS - 1) and record (0..PANEL_GROUP_RECORDS - 1)
 // name a combination of the tables.
 bool Panel_Valid_Combination(int group, int record);
+// Whether the panel has inner ribs (more than the two at its edges): their
+// studs are checked, their loads reach the sill.
+bool Panel_Has_Inner_Ribs(const Panel_Record& panel);
 
 // Name of load type 0..6 ("Eigengewicht" .. "Schnee NN>1000m", code page
 // 437); "" outside.
