@@ -98,15 +98,6 @@ double Median(std::vector<double> v) {
 
 // ---- The screen, read back through the X server (the kit's session) ----
 
-// A checksum of the rectangle's pixels (0 when it cannot be read).
-unsigned long long Area_Sum(int x, int y, int w, int h) {
-    std::vector<long> rgb;
-    if (!Xs_Read_Rect(x, y, w, h, &rgb)) return 0;
-    unsigned long long sum = 1469598103934665603ull;
-    for (long p : rgb) sum = (sum ^ static_cast<unsigned long long>(p)) * 1099511628211ull;
-    return sum;
-}
-
 // The first column of the row from x on that is not the viewer's grey
 // ground: the left edge of the page (-1 none within 400 pixels).
 int Page_Left(int x, int y) {
@@ -125,17 +116,16 @@ bool Exists(const std::string& path) {
 // The viewer's grey ground left of the page.
 constexpr int GROUND_X = 20, GROUND_Y = 300;
 
-// A checksum of the page area as the user sees it: narrow columns through
-// the page, every 4 % of the screen's width from 10 to 90 %, from the
-// area's top to near its bottom, where a turned page differs from the last
-// (a few columns alone may fall between a table's columns on two pages of
-// one table; the page counter above the area changes for other reasons as
-// well: the end of the layout names the page count).
+// A checksum of the page area as the user sees it: every pixel from the
+// area's top to near its bottom (a turned page may differ from the last in
+// a few digits only, as the pages of the combinations of one chapter do:
+// samples of the area miss them; the page counter above the area changes
+// for other reasons as well: the end of the layout names the page count).
+// Read through shared memory in a few milliseconds at full HD.
 unsigned long long Page_Area_Sum(Screen_Size size) {
-    constexpr int COLUMN_W = 2, TOP = 90, BOTTOM_MARGIN = 40;
+    constexpr int TOP = 90, BOTTOM_MARGIN = 40, SIDE = 20;
     unsigned long long sum = 0;
-    for (int percent = 10; percent <= 90; percent += 4)
-        sum = sum * 31 + Area_Sum(size.width * percent / 100, TOP, COLUMN_W, size.height - TOP - BOTTOM_MARGIN);
+    Xs_Rect_Checksum(SIDE, TOP, size.width - 2 * SIDE, size.height - TOP - BOTTOM_MARGIN, &sum);
     return sum;
 }
 

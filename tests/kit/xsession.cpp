@@ -11,6 +11,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
@@ -18,6 +19,8 @@
 #include <png.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -718,6 +721,75 @@ std::string Xs_Program_Stderr() {
     return text.str();
 }
 
+namespace {
+
+// The shared-memory picture the checksum reads the screen into (the X
+// server copies the rectangle straight into it: no transfer over the
+// socket); none where the server has no shared memory for this client.
+struct Shared_Picture {
+    XImage* image = nullptr;
+    XShmSegmentInfo segment{};
+    int width = 0, height = 0;
+    bool refused = false;
+} Shm;
+
+void Drop_Shared_Picture() {
+    if (Shm.image) {
+        if (S.display) XShmDetach(S.display, &Shm.segment);
+        XDestroyImage(Shm.image);
+        shmdt(Shm.segment.shmaddr);
+    }
+    Shm = Shared_Picture{};
+}
+
+// The shared picture of width x height for the session's display, made on
+// first use; nullptr where shared memory is not to be had.
+XImage* Shared_Picture_Of(int width, int height) {
+    if (Shm.refused) return nullptr;
+    if (Shm.image && Shm.width == width && Shm.height == height) return Shm.image;
+    Drop_Shared_Picture();
+    if (!XShmQueryExtension(S.display)) {
+        Shm.refused = true;
+        return nullptr;
+    }
+    const int screen = DefaultScreen(S.display);
+    XImage* image = XShmCreateImage(S.display, DefaultVisual(S.display, screen),
+                                    static_cast<unsigned>(DefaultDepth(S.display, screen)), ZPixmap, nullptr,
+                                    &Shm.segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (!image) {
+        Shm.refused = true;
+        return nullptr;
+    }
+    const int id = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height),
+                          IPC_CREAT | 0600);
+    void* address = id >= 0 ? shmat(id, nullptr, 0) : reinterpret_cast<void*>(-1);
+    // Marked for removal at once: gone with the last detach, also when the
+    // bench is killed.
+    if (id >= 0) shmctl(id, IPC_RMID, nullptr);
+    if (address == reinterpret_cast<void*>(-1)) {
+        XDestroyImage(image);
+        Shm.refused = true;
+        return nullptr;
+    }
+    Shm.segment.shmid = id;
+    Shm.segment.shmaddr = image->data = static_cast<char*>(address);
+    Shm.segment.readOnly = False;
+    if (!XShmAttach(S.display, &Shm.segment)) {
+        XDestroyImage(image);
+        shmdt(address);
+        Shm = Shared_Picture{};
+        Shm.refused = true;
+        return nullptr;
+    }
+    XSync(S.display, False);
+    Shm.image = image;
+    Shm.width = width;
+    Shm.height = height;
+    return image;
+}
+
+}  // namespace
+
 void Xs_Stop() {
     if (S.program > 0 && !S.program_reaped) {
         End_Process(&S.program, SIGTERM);
@@ -727,6 +799,7 @@ void Xs_Stop() {
     if (S.followed > 0) kill(S.followed, SIGTERM);
     S.followed = 0;
     S.window = 0;
+    Drop_Shared_Picture();
     if (S.display) XCloseDisplay(S.display);
     S.display = nullptr;
     for (pid_t& p : S.desktop) End_Process(&p, SIGTERM);
@@ -771,4 +844,37 @@ bool Xs_Read_Rect(int x, int y, int width, int height, std::vector<long>* rgb) {
     int rx, ry;
     if (width < 1 || height < 1) return Fail("leeres Rechteck");
     return Window_To_Root(x, y, &rx, &ry) && Read_Root_Rect(rx, ry, width, height, rgb);
+}
+
+bool Xs_Rect_Checksum(int x, int y, int width, int height, unsigned long long* sum) {
+    int rx, ry;
+    if (width < 1 || height < 1) return Fail("leeres Rechteck");
+    if (!S.display) return Fail("kein X-Server");
+    if (!Window_To_Root(x, y, &rx, &ry)) return false;
+    XImage* shared = Shared_Picture_Of(width, height);
+    XImage* image = nullptr;
+    if (shared && XShmGetImage(S.display, DefaultRootWindow(S.display), shared, rx, ry, AllPlanes))
+        image = shared;
+    else
+        image = XGetImage(S.display, DefaultRootWindow(S.display), rx, ry, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return Fail("Bildschirm nicht lesbar");
+    // The rows' bytes of the picture (without a row's padding), 64 bits at a
+    // time where they fit.
+    const std::size_t row_bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(image->bits_per_pixel) / 8;
+    unsigned long long h = 1469598103934665603ull;
+    for (int j = 0; j < height; ++j) {
+        const unsigned char* row =
+            reinterpret_cast<const unsigned char*>(image->data) + static_cast<std::size_t>(j) * image->bytes_per_line;
+        std::size_t i = 0;
+        for (; i + 8 <= row_bytes; i += 8) {
+            unsigned long long word;
+            std::memcpy(&word, row + i, 8);
+            h = (h ^ word) * 1099511628211ull;
+        }
+        for (; i < row_bytes; ++i) h = (h ^ row[i]) * 1099511628211ull;
+    }
+    if (image != shared) XDestroyImage(image);
+    *sum = h;
+    return true;
 }

@@ -119,3 +119,7 @@ double Xs_Program_Cpu_Seconds();
 // (x, y), width x height, row after row, read at once; false when it cannot
 // be read.
 bool Xs_Read_Rect(int x, int y, int width, int height, std::vector<long>* rgb);
+// A checksum of every pixel of that rectangle, read at once (a large area
+// in a few milliseconds): two pictures that differ in one pixel differ in
+// it (all but surely); false when it cannot be read.
+bool Xs_Rect_Checksum(int x, int y, int width, int height, unsigned long long* sum);

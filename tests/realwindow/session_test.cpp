@@ -4,6 +4,7 @@
 // file read back holds what was typed. A machine where no X server starts
 // fails here.
 #include <string>
+#include <vector>
 
 #include "kit/xsession.h"
 #include "realwindow/project_fields.h"
@@ -49,3 +50,32 @@ INSTANTIATE_TEST_SUITE_P(Displays, Session, testing::Values(Size{1024, 768}, Siz
                          });
 
 }  // namespace
+
+// The window bench's page checksum: equal for the same picture, different
+// whenever any pixel of the area differs (a field opened and one digit
+// typed), read the same way after the picture changed.
+TEST(SessionChecksum, TellsPicturesApartByEveryPixel) {
+    ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    auto Read = [](std::vector<long>* pixels, unsigned long long* sum) {
+        ASSERT_TRUE(Xs_Read_Rect(0, 0, 1024, 700, pixels)) << Xs_Error();
+        ASSERT_TRUE(Xs_Rect_Checksum(0, 0, 1024, 700, sum)) << Xs_Error();
+    };
+    std::vector<long> first, again, typed;
+    unsigned long long first_sum = 0, again_sum = 0, typed_sum = 0;
+    Read(&first, &first_sum);
+    Read(&again, &again_sum);
+    ASSERT_EQ(first, again) << "the window changed on its own";
+    EXPECT_EQ(first_sum, again_sum);
+    // "Breite" at the page's top: its editor opened, one digit typed.
+    ASSERT_TRUE(Xs_Click(372, 71)) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    ASSERT_TRUE(Xs_Type("7")) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    Read(&typed, &typed_sum);
+    long differing = 0;
+    for (std::size_t i = 0; i < typed.size(); ++i) differing += typed[i] != first[i];
+    ASSERT_GT(differing, 0) << "the typed digit changed nothing on the screen";
+    EXPECT_NE(typed_sum, first_sum) << differing << " pixels differ";
+}
