@@ -47,11 +47,14 @@ constexpr auto SLS = &Analysis_Results::sls_deformation;
 
 const Panel_Check_Kind Panel_Check_Kinds[PANEL_CHECK_KINDS] = {
     {CHECK_RACKING, "Scheibenbeanspruchung"_cp, "Nachweis der Scheibenbeanspruchung", CHECK_TABLE_DESIGN, false,
-     true, Always, Compute_Into<RACKING, Compute_Racking_Utilisation>, nullptr, Clear_Into<RACKING>, Racking_Chapter_Head, Racking_Chapter_Lines, true},
+     true, Always, Compute_Into<RACKING, Compute_Racking_Utilisation>, nullptr, Clear_Into<RACKING>,
+     Racking_Chapter_Head, Racking_Chapter_Lines, true},
     {CHECK_SILL, "Schwellenpressung"_cp, "Nachweis der Schwellenpressung", CHECK_TABLE_DESIGN, true, false, Always,
-     Compute_Into<SILL, Compute_Sill_Utilisation>, Kmod_Of<SILL>, Clear_Into<SILL>, Sill_Chapter_Head, Sill_Chapter_Lines, false},
+     Compute_Into<SILL, Compute_Sill_Utilisation>, Kmod_Of<SILL>, Clear_Into<SILL>, Sill_Chapter_Head,
+     Sill_Chapter_Lines, false},
     {CHECK_CHORD, "Druckgurt"_cp, "Nachweis des Druckgurtes", CHECK_TABLE_DESIGN, false, false, Always,
-     Compute_Into<CHORD, Compute_Chord_Utilisation>, Kmod_Of<CHORD>, Clear_Into<CHORD>, Chord_Chapter_Head, Chord_Chapter_Lines, false},
+     Compute_Into<CHORD, Compute_Chord_Utilisation>, Kmod_Of<CHORD>, Clear_Into<CHORD>, Chord_Chapter_Head,
+     Chord_Chapter_Lines, false},
     {CHECK_OUTER_STUDS, "Vertikale Rippen außen"_cp, "Nachweis der vertikalen Randrippen (außen)"_cp,
      CHECK_TABLE_DESIGN, true, false, Always, Compute_Into<OUTER, Compute_Outer_Stud_Utilisation>, Kmod_Of<OUTER>,
      Clear_Into<OUTER>, Outer_Stud_Chapter_Head, Outer_Stud_Chapter_Lines, false},
