@@ -3,10 +3,15 @@
 
 #include <cstring>
 
+#include "panel/chord_chapter.h"
 #include "panel/deformation.h"
+#include "panel/deformation_chapter.h"
 #include "panel/member_checks.h"
 #include "panel/racking.h"
+#include "panel/racking_chapter.h"
 #include "panel/run_state.h"
+#include "panel/sill_chapter.h"
+#include "panel/stud_chapter.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -42,23 +47,28 @@ constexpr auto SLS = &Analysis_Results::sls_deformation;
 
 const Panel_Check_Kind Panel_Check_Kinds[PANEL_CHECK_KINDS] = {
     {CHECK_RACKING, "Scheibenbeanspruchung"_cp, "Nachweis der Scheibenbeanspruchung", CHECK_TABLE_DESIGN, false,
-     true, Always, Compute_Into<RACKING, Compute_Racking_Utilisation>, nullptr, Clear_Into<RACKING>},
+     true, Always, Compute_Into<RACKING, Compute_Racking_Utilisation>, nullptr, Clear_Into<RACKING>,
+     Racking_Chapter_Head, Racking_Chapter_Lines, true},
     {CHECK_SILL, "Schwellenpressung"_cp, "Nachweis der Schwellenpressung", CHECK_TABLE_DESIGN, true, false, Always,
-     Compute_Into<SILL, Compute_Sill_Utilisation>, Kmod_Of<SILL>, Clear_Into<SILL>},
+     Compute_Into<SILL, Compute_Sill_Utilisation>, Kmod_Of<SILL>, Clear_Into<SILL>, Sill_Chapter_Head,
+     Sill_Chapter_Lines, false},
     {CHECK_CHORD, "Druckgurt"_cp, "Nachweis des Druckgurtes", CHECK_TABLE_DESIGN, false, false, Always,
-     Compute_Into<CHORD, Compute_Chord_Utilisation>, Kmod_Of<CHORD>, Clear_Into<CHORD>},
+     Compute_Into<CHORD, Compute_Chord_Utilisation>, Kmod_Of<CHORD>, Clear_Into<CHORD>, Chord_Chapter_Head,
+     Chord_Chapter_Lines, false},
     {CHECK_OUTER_STUDS, "Vertikale Rippen außen"_cp, "Nachweis der vertikalen Randrippen (außen)"_cp,
      CHECK_TABLE_DESIGN, true, false, Always, Compute_Into<OUTER, Compute_Outer_Stud_Utilisation>, Kmod_Of<OUTER>,
-     Clear_Into<OUTER>},
+     Clear_Into<OUTER>, Outer_Stud_Chapter_Head, Outer_Stud_Chapter_Lines, false},
     {CHECK_INNER_STUDS, "Vertikale Rippen innen"_cp, "Nachweis der vertikalen Rippen (innen)", CHECK_TABLE_DESIGN,
      true, false, Panel_Has_Inner_Ribs, Compute_Into<INNER, Compute_Inner_Stud_Utilisation>, Kmod_Of<INNER>,
-     Clear_Into<INNER>},
+     Clear_Into<INNER>, Inner_Stud_Chapter_Head, Inner_Stud_Chapter_Lines, false},
     {CHECK_ULS_DEFORMATION, "Verformung Tragfähigkeit"_cp,
      "Nachweis der Verformung im Grenzzustand der Tragfähigkeit"_cp, CHECK_TABLE_DESIGN, true, false, Always,
-     Compute_Into<ULS, Compute_ULS_Deformation>, nullptr, Clear_Into<ULS>},
+     Compute_Into<ULS, Compute_ULS_Deformation>, nullptr, Clear_Into<ULS>, ULS_Deformation_Chapter_Head,
+     ULS_Deformation_Chapter_Lines, false},
     {CHECK_SLS_DEFORMATION, "Verformung Gebrauchstauglichkeit"_cp,
      "Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit", CHECK_TABLE_SERVICE, true, false, Always,
-     Compute_Into<SLS, Compute_SLS_Deformation>, nullptr, Clear_Into<SLS>},
+     Compute_Into<SLS, Compute_SLS_Deformation>, nullptr, Clear_Into<SLS>, SLS_Deformation_Chapter_Head,
+     SLS_Deformation_Chapter_Lines, false},
 };
 
 bool Panel_Check_Applies(const Panel_Record& panel, int check) {

@@ -4,8 +4,11 @@
 // compute function.
 #pragma once
 
+#include <cstdio>
+
 #include "panel/paneldata.h"
 
+struct List_Status;
 struct Panel_Run_State;
 
 // The combination table a check runs over.
@@ -35,6 +38,17 @@ struct Panel_Check_Kind {
     double (*kmod)(const Analysis_Results& results, int group, int record);
     // Empties count entries of its results from (group, first) on.
     void (*clear)(Analysis_Results& results, int group, int first, int count);
+    // Its chapter in the output list (check_chapter.h has what the chapters
+    // share): the head, from the result at (group, record) of its table,
+    // written once before the governing combination or before each one;
+    // and the lines of the combination (group, record), ending in its
+    // utilisation line.
+    void (*chapter_head)(const Panel_Record& panel, FILE* file, List_Status& st, int group, int record);
+    void (*chapter_lines)(Panel_Run_State& run, FILE* file, List_Status& st, int group, int record);
+    // A spacing or edge-distance fault of the fasteners, or a panel
+    // narrower than H/4, fails this check whatever its utilisation: the
+    // utilisation page names the rule beside its bar.
+    bool failed_by_layout_rules;
 };
 
 // The kinds in the order of the check list (row i has code i).

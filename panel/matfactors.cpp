@@ -140,3 +140,12 @@ double Free_Material_Kmod(const Panel_Record& panel, int sheathing, int duration
                  &panel.free_materials[sheathing]);
     return k;
 }
+
+const char* Service_Class_Text(unsigned int service_class) {
+    switch (service_class) {
+    case 1: return "Nutzungsklasse 1";
+    case 2: return "Nutzungsklasse 2";
+    case 3: return "Nutzungsklasse 3";
+    default: return "undefiniert";
+    }
+}

@@ -14,6 +14,9 @@ struct Panel_Run_State;
 // (negative codes included). One static buffer, overwritten by every call.
 char* Duration_Class_Name(unsigned int code);
 
+// "Nutzungsklasse 1" .. "Nutzungsklasse 3", "undefiniert" for any other class.
+const char* Service_Class_Text(unsigned int service_class);
+
 // gamma_M of sheathing 1, of sheathing 2 (only while it is on) and of the
 // ribs into panel.gamma_m[0..2]; a free sheathing material takes its
 // record's factor. seismic: the annex's factor for accidental situations.

@@ -1284,12 +1284,3 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
     st += Write_Rows_Line(file, rows);
     return st.result;
 }
-
-const char* Service_Class_Text(unsigned int service_class) {
-    switch (service_class) {
-    case 1: return "Nutzungsklasse 1";
-    case 2: return "Nutzungsklasse 2";
-    case 3: return "Nutzungsklasse 3";
-    default: return "undefiniert";
-    }
-}

@@ -58,6 +58,3 @@ int Write_Anchor_Forces_EQU(const Panel_Record& panel, FILE* file);
 int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int sheathing,
                                   unsigned int entered_class = 0);
 int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int sheathing);
-
-// "Nutzungsklasse 1" .. "Nutzungsklasse 3", "undefiniert" for any other class.
-const char* Service_Class_Text(unsigned int service_class);

@@ -263,8 +263,9 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
             continue;
         }
         Add_Percent(area, r, list.utilisations[i], false);
-        // The failed racking check says so beside its bar, in red.
-        const bool failed_by_rule = (spacing || narrow) && i == CHECK_RACKING;
+        // The check the rule fails says so beside its bar, in red.
+        const bool failed_by_rule =
+            (spacing || narrow) && i < PANEL_CHECK_KINDS && Panel_Check_Kinds[i].failed_by_layout_rules;
         Draw_Utilisation_Bar(area, r, list.utilisations[i], failed_by_rule);
         if (failed_by_rule) {
             Make_Error_Colours();

@@ -651,6 +651,9 @@ TEST_F(Verdict, PanelNarrowerThanAQuarterOfItsHeightFailsAsBracing) {
     const std::optional<Text_Item> failed = Find("nicht erfüllt (Tafelbreite)"_cp);
     ASSERT_TRUE(racking && failed);
     EXPECT_EQ(failed->y, racking->y);
+    int marked = 0;
+    for (const Text_Item& t : Texts()) marked += t.text == "nicht erfüllt (Tafelbreite)"_cp;
+    EXPECT_EQ(marked, 1);  // the racking row alone
     EXPECT_GT(failed->x, 745);
     EXPECT_LT(failed->end, NPIXEL_X - 14);
     const std::optional<Text_Item> total = Find("Gesamtnachweis");
@@ -701,6 +704,10 @@ TEST_F(Verdict, SpacingFaultShowsEveryUtilisationOnThePage) {
     const std::optional<Text_Item> failed = Find("nicht erfüllt (Abstände)"_cp);
     ASSERT_TRUE(racking && failed);
     EXPECT_EQ(failed->y, racking->y);  // on the racking row, right of the bar
+    // The rule fails the racking check alone: no other row is marked.
+    int marked = 0;
+    for (const Text_Item& t : Texts()) marked += t.text == "nicht erfüllt (Abstände)"_cp;
+    EXPECT_EQ(marked, 1);
     EXPECT_GT(failed->x, 745);
     EXPECT_LT(failed->end, NPIXEL_X - 14);
     const std::optional<Text_Item> total = Find("Gesamtnachweis");
