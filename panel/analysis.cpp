@@ -196,16 +196,37 @@ void Clear_Stale_Entries(Analysis_Results& a, Stale_Entries& stale) {
         }
 }
 
+// The checks whose compute writes every member of its entry whenever the
+// check applies to the panel (member_checks.h, deformation.h): a stale
+// entry of theirs needs no emptying before it is written again. The
+// racking check leaves the second sheathing's members of a panel with one
+// as they are; a check that does not apply writes nothing.
+constexpr bool Writes_Whole_Entry[PANEL_CHECK_KINDS] = {false, true, true, true, true, true, true};
+static_assert(CHECK_RACKING == 0 && PANEL_CHECK_KINDS == 7, "one entry per check kind");
+
+// The stale entries of a run and, per check, whether a stale entry of it is
+// emptied before the check writes it (see Writes_Whole_Entry).
+struct Entry_Marks {
+    Stale_Entries stale = {};
+    bool empty_first[PANEL_CHECK_KINDS] = {};
+};
+
+void Set_Empty_First(const Panel_Record& panel, Entry_Marks& marks) {
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k)
+        marks.empty_first[k] = !Writes_Whole_Entry[k] || !Panel_Check_Kinds[k].applies(panel);
+}
+
 // Runs check kind k on combination (group, record) of its table, on an
-// entry emptied first when it is stale: its utilisation as the last one it
+// entry emptied first when it is stale (and its compute does not write it
+// whole): its utilisation as the last one it
 // examined and into its running maximum (the first of the largest
 // governs); marks the entry [group][record] of its results written.
-void Track(Panel_Run_State& run, const Panel_Check_Kind& k, int group, int record, Stale_Entries& stale) {
+void Track(Panel_Run_State& run, const Panel_Check_Kind& k, int group, int record, Entry_Marks& marks) {
     Panel_Check_Outcome& o = run.checks;
     const std::uint64_t bit = std::uint64_t{1} << record;
-    if (stale[k.code][group] & bit) {
-        k.clear(run.panel().results, group, record, 1);
-        stale[k.code][group] &= ~bit;
+    if (marks.stale[k.code][group] & bit) {
+        if (marks.empty_first[k.code]) k.clear(run.panel().results, group, record, 1);
+        marks.stale[k.code][group] &= ~bit;
     }
     const double u = k.compute(run, group, record);
     run.panel().results.written[k.code][group] |= bit;
@@ -341,7 +362,8 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
     Normalise_Panel_Data(run);
     // A run over all combinations starts from empty results: nothing an
     // earlier run left (with other combinations) reaches the output list.
-    Stale_Entries stale = {};
+    Entry_Marks marks;
+    Stale_Entries& stale = marks.stale;
     if (group < 0 && record < 0 && service_group < 0 && service_record < 0) {
         std::memset(static_cast<void*>(a.connection_results), 0, sizeof a.connection_results);
         std::memset(static_cast<void*>(a.governing), 0, sizeof a.governing);
@@ -360,6 +382,7 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
     // The tables follow the members as they are checked, after the copies.
     run.analysis.rib_product_table = Panel_Product_Table(h.rib_material);
     run.analysis.inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
+    Set_Empty_First(p, marks);
 
     const Range groups = Selection(group, PANEL_GROUPS);
     const Range records = Selection(record, PANEL_GROUP_RECORDS);
@@ -396,7 +419,7 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
             for (const Panel_Check_Kind& k : Panel_Check_Kinds) {
                 if (k.table != CHECK_TABLE_DESIGN || !asked[k.code]) continue;
                 const Governing_Pair before = a.governing[k.code];
-                Track(run, k, g, r, stale);
+                Track(run, k, g, r, marks);
                 if (!k.keeps_fasteners) continue;
                 const Governing_Pair now = a.governing[k.code];
                 if (!fastener_kept || now.group != before.group || now.record != before.record)
@@ -444,7 +467,7 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
             for (const Panel_Check_Kind& k : Panel_Check_Kinds) {
                 if (k.table != CHECK_TABLE_SERVICE || !asked[k.code]) continue;
                 a.sls_deformation_done = 1;
-                Track(run, k, g, r, stale);
+                Track(run, k, g, r, marks);
             }
         }
     }

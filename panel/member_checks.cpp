@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "catalogues/holzgueten.h"
@@ -310,6 +311,33 @@ const Stud_Forces_Memo& Kept_Stud_Forces(Panel_Run_State& run, int group, int re
     return memo.value;
 }
 
+// Copies a counted rib load into a result record: the members before the
+// stretches and the stretches counted. Every counted load, in the run and in
+// the results, holds zeros in the stretch slots beyond those it counts (a
+// zero record, Rib_Account's, or one copied here): the slots *to counted
+// before and `from` does not are emptied, the others are zero on both
+// sides already. The record is large and mostly empty stretches; the sill
+// and both stud checks copy one per combination.
+void Copy_Counted(const Counted_Rib_Load& from, Counted_Rib_Load* to) {
+    const int before = std::clamp(to->stretches, 0, PANEL_RIB_STRETCHES);
+    const int listed = std::clamp(from.stretches, 0, PANEL_RIB_STRETCHES);
+    std::memcpy(static_cast<void*>(to), &from, offsetof(Counted_Rib_Load, stretch_x0));
+    for (int k = 0; k < std::max(before, listed); ++k) {
+        const bool counted = k < listed;
+        to->stretch_x0[k] = counted ? from.stretch_x0[k] : 0.0;
+        to->stretch_x1[k] = counted ? from.stretch_x1[k] : 0.0;
+        to->stretch_q0[k] = counted ? from.stretch_q0[k] : 0.0;
+        to->stretch_q1[k] = counted ? from.stretch_q1[k] : 0.0;
+        to->stretch_part[k] = counted ? from.stretch_part[k] : 0.0;
+    }
+}
+
+// An empty counted load into a result record (as Copy_Counted keeps it).
+void Clear_Counted(Counted_Rib_Load* to) {
+    static const Counted_Rib_Load empty{};
+    Copy_Counted(empty, to);
+}
+
 // The racking term k_H · H · |F_v| / W of an edge stud of combination c.
 double Racking_Term(const Panel_Header& h, const Combination_Record& c, double k_H) {
     return k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
@@ -321,10 +349,10 @@ double Racking_Term(const Panel_Header& h, const Combination_Record& c, double k
 void Edge_Stud_Load(const Panel_Header& h, const Combination_Record& c, const Stud_Forces_Memo& kept, double k_H,
                     Counted_Rib_Load* out) {
     if (!kept.formed) {
-        *out = Counted_Rib_Load{};
+        Clear_Counted(out);
         return;
     }
-    *out = kept.edge;
+    Copy_Counted(kept.edge, out);
     out->racking_factor = k_H;
     out->racking = Racking_Term(h, c, k_H);
     out->force += out->racking;
@@ -334,9 +362,9 @@ void Edge_Stud_Load(const Panel_Header& h, const Combination_Record& c, const St
 // record when the forces could not be formed.
 void Inner_Stud_Load(const Stud_Forces_Memo& kept, Counted_Rib_Load* out) {
     if (!kept.formed)
-        *out = Counted_Rib_Load{};
+        Clear_Counted(out);
     else
-        *out = kept.inner;
+        Copy_Counted(kept.inner, out);
 }
 
 // Whether the stud forces of a combination were formed: the kept forces
@@ -573,7 +601,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     if (Panel_Has_Inner_Ribs(run.panel()))
         Inner_Stud_Load(forces, &o.counted_inner);
     else
-        o.counted_inner = Counted_Rib_Load{};
+        Clear_Counted(&o.counted_inner);
     o.clear_distance = bearing_key.clear_distance;
     return u;
 }

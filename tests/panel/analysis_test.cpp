@@ -437,15 +437,17 @@ TEST_F(Panel_Analysis, RunOverAllCombinationsLeavesNothingOfAnEarlierRun) {
         const char* what;
         double later_width;  // cm; 60 leaves two ribs (no inner studs)
         bool later_groups;   // the later run keeps group 2 and the service table
+        bool later_two;      // the later panel keeps its second sheathing
         bool asked[PANEL_CHECK_KINDS];
     };
     const Case cases[] = {
-        {"every check, fewer combinations", 200.0, false, {true, true, true, true, true, true, true}},
-        {"no inner ribs", 60.0, true, {true, true, true, true, true, true, true}},
+        {"every check, fewer combinations", 200.0, false, true, {true, true, true, true, true, true, true}},
+        {"no inner ribs", 60.0, true, true, {true, true, true, true, true, true, true}},
+        {"one sheathing", 200.0, true, false, {true, true, true, true, true, true, true}},
         // The deformation at the ultimate limit state reads the sill check's
         // entry of its combination: an earlier one must not reach it.
-        {"no sill check", 200.0, true, {true, false, true, true, true, true, true}},
-        {"racking and deformation only", 60.0, false, {true, false, false, false, false, true, false}},
+        {"no sill check", 200.0, true, true, {true, false, true, true, true, true, true}},
+        {"racking and deformation only", 60.0, false, false, {true, false, false, false, false, true, false}},
     };
     auto run = [](const bool asked[PANEL_CHECK_KINDS]) {
         double v[PANEL_CHECK_KINDS] = {};
@@ -458,6 +460,8 @@ TEST_F(Panel_Analysis, RunOverAllCombinationsLeavesNothingOfAnEarlierRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        Panel_Data.header.sheathing2_on = 1;
+        Panel_Data.header.sheathing2_like_1 = 1;
         for (int r = 0; r < 12; ++r) Add_Record(0, r, 6.0 + r, 2.0 + 0.5 * r).values_a[0] = 3.0;
         Add_Record(2, 1, 4.0, 5.0);
         Add_Service_Record(0, 0, 2.0);
@@ -472,6 +476,7 @@ TEST_F(Panel_Analysis, RunOverAllCombinationsLeavesNothingOfAnEarlierRun) {
             Panel_Data.service_table.groups[0].used = Panel_Data.service_table.groups[1].used = 0;
         }
         Panel_Data.header.panel_width = c.later_width;
+        Panel_Data.header.sheathing2_on = c.later_two ? 1 : 0;
         const int code = run(c.asked);
         auto after = std::make_unique<Analysis_Results>(Panel_Data.results);
         // The same run on empty results.
