@@ -124,6 +124,8 @@ double Rib_Force(const Side_Account& a, int i, bool edge) {
 // Writes the account of rib i of one side into *r, every member of it (the
 // stretches beyond those counted zero, no racking term): made in place, as
 // the record is large and the stud forces are formed for every combination.
+// *r is a counted load itself (Copy_Counted): its stretch slots beyond those
+// it counts are zero already, and only those it counted are emptied anew.
 void Rib_Account(const Side_Account& a, int i, int n, bool edge, bool mirrored, int sides, const double* unit_left,
                  const double* unit_right, double span, Counted_Rib_Load* r) {
     r->formed = 1;
@@ -145,9 +147,10 @@ void Rib_Account(const Side_Account& a, int i, int n, bool edge, bool mirrored, 
     r->racking_factor = 0.0;
     r->racking = 0.0;
     r->force = Rib_Force(a, i, edge);
+    const int before = std::clamp(r->stretches, 0, PANEL_RIB_STRETCHES);
     r->stretches = a.stretches[i];
     const int listed = std::min(r->stretches, PANEL_RIB_STRETCHES);
-    for (int k = 0; k < PANEL_RIB_STRETCHES; ++k) {
+    for (int k = 0; k < std::max(before, listed); ++k) {
         const bool counted = k < listed;
         r->stretch_x0[k] = counted ? a.stretch_x0[i][k] : 0.0;
         r->stretch_x1[k] = counted ? a.stretch_x1[i][k] : 0.0;
