@@ -196,13 +196,14 @@ void Clear_Stale_Entries(Analysis_Results& a, Stale_Entries& stale) {
         }
 }
 
-// The checks whose compute writes every member of its entry whenever the
-// check applies to the panel (member_checks.h, deformation.h): a stale
-// entry of theirs needs no emptying before it is written again. The
-// racking check leaves the second sheathing's members of a panel with one
-// as they are; a check that does not apply writes nothing.
-constexpr bool Writes_Whole_Entry[PANEL_CHECK_KINDS] = {false, true, true, true, true, true, true};
-static_assert(CHECK_RACKING == 0 && PANEL_CHECK_KINDS == 7, "one entry per check kind");
+// Whether the compute of a check writes every member of its entry of the
+// panel whenever the check applies (member_checks.h, deformation.h): a
+// stale entry then needs no emptying before it is written again. The
+// racking check writes the second sheathing's members only when the panel
+// has one; a check that does not apply writes nothing.
+bool Writes_Whole_Entry(const Panel_Record& panel, int check) {
+    return check != CHECK_RACKING || panel.header.sheathing2_on;
+}
 
 // The stale entries of a run and, per check, whether a stale entry of it is
 // emptied before the check writes it (see Writes_Whole_Entry).
@@ -213,7 +214,7 @@ struct Entry_Marks {
 
 void Set_Empty_First(const Panel_Record& panel, Entry_Marks& marks) {
     for (int k = 0; k < PANEL_CHECK_KINDS; ++k)
-        marks.empty_first[k] = !Writes_Whole_Entry[k] || !Panel_Check_Kinds[k].applies(panel);
+        marks.empty_first[k] = !Writes_Whole_Entry(panel, k) || !Panel_Check_Kinds[k].applies(panel);
 }
 
 // Runs check kind k on combination (group, record) of its table, on an
