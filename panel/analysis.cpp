@@ -219,9 +219,9 @@ void Set_Empty_First(const Panel_Record& panel, Entry_Marks& marks) {
 
 // Runs check kind k on combination (group, record) of its table, on an
 // entry emptied first when it is stale (and its compute does not write it
-// whole): its utilisation as the last one it
-// examined and into its running maximum (the first of the largest
-// governs); marks the entry [group][record] of its results written.
+// whole): its utilisation as the last one it examined and into its running
+// maximum (the first of the largest governs); marks the entry
+// [group][record] of its results written.
 void Track(Panel_Run_State& run, const Panel_Check_Kind& k, int group, int record, Entry_Marks& marks) {
     Panel_Check_Outcome& o = run.checks;
     const std::uint64_t bit = std::uint64_t{1} << record;
