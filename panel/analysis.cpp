@@ -153,32 +153,84 @@ void Keep_Fastener_Results(Panel_Record& panel, int group, int record, bool* cop
     a.fastener_pair = {group, record};
 }
 
-// Empties every entry of the per-combination arrays that a run wrote since
-// the last clearing (results.written), and only those: the arrays are as
-// zero as in a fresh record afterwards, at the cost of what was written.
-void Clear_Written_Entries(Analysis_Results& a) {
-    // Each run of neighbouring entries of a group is cleared at once.
+// The entries of the per-combination arrays an earlier run wrote and this
+// run over all combinations has not yet cleared: bit r of [check][g] for
+// the entry [g][r] of the check's array, as results.written marks them.
+using Stale_Entries = std::uint64_t[PANEL_CHECK_KINDS][PANEL_GROUPS];
+
+// Empties the entries of check kind `check` marked in bits of group g, each
+// run of neighbouring entries at once.
+void Clear_Entries(Analysis_Results& a, int check, int g, std::uint64_t bits) {
+    while (bits != 0) {
+        const int first = std::countr_zero(bits);
+        const int count = std::countr_one(bits >> first);
+        bits &= count >= 64 ? 0 : ~(((std::uint64_t{1} << count) - 1) << first);
+        Panel_Check_Kinds[check].clear(a, g, first, count);
+    }
+}
+
+// A run over all combinations starts from empty results, so that nothing
+// an earlier run left reaches the output list. The entries written since
+// the last such run (results.written) become stale and written is emptied;
+// those of the checks not asked are emptied at once (a check reads another
+// one's entry of the same combination), the others as the run comes to
+// them (Track) or at its end (Clear_Stale_Entries): each is emptied just
+// before it is written again rather than in a pass of its own over every
+// entry, which would take as long as writing them.
+void Take_Written_Entries(Analysis_Results& a, const bool asked[PANEL_CHECK_KINDS], Stale_Entries& stale) {
     for (int check = 0; check < PANEL_CHECK_KINDS; ++check)
         for (int g = 0; g < PANEL_GROUPS; ++g) {
-            std::uint64_t bits = a.written[check][g];
-            while (bits != 0) {
-                const int first = std::countr_zero(bits);
-                const int count = std::countr_one(bits >> first);
-                bits &= count >= 64 ? 0 : ~(((std::uint64_t{1} << count) - 1) << first);
-                Panel_Check_Kinds[check].clear(a, g, first, count);
-            }
+            stale[check][g] = asked[check] ? a.written[check][g] : 0;
+            if (!asked[check]) Clear_Entries(a, check, g, a.written[check][g]);
             a.written[check][g] = 0;
         }
 }
 
-// Runs check kind k on combination (group, record) of its table: its
-// utilisation as the last one it examined and into its running maximum
-// (the first of the largest governs); marks the entry [group][record] of
-// its results written.
-void Track(Panel_Run_State& run, const Panel_Check_Kind& k, int group, int record) {
+// Empties every entry still stale: the arrays are then as zero as in a
+// fresh record but for the entries this run wrote.
+void Clear_Stale_Entries(Analysis_Results& a, Stale_Entries& stale) {
+    for (int check = 0; check < PANEL_CHECK_KINDS; ++check)
+        for (int g = 0; g < PANEL_GROUPS; ++g) {
+            Clear_Entries(a, check, g, stale[check][g]);
+            stale[check][g] = 0;
+        }
+}
+
+// Whether the compute of a check writes every member of its entry of the
+// panel whenever the check applies (member_checks.h, deformation.h): a
+// stale entry then needs no emptying before it is written again. The
+// racking check writes the second sheathing's members only when the panel
+// has one; a check that does not apply writes nothing.
+bool Writes_Whole_Entry(const Panel_Record& panel, int check) {
+    return check != CHECK_RACKING || panel.header.sheathing2_on;
+}
+
+// The stale entries of a run and, per check, whether a stale entry of it is
+// emptied before the check writes it (see Writes_Whole_Entry).
+struct Entry_Marks {
+    Stale_Entries stale = {};
+    bool empty_first[PANEL_CHECK_KINDS] = {};
+};
+
+void Set_Empty_First(const Panel_Record& panel, Entry_Marks& marks) {
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k)
+        marks.empty_first[k] = !Writes_Whole_Entry(panel, k) || !Panel_Check_Kinds[k].applies(panel);
+}
+
+// Runs check kind k on combination (group, record) of its table, on an
+// entry emptied first when it is stale (and its compute does not write it
+// whole): its utilisation as the last one it examined and into its running
+// maximum (the first of the largest governs); marks the entry
+// [group][record] of its results written.
+void Track(Panel_Run_State& run, const Panel_Check_Kind& k, int group, int record, Entry_Marks& marks) {
     Panel_Check_Outcome& o = run.checks;
+    const std::uint64_t bit = std::uint64_t{1} << record;
+    if (marks.stale[k.code][group] & bit) {
+        if (marks.empty_first[k.code]) k.clear(run.panel().results, group, record, 1);
+        marks.stale[k.code][group] &= ~bit;
+    }
     const double u = k.compute(run, group, record);
-    run.panel().results.written[k.code][group] |= std::uint64_t{1} << record;
+    run.panel().results.written[k.code][group] |= bit;
     // A NaN would never be the maximum: the check would pass unseen.
     assert(std::isfinite(u));
     o.examined[k.code] = true;
@@ -311,21 +363,27 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
     Normalise_Panel_Data(run);
     // A run over all combinations starts from empty results: nothing an
     // earlier run left (with other combinations) reaches the output list.
+    Entry_Marks marks;
+    Stale_Entries& stale = marks.stale;
     if (group < 0 && record < 0 && service_group < 0 && service_record < 0) {
         std::memset(static_cast<void*>(a.connection_results), 0, sizeof a.connection_results);
         std::memset(static_cast<void*>(a.governing), 0, sizeof a.governing);
-        Clear_Written_Entries(a);
+        Take_Written_Entries(a, asked, stale);
     }
     p.check_list.count = 0;
     std::memset(static_cast<void*>(&a.spacing_fault), 0, sizeof a.spacing_fault);
     a.width_fault = 0;
     std::memset(static_cast<void*>(&a.connection_results[0][0]), 0, sizeof a.connection_results[0][0]);
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
-    if (const int code = Input_Code(run.panel())) return code;
+    if (const int code = Input_Code(run.panel())) {
+        Clear_Stale_Entries(a, stale);
+        return code;
+    }
     outcome.checked = true;
     // The tables follow the members as they are checked, after the copies.
     run.analysis.rib_product_table = Panel_Product_Table(h.rib_material);
     run.analysis.inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
+    Set_Empty_First(p, marks);
 
     const Range groups = Selection(group, PANEL_GROUPS);
     const Range records = Selection(record, PANEL_GROUP_RECORDS);
@@ -362,7 +420,7 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
             for (const Panel_Check_Kind& k : Panel_Check_Kinds) {
                 if (k.table != CHECK_TABLE_DESIGN || !asked[k.code]) continue;
                 const Governing_Pair before = a.governing[k.code];
-                Track(run, k, g, r);
+                Track(run, k, g, r, marks);
                 if (!k.keeps_fasteners) continue;
                 const Governing_Pair now = a.governing[k.code];
                 if (!fastener_kept || now.group != before.group || now.record != before.record)
@@ -410,10 +468,12 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
             for (const Panel_Check_Kind& k : Panel_Check_Kinds) {
                 if (k.table != CHECK_TABLE_SERVICE || !asked[k.code]) continue;
                 a.sls_deformation_done = 1;
-                Track(run, k, g, r);
+                Track(run, k, g, r, marks);
             }
         }
     }
+
+    Clear_Stale_Entries(a, stale);
 
     double largest = 0.0;
     for (const Panel_Check_Kind& k : Panel_Check_Kinds) {

@@ -7,7 +7,8 @@
 // spacing, joints, shear modulus and thickness (and at the ultimate limit
 // state the mean of its own gamma_M and that of the ribs): their slip and
 // shear stiffnesses add up. A stiffness of 0 gives
-// PANEL_UTILISATION_UNDEFINED and marks the run.
+// PANEL_UTILISATION_UNDEFINED and marks the run. Each fills its whole result
+// record (every member, whatever it held before).
 #pragma once
 
 #include "panel/paneldata.h"

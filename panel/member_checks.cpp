@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "catalogues/holzgueten.h"
@@ -114,36 +115,49 @@ void Clear_Account(Side_Account& a, int n) {
     std::fill_n(a.stretches, n, 0);
 }
 
-// The account of rib i of one side as a record.
-Counted_Rib_Load Rib_Account(const Side_Account& a, int i, int n, bool edge, bool mirrored, int sides,
-                             const double* unit_left, const double* unit_right, double span) {
-    Counted_Rib_Load r{};
-    r.formed = 1;
-    r.sides = sides;
-    r.mirrored = mirrored ? 1 : 0;
-    r.rib = i;
-    r.ribs = n;
-    r.point_load = edge ? a.point_edge : a.point_inner;
-    r.point_dropped = edge ? a.dropped_edge : a.dropped_inner;
-    r.q_left = a.q0[i];
-    r.q_right = a.q1[i];
-    r.q_left_dropped = a.q0_dropped[i];
-    r.q_right_dropped = a.q1_dropped[i];
-    r.span = span;
-    r.c_left = span > 0 ? unit_left[i] * 1000.0 / span : 0.0;
-    r.c_right = span > 0 ? unit_right[i] * 1000.0 / span : 0.0;
-    r.line_force = a.line[i];
-    r.stretch_force = a.stretch[i];
-    r.force = r.point_load + r.line_force + r.stretch_force;
-    r.stretches = a.stretches[i];
-    for (int k = 0; k < std::min(r.stretches, PANEL_RIB_STRETCHES); ++k) {
-        r.stretch_x0[k] = a.stretch_x0[i][k];
-        r.stretch_x1[k] = a.stretch_x1[i][k];
-        r.stretch_q0[k] = a.stretch_q0[i][k];
-        r.stretch_q1[k] = a.stretch_q1[i][k];
-        r.stretch_part[k] = a.stretch_part[i][k];
+// The force rib i of one side takes (kN): what Rib_Account records as
+// its force.
+double Rib_Force(const Side_Account& a, int i, bool edge) {
+    return (edge ? a.point_edge : a.point_inner) + a.line[i] + a.stretch[i];
+}
+
+// Writes the account of rib i of one side into *r, every member of it (the
+// stretches beyond those counted zero, no racking term): made in place, as
+// the record is large and the stud forces are formed for every combination.
+// *r is a counted load itself (Copy_Counted): its stretch slots beyond those
+// it counts are zero already, and only those it counted are emptied anew.
+void Rib_Account(const Side_Account& a, int i, int n, bool edge, bool mirrored, int sides, const double* unit_left,
+                 const double* unit_right, double span, Counted_Rib_Load* r) {
+    r->formed = 1;
+    r->sides = sides;
+    r->mirrored = mirrored ? 1 : 0;
+    r->rib = i;
+    r->ribs = n;
+    r->point_load = edge ? a.point_edge : a.point_inner;
+    r->point_dropped = edge ? a.dropped_edge : a.dropped_inner;
+    r->q_left = a.q0[i];
+    r->q_right = a.q1[i];
+    r->q_left_dropped = a.q0_dropped[i];
+    r->q_right_dropped = a.q1_dropped[i];
+    r->span = span;
+    r->c_left = span > 0 ? unit_left[i] * 1000.0 / span : 0.0;
+    r->c_right = span > 0 ? unit_right[i] * 1000.0 / span : 0.0;
+    r->line_force = a.line[i];
+    r->stretch_force = a.stretch[i];
+    r->racking_factor = 0.0;
+    r->racking = 0.0;
+    r->force = Rib_Force(a, i, edge);
+    const int before = std::clamp(r->stretches, 0, PANEL_RIB_STRETCHES);
+    r->stretches = a.stretches[i];
+    const int listed = std::min(r->stretches, PANEL_RIB_STRETCHES);
+    for (int k = 0; k < std::max(before, listed); ++k) {
+        const bool counted = k < listed;
+        r->stretch_x0[k] = counted ? a.stretch_x0[i][k] : 0.0;
+        r->stretch_x1[k] = counted ? a.stretch_x1[i][k] : 0.0;
+        r->stretch_q0[k] = counted ? a.stretch_q0[i][k] : 0.0;
+        r->stretch_q1[k] = counted ? a.stretch_q1[i][k] : 0.0;
+        r->stretch_part[k] = counted ? a.stretch_part[i][k] : 0.0;
     }
-    return r;
 }
 
 // The support forces of unit line loads at the left and the right end of
@@ -267,50 +281,99 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Cou
             a.line[i] += fixed[i];
         }
         const int end = a.line[n - 1] + a.stretch[n - 1] > a.line[0] + a.stretch[0] ? n - 1 : 0;
-        const Counted_Rib_Load e =
-            Rib_Account(a, end, n, true, side == 1, sides, unit_left, unit_right, span);
-        if (side == 0 || e.force > edge->force) *edge = e;
+        // The side whose force is larger holds (the first of equal ones).
+        if (side == 0 || Rib_Force(a, end, true) > edge->force)
+            Rib_Account(a, end, n, true, side == 1, sides, unit_left, unit_right, span, edge);
         if (n > 2) {
             int most = 1;
             for (int i = 2; i < n - 1; ++i)
                 if (a.line[i] + a.stretch[i] > a.line[most] + a.stretch[most]) most = i;
-            const Counted_Rib_Load in = Rib_Account(a, most, n, false, side == 1, sides, unit_left, unit_right, span);
-            if (side == 0 || in.force > inner->force) *inner = in;
+            if (side == 0 || Rib_Force(a, most, false) > inner->force)
+                Rib_Account(a, most, n, false, side == 1, sides, unit_left, unit_right, span, inner);
         }
     }
     return std::isfinite(edge->force) && std::isfinite(inner->force);
 }
 
-// Vertical forces on the edge and the inner studs of design combination
-// (group, record), each with what it counted: those of
-// Vertical_Stud_Forces, on an edge stud plus k_H · H · |F_v| / W from the
-// racking force. false when they cannot be formed. Within an analysis the
-// run keeps the forces of the last combination asked (run.answers).
-bool Stud_Forces(Panel_Run_State& run, int group, int record, double k_H, Counted_Rib_Load* edge,
-                 Counted_Rib_Load* inner) {
-    const Panel_Header& h = run.panel().header;
-    const Combination_Record& c = run.panel().design_table.groups[group].records[record];
+// The vertical forces on the edge and the inner studs of design
+// combination (group, record), each with what it counted, as
+// Vertical_Stud_Forces forms them (without the racking term). Within an
+// analysis the run keeps the forces of the last combination asked
+// (run.answers): the sill and both stud checks read them there, uncopied.
+const Stud_Forces_Memo& Kept_Stud_Forces(Panel_Run_State& run, int group, int record) {
     const unsigned int now = Panel_Run(run);
     const Combination_Key key{group, record};
     Run_Answer<Combination_Key, Stud_Forces_Memo>& memo = run.answers.stud_forces;
     if (!memo.Find(now, key)) {
         // Formed in the run's own record, kept for this analysis only.
+        const Combination_Record& c = run.panel().design_table.groups[group].records[record];
         memo.value.formed = Vertical_Stud_Forces(run, c, &memo.value.edge, &memo.value.inner);
         memo.run = now;
         memo.key = key;
     }
-    const Stud_Forces_Memo& kept = memo.value;
-    if (!kept.formed) {
-        *edge = Counted_Rib_Load{};
-        *inner = Counted_Rib_Load{};
-        return false;
+    return memo.value;
+}
+
+// Copies a counted rib load into a result record: the members before the
+// stretches and the stretches counted. Every counted load, in the run and in
+// the results, holds zeros in the stretch slots beyond those it counts (a
+// zero record, Rib_Account's, or one copied here): the slots *to counted
+// before and `from` does not are emptied, the others are zero on both
+// sides already. The record is large and mostly empty stretches; the sill
+// and both stud checks copy one per combination.
+void Copy_Counted(const Counted_Rib_Load& from, Counted_Rib_Load* to) {
+    const int before = std::clamp(to->stretches, 0, PANEL_RIB_STRETCHES);
+    const int listed = std::clamp(from.stretches, 0, PANEL_RIB_STRETCHES);
+    std::memcpy(static_cast<void*>(to), &from, offsetof(Counted_Rib_Load, stretch_x0));
+    for (int k = 0; k < std::max(before, listed); ++k) {
+        const bool counted = k < listed;
+        to->stretch_x0[k] = counted ? from.stretch_x0[k] : 0.0;
+        to->stretch_x1[k] = counted ? from.stretch_x1[k] : 0.0;
+        to->stretch_q0[k] = counted ? from.stretch_q0[k] : 0.0;
+        to->stretch_q1[k] = counted ? from.stretch_q1[k] : 0.0;
+        to->stretch_part[k] = counted ? from.stretch_part[k] : 0.0;
     }
-    *edge = kept.edge;
-    *inner = kept.inner;
-    edge->racking_factor = k_H;
-    edge->racking = k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
-    edge->force += edge->racking;
-    return std::isfinite(edge->force) && std::isfinite(inner->force);
+}
+
+// An empty counted load into a result record (as Copy_Counted keeps it).
+void Clear_Counted(Counted_Rib_Load* to) {
+    static const Counted_Rib_Load empty{};
+    Copy_Counted(empty, to);
+}
+
+// The racking term k_H · H · |F_v| / W of an edge stud of combination c.
+double Racking_Term(const Panel_Header& h, const Combination_Record& c, double k_H) {
+    return k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
+}
+
+// The counted load of an edge stud of combination c into *out: the kept
+// one plus k_H · H · |F_v| / W from the racking force; an empty record
+// when the forces could not be formed.
+void Edge_Stud_Load(const Panel_Header& h, const Combination_Record& c, const Stud_Forces_Memo& kept, double k_H,
+                    Counted_Rib_Load* out) {
+    if (!kept.formed) {
+        Clear_Counted(out);
+        return;
+    }
+    Copy_Counted(kept.edge, out);
+    out->racking_factor = k_H;
+    out->racking = Racking_Term(h, c, k_H);
+    out->force += out->racking;
+}
+
+// The counted load of an inner stud into *out: the kept one, or an empty
+// record when the forces could not be formed.
+void Inner_Stud_Load(const Stud_Forces_Memo& kept, Counted_Rib_Load* out) {
+    if (!kept.formed)
+        Clear_Counted(out);
+    else
+        Copy_Counted(kept.inner, out);
+}
+
+// Whether the stud forces of a combination were formed: the kept forces
+// and the edge stud's with its racking term (edge_force) finite.
+bool Stud_Forces_Formed(const Stud_Forces_Memo& kept, double edge_force) {
+    return kept.formed && std::isfinite(edge_force) && std::isfinite(kept.inner.force);
 }
 
 struct Buckling {
@@ -365,10 +428,17 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
     const Stud_Section s =
         inner ? Section_Of(run, material, h.inner_rib_grade, h.inner_rib_width, run.analysis.inner_rib_product_table, TIMBER_INNER_RIBS)
               : Section_Of(run, material, h.rib_grade, h.rib_width, run.analysis.rib_product_table, TIMBER_OUTER_RIBS);
-    Counted_Rib_Load edge, inner_load;  // both set by Stud_Forces
-    const bool formed = Stud_Forces(run, group, record, 1.0, &edge, &inner_load);
-    const Counted_Rib_Load& counted = inner ? inner_load : edge;
-    const double n = counted.force * 1000.0;
+    const Stud_Forces_Memo& kept = Kept_Stud_Forces(run, group, record);
+    // The record made in place, the counted load straight from the kept
+    // forces: it is large.
+    Stud_Result& o = *out;
+    if (inner)
+        Inner_Stud_Load(kept, &o.counted);
+    else
+        Edge_Stud_Load(h, c, kept, 1.0, &o.counted);
+    const bool formed =
+        Stud_Forces_Formed(kept, kept.formed ? kept.edge.force + Racking_Term(h, c, 1.0) : 0.0);
+    const double n = o.counted.force * 1000.0;
     const double sigma = s.area > 0 ? n / s.area : 0.0;
     const double fc0d = gamma > 0 ? k * s.fc0k / gamma / 1000.0 : 0.0;
     const double length = h.panel_height * 10.0;
@@ -379,9 +449,24 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
         Panel_Mark_Zero_Capacity(run);
     else
         u = Ratio(run, sigma, b.k_c * fc0d);
-    *out = Stud_Result{sigma,         n,          c.f_v,       b.k_c,    b.beta_c, s.fc0k, fc0d, b.k_inst,
-                       b.lambda,      b.lambda_rel, s.area,    length,   s.radius, k,      u,
-                       gamma,         counted, s.e005, s.e0mean};
+    o.stress = sigma;
+    o.force = n;
+    o.horizontal_force = c.f_v;
+    o.kc = b.k_c;
+    o.beta_c = b.beta_c;
+    o.fc0_k = s.fc0k;
+    o.fc0_d = fc0d;
+    o.k_inst = b.k_inst;
+    o.slenderness = b.lambda;
+    o.rel_slenderness = b.lambda_rel;
+    o.area = s.area;
+    o.buckling_length = length;
+    o.radius = s.radius;
+    o.kmod = k;
+    o.utilisation = u;
+    o.gamma_m = gamma;
+    o.e005 = s.e005;
+    o.e0_mean = s.e0mean;
     return u;
 }
 
@@ -464,9 +549,13 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     else
         Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                    h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r_area, nullptr);
-    Counted_Rib_Load edge, inner;  // both set by Stud_Forces
-    const bool formed = Stud_Forces(run, group, record, phi, &edge, &inner);
-    const double n_e = edge.force * 1000.0;
+    // The record made in place, the counted loads straight from the kept
+    // forces: it is large.
+    Sill_Result& o = *out;
+    const Stud_Forces_Memo& forces = Kept_Stud_Forces(run, group, record);
+    Edge_Stud_Load(h, c, forces, phi, &o.counted_edge);
+    const bool formed = Stud_Forces_Formed(forces, o.counted_edge.force);
+    const double n_e = o.counted_edge.force * 1000.0;
     bool undefined = !formed || !(a_l > 0) || !(a_r_area > 0);
     const double s_l = a_l > 0 ? n_e / a_l : 0.0, s_r = a_r_area > 0 ? n_e / a_r_area : 0.0;
     const double capacity = kc90 * fc90d;
@@ -480,7 +569,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
         else
             Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                        h.inner_rib_width * 10.0, h.member_depth * 10.0, nullptr, nullptr, &a_i);
-        n_i = inner.force * 1000.0;
+        n_i = forces.formed ? forces.inner.force * 1000.0 : 0.0;
         undefined = undefined || !(a_i > 0);
         s_i = a_i > 0 ? n_i / a_i : 0.0;
         u = std::max(u, Ratio(run, s_i, capacity));
@@ -490,10 +579,33 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
         u = PANEL_UTILISATION_UNDEFINED;
     }
     c.mean_sill_stress = a_l + a_r_area > 0 ? (s_l * a_l + s_r * a_r_area) / (a_l + a_r_area) : 0.0;
-    *out = Sill_Result{s_l,      s_r,          s_i,   n_e,          n_i, phi, 1.0, kc90, c.marker,
-                       fc90d,    c.f_v,        c.values_a[0], c.values_a[1], a_l, a_r_area, a_i, k, u,
-                       bearing.fc90k / 1000.0, gamma, raise, edge, Panel_Has_Inner_Ribs(run.panel()) ? inner : Counted_Rib_Load{},
-                       bearing_key.clear_distance};
+    o.stress_left = s_l;
+    o.stress_right = s_r;
+    o.stress_inner = s_i;
+    o.force_edge = n_e;
+    o.force_inner = n_i;
+    o.overturning_factor = phi;
+    o.load_factor = 1.0;
+    o.kc90 = kc90;
+    o.vertical_capacity = c.marker;
+    o.fc90_d = fc90d;
+    o.horizontal_force = c.f_v;
+    o.point_load_edge = c.values_a[0];
+    o.point_load_inner = c.values_a[1];
+    o.area_left = a_l;
+    o.area_right = a_r_area;
+    o.area_inner = a_i;
+    o.kmod = k;
+    o.utilisation = u;
+    o.fc90_k = bearing.fc90k / 1000.0;
+    o.gamma_m = gamma;
+    o.raise = raise;
+    // An inner stud's load reaches the sill only where the panel has inner ribs.
+    if (Panel_Has_Inner_Ribs(run.panel()))
+        Inner_Stud_Load(forces, &o.counted_inner);
+    else
+        Clear_Counted(&o.counted_inner);
+    o.clear_distance = bearing_key.clear_distance;
     return u;
 }
 

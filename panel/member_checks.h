@@ -1,7 +1,8 @@
 // Checks of the timber frame for one design combination: bearing of the
 // studs on the sill ("Schwellenpressung"), buckling of the compression
 // chord ("Druckgurt") and of the edge and inner studs ("Vertikale Rippen
-// außen/innen"). Each fills its result record and returns the utilisation;
+// außen/innen"). Each fills its whole result record (every member, whatever
+// it held before) and returns the utilisation;
 // they use the group's kmod_ribs and gamma_m[2] of the fastener designs of
 // the same combination, the sill check also the record's marker of the
 // racking check. A capacity of 0 gives PANEL_UTILISATION_UNDEFINED and

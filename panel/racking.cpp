@@ -103,12 +103,6 @@ int Least_Member(const Panel_Record& panel, int s) {
     return least;
 }
 
-// gamma_M the fastener design of sheathing s took: that of the member
-// design with the smallest F_v,Rd.
-double Design_Gamma(const Panel_Record& panel, int s) {
-    return panel.results.connection_results[s][Least_Member(panel, s)].gamma_m_pin;
-}
-
 double Combined(double r0, double r1, bool alike, double beta) {
     if (alike) return r0 + r1;
     return std::max(r0, r1) + beta * std::min(r0, r1);
@@ -132,13 +126,18 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
     out->seismic = c.seismic ? 1 : 0;
     out->rib_bay = a_r;
     out->gamma_m_accidental = Vm_Annex_EC5 ? Vm_Annex_EC5->gamma_m_accidental : 0.0;
+    const double c_i = Vm_Racking_Width_Factor(W, H);
     for (int s = 0; s <= last; ++s) {
         double v = 9.99e52;
         for (int k = 0; k < 4; ++k) v = std::min(v, a.connection_results[s][k].f_v_rd);
+        // gamma_M the fastener design took: that of the member design with
+        // the smallest F_v,Rd.
+        const int least = Least_Member(run.panel(), s);
+        const Vm_Result& least_design = a.connection_results[s][least];
+        out->gamma_m_design[s] = least_design.gamma_m_pin;
         // A seismic combination under the annex: each sheathing's fastener
         // value with gamma_M,A of the accidental situation in place of the
         // gamma_M its design took (the design-value method takes 1 there).
-        out->gamma_m_design[s] = Design_Gamma(run.panel(), s);
         out->seismic_factor[s] = 1.0;
         if (Vm_Annex_EC5 && c.seismic && out->gamma_m_design[s] > 0 && out->gamma_m_accidental > 0)
             out->seismic_factor[s] = out->gamma_m_design[s] / out->gamma_m_accidental;
@@ -160,8 +159,6 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
                                                         &out->mode_v[s], &out->v_fastener[s],
                                                         &out->v_shear[s], &out->v_buckling[s]);
         Racking_Sheathing& rs = out->sheathing[s];
-        const int least = Least_Member(run.panel(), s);
-        const Vm_Result& least_design = a.connection_results[s][least];
         rs.fastener_member = least;
         rs.fastener_method = run.panel().sheathing_ints.verification_method[s];
         rs.fastener_rk = least_design.f_v_rk;
@@ -172,7 +169,7 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
         rs.f_t_d = f_t_d;
         rs.k_mod = k_s;
         rs.gamma_m = gamma;
-        rs.c_i = Vm_Racking_Width_Factor(W, H);
+        rs.c_i = c_i;
         rs.fastener_rd = v;
         rs.f_v_d = f_v_d;
         rs.f_c_d = f_c_d;

@@ -427,4 +427,80 @@ TEST_F(Panel_Analysis, BoardBelowTheFramesServiceClassIsNamedOnlyWhereItIsLower)
             }
 }
 
+// A run over all combinations leaves nothing of an earlier run in the
+// results, whatever that run examined: its results are byte for byte those
+// of the same run on empty results. Each case runs a richer panel first
+// (inner ribs, more combinations, both tables, every check), then a leaner
+// one with the checks it asks.
+TEST_F(Panel_Analysis, RunOverAllCombinationsLeavesNothingOfAnEarlierRun) {
+    struct Case {
+        const char* what;
+        double later_width;  // cm; 60 leaves two ribs (no inner studs)
+        bool later_groups;   // the later run keeps group 2 and the service table
+        bool later_two;      // the later panel keeps its second sheathing
+        bool asked[PANEL_CHECK_KINDS];
+    };
+    const Case cases[] = {
+        {"every check, fewer combinations", 200.0, false, true, {true, true, true, true, true, true, true}},
+        {"no inner ribs", 60.0, true, true, {true, true, true, true, true, true, true}},
+        {"one sheathing", 200.0, true, false, {true, true, true, true, true, true, true}},
+        // The deformation at the ultimate limit state reads the sill check's
+        // entry of its combination: an earlier one must not reach it.
+        {"no sill check", 200.0, true, true, {true, false, true, true, true, true, true}},
+        {"racking and deformation only", 60.0, false, false, {true, false, false, false, false, true, false}},
+    };
+    auto run = [](const bool asked[PANEL_CHECK_KINDS]) {
+        double v[PANEL_CHECK_KINDS] = {};
+        double* out[PANEL_CHECK_KINDS];
+        for (int k = 0; k < PANEL_CHECK_KINDS; ++k) out[k] = asked[k] ? &v[k] : nullptr;
+        return Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, nullptr, out[0], out[1], out[2], out[3], out[4], out[5],
+                                    out[6]);
+    };
+    const bool all[PANEL_CHECK_KINDS] = {true, true, true, true, true, true, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Panel_Data.header.sheathing2_on = 1;
+        Panel_Data.header.sheathing2_like_1 = 1;
+        for (int r = 0; r < 12; ++r) Add_Record(0, r, 6.0 + r, 2.0 + 0.5 * r).values_a[0] = 3.0;
+        Add_Record(2, 1, 4.0, 5.0);
+        Add_Service_Record(0, 0, 2.0);
+        Add_Service_Record(1, 2, 3.0);
+        ASSERT_EQ(run(all), 0);
+        ASSERT_EQ(Panel_Data.check_list.count, 7);
+        // The later panel.
+        for (int r = 3; r < 12; ++r) Panel_Data.design_table.groups[0].records[r].used = 0;
+        Panel_Data.design_table.groups[0].records[1].f_v = 9.5;
+        if (!c.later_groups) {
+            Panel_Data.design_table.groups[2].used = 0;
+            Panel_Data.service_table.groups[0].used = Panel_Data.service_table.groups[1].used = 0;
+        }
+        Panel_Data.header.panel_width = c.later_width;
+        Panel_Data.header.sheathing2_on = c.later_two ? 1 : 0;
+        const int code = run(c.asked);
+        auto after = std::make_unique<Analysis_Results>(Panel_Data.results);
+        // The same run on empty results.
+        std::memset(static_cast<void*>(&Panel_Data.results), 0, sizeof Panel_Data.results);
+        EXPECT_EQ(run(c.asked), code);
+        if (c.later_width < 100.0) {
+            EXPECT_FALSE(Panel_Has_Inner_Ribs(Panel_Data));
+        }
+        EXPECT_EQ(std::memcmp(after.get(), &Panel_Data.results, sizeof Panel_Data.results), 0);
+        // Where they differ, by check and combination.
+        const auto same = [&](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+        for (int g = 0; g < PANEL_GROUPS; ++g)
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+                const Analysis_Results& a = *after;
+                const Analysis_Results& b = Panel_Data.results;
+                EXPECT_TRUE(same(a.racking[g][r], b.racking[g][r])) << "racking " << g << "/" << r;
+                EXPECT_TRUE(same(a.sill[g][r], b.sill[g][r])) << "sill " << g << "/" << r;
+                EXPECT_TRUE(same(a.chord[g][r], b.chord[g][r])) << "chord " << g << "/" << r;
+                EXPECT_TRUE(same(a.outer_studs[g][r], b.outer_studs[g][r])) << "outer studs " << g << "/" << r;
+                EXPECT_TRUE(same(a.inner_studs[g][r], b.inner_studs[g][r])) << "inner studs " << g << "/" << r;
+                EXPECT_TRUE(same(a.uls_deformation[g][r], b.uls_deformation[g][r])) << "ULS " << g << "/" << r;
+                EXPECT_TRUE(same(a.sls_deformation[g][r], b.sls_deformation[g][r])) << "SLS " << g << "/" << r;
+            }
+    }
+}
+
 }  // namespace analysis_test
