@@ -66,8 +66,9 @@ using Clock = std::chrono::steady_clock;
 
 // Fresh processes per figure (their median): the same PDF takes its worker
 // from 1.6 to 2.5 s of processor time from one process to the next on a
-// shared machine, so three runs let one slow pair decide the ratio.
-constexpr int RUNS = 5;
+// shared machine, so three runs let one slow pair decide the ratio
+// (WT_BENCH_RUNS another number).
+const int RUNS = std::getenv("WT_BENCH_RUNS") ? std::max(1, std::atoi(std::getenv("WT_BENCH_RUNS"))) : 5;
 // The screens timed.
 struct Screen_Size {
     int width, height;
@@ -125,18 +126,26 @@ bool Exists(const std::string& path) {
 // The viewer's grey ground left of the page.
 constexpr int GROUND_X = 20, GROUND_Y = 300;
 
-// A checksum of the page area as the user sees it: narrow columns through
-// the page, every 4 % of the screen's width from 10 to 90 %, from the
-// area's top to near its bottom, where a turned page differs from the last
-// (a few columns alone may fall between a table's columns on two pages of
-// one table; the page counter above the area changes for other reasons as
-// well: the end of the layout names the page count).
-unsigned long long Page_Area_Sum(Screen_Size size) {
-    constexpr int COLUMN_W = 2, TOP = 90, BOTTOM_MARGIN = 40;
-    unsigned long long sum = 0;
-    for (int percent = 10; percent <= 90; percent += 4)
-        sum = sum * 31 + Area_Sum(size.width * percent / 100, TOP, COLUMN_W, size.height - TOP - BOTTOM_MARGIN);
-    return sum;
+// The page area as the user sees it: from 10 to 90 % of the screen's
+// width, from the area's top to near its bottom (the page counter above it
+// changes for other reasons as well: the end of the layout names the page
+// count).
+constexpr int AREA_TOP = 90, AREA_BOTTOM_MARGIN = 40;
+
+// Narrow columns through the page area, every 4 % of its width: quick to
+// read, and where two pages differ as a rule.
+constexpr int COLUMNS = 21, COLUMN_W = 2;
+constexpr double WHOLE_EVERY_MS = 8.0;
+unsigned long long Page_Column_Sum(Screen_Size size, int column) {
+    return Area_Sum(size.width * (10 + 4 * column) / 100, AREA_TOP, COLUMN_W,
+                    size.height - AREA_TOP - AREA_BOTTOM_MARGIN);
+}
+
+// A checksum of the whole page area: two pages of one kind (a load
+// combination each) may differ in their heading's number alone, between
+// the columns.
+unsigned long long Page_Whole_Sum(Screen_Size size) {
+    return Area_Sum(size.width / 10, AREA_TOP, size.width * 8 / 10, size.height - AREA_TOP - AREA_BOTTOM_MARGIN);
 }
 
 struct Window_Run {
@@ -150,17 +159,34 @@ struct Window_Run {
 };
 
 // Sends Bild ab and waits until the page area changes on the screen:
-// the milliseconds it took (3000 at most); note is called meanwhile.
+// the milliseconds it took (3000 at most); note is called meanwhile. The
+// columns are read one by one, again and again, and the whole area every
+// few milliseconds between them (each read of it keeps the server from
+// the program's frames for a while); the time is that of the start of the
+// read that first saw the change (the server copies the screen when it
+// takes the request), so the time a read takes to come back adds nothing,
+// only the gap since the read of the same place before it.
 template <class Note>
 double Page_Down(Screen_Size size, Note note) {
-    const unsigned long long before = Page_Area_Sum(size);
+    unsigned long long columns[COLUMNS];
+    for (int c = 0; c < COLUMNS; ++c) columns[c] = Page_Column_Sum(size, c);
+    const unsigned long long whole = Page_Whole_Sum(size);
     const auto k0 = Clock::now();
     Xs_Key("Next");
-    while (Ms_Since(k0) < 3000 && Page_Area_Sum(size) == before) {
+    double took = -1.0, whole_read = -WHOLE_EVERY_MS;
+    while (took < 0 && Ms_Since(k0) < 3000) {
+        for (int c = 0; c < COLUMNS && took < 0; ++c) {
+            const double at = Ms_Since(k0);
+            if (Page_Column_Sum(size, c) != columns[c]) took = at;
+        }
+        const double at = Ms_Since(k0);
+        if (took < 0 && at - whole_read >= WHOLE_EVERY_MS) {
+            whole_read = at;
+            if (Page_Whole_Sum(size) != whole) took = at;
+        }
         note();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    const double took = Ms_Since(k0);
+    if (took < 0) took = Ms_Since(k0);
     while (Ms_Since(k0) < KEY_EVERY_MS) {
         note();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

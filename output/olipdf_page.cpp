@@ -229,6 +229,10 @@ static void End_Page(Renderer& r) {
     Header(r);
     Footer(r);
     if (r.pdf) {
+        // cairo writes the whole page out here, in one piece that cannot
+        // let anyone in: a thread that waits gets in before it, not only
+        // after it and the page's last piece and its head and foot.
+        Font_Lock_Yield();
         cairo_show_page(r.cr);
         Font_Lock_Yield();
     } else if (r.page == r.target_page && !r.png_written) {
