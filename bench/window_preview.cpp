@@ -66,8 +66,9 @@ using Clock = std::chrono::steady_clock;
 
 // Fresh processes per figure (their median): the same PDF takes its worker
 // from 1.6 to 2.5 s of processor time from one process to the next on a
-// shared machine, so three runs let one slow pair decide the ratio.
-constexpr int RUNS = 5;
+// shared machine, so three runs let one slow pair decide the ratio
+// (WT_BENCH_RUNS another number).
+const int RUNS = std::getenv("WT_BENCH_RUNS") ? std::max(1, std::atoi(std::getenv("WT_BENCH_RUNS"))) : 5;
 // The screens timed.
 struct Screen_Size {
     int width, height;
@@ -140,17 +141,23 @@ struct Window_Run {
 };
 
 // Sends Bild ab and waits until the page area changes on the screen:
-// the milliseconds it took (3000 at most); note is called meanwhile.
+// the milliseconds it took (3000 at most); note is called meanwhile. The
+// time is that of the start of the read that first saw the change (the
+// server copies the screen when it takes the request), so the time a read
+// takes to come back adds nothing, only the gap since the read before it.
 template <class Note>
 double Page_Down(Screen_Size size, Note note) {
     const unsigned long long before = Page_Area_Sum(size);
     const auto k0 = Clock::now();
     Xs_Key("Next");
-    while (Ms_Since(k0) < 3000 && Page_Area_Sum(size) == before) {
+    double took = -1.0;
+    while (took < 0 && Ms_Since(k0) < 3000) {
+        const double at = Ms_Since(k0);
+        if (Page_Area_Sum(size) != before) took = at;
         note();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        if (took < 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    const double took = Ms_Since(k0);
+    if (took < 0) took = Ms_Since(k0);
     while (Ms_Since(k0) < KEY_EVERY_MS) {
         note();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -12,15 +12,20 @@
 // face or a surface with text go. The PDF worker lets a waiting thread in
 // between two blocks, paragraphs, lines or table rows and every few
 // elements of a drawing, so that a key waits for a
-// piece of a page, not for a page. The longest holds and waits are counted
-// for the benchmarks.
+// piece of a page, not for a page; before cairo's output of a page and the
+// end of the PDF, pieces that cannot be split, it lets waiting threads in,
+// and it begins the end only once the other threads have left the lock
+// alone for a while. The longest holds and waits are counted for the
+// benchmarks.
 #include "output/olipdf_fontlock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 #include <time.h>
 
@@ -41,6 +46,14 @@ thread_local int Held = 0;
 thread_local bool Worker = false;
 thread_local std::int64_t Held_Since = 0;
 thread_local std::int64_t Held_Since_Cpu = 0;  // the worker's own processor time then
+
+// The threads other than the PDF worker that hold or wait for the lock,
+// when the last of them let it go (steady clock) and which thread that was
+// (the address of its Me).
+std::atomic<int> Others_In{0};
+std::atomic<std::int64_t> Others_Left{0};
+std::atomic<const void*> Last_Leaver{nullptr};
+thread_local char Me;
 
 // The longest hold of the worker (from one point where it could let a
 // waiting thread in to the next) and of the other threads, the longest
@@ -73,6 +86,7 @@ void Keep_Longest(std::atomic<std::int64_t>& longest, std::int64_t ns) {
 
 void Font_Lock() {
     if (Held++ > 0) return;
+    if (!Worker) Others_In.fetch_add(1);
     const std::int64_t asked = Now();
     {
         std::unique_lock<std::mutex> lock(Turn_Mutex);
@@ -92,6 +106,11 @@ void Font_Unlock() {
     if (Held <= 0 || --Held > 0) return;
     Keep_Longest(Worker ? Worker_Hold : Other_Hold, Now() - Held_Since);
     if (Worker) Keep_Longest(Worker_Hold_Cpu, Thread_Cpu() - Held_Since_Cpu);
+    if (!Worker) {
+        Others_Left.store(Now());
+        Last_Leaver.store(&Me);
+        Others_In.fetch_sub(1);
+    }
     {
         std::lock_guard<std::mutex> lock(Turn_Mutex);
         ++Serving;
@@ -113,6 +132,28 @@ void Font_Lock_Yield() {
     if (Waiting.load(std::memory_order_relaxed) == 0) return;
     Font_Unlock();
     Font_Lock();
+}
+
+void Font_Lock_Await_Rest(std::int64_t rest_ns, std::int64_t most_ns) {
+    if (Held != 1) return;
+    const std::int64_t begun = Now();
+    bool let_go = false;
+    for (;;) {
+        const std::int64_t now = Now();
+        // The calling thread's own use of the lock before it drew as the
+        // worker (a PDF drawn where it was laid out) is no other thread's.
+        const bool others_rest = Others_In.load() == 0 &&
+                                 (Last_Leaver.load() == &Me || now - Others_Left.load() >= rest_ns);
+        if (others_rest || now - begun >= most_ns) break;
+        if (!let_go) {
+            Font_Unlock();
+            let_go = true;
+        }
+        const std::int64_t left = std::max<std::int64_t>(Others_Left.load() + rest_ns - now, 0);
+        std::this_thread::sleep_for(std::chrono::nanoseconds(std::clamp<std::int64_t>(left, 100'000, 2'000'000)));
+    }
+    if (let_go) Font_Lock();
+    else Font_Lock_Yield();
 }
 
 void Font_Lock_As_Worker(bool worker) { Worker = worker; }

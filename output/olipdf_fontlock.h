@@ -16,6 +16,12 @@ void Font_Unlock();
 // where the caller holds it once, so that nothing of an outer drawing is
 // left half done). Costs a clock and an atomic read when nobody waits.
 void Font_Lock_Yield();
+// Lets the threads that wait for the lock have it, then waits without it
+// until no other thread has held or asked for it for rest_ns (it drew
+// what it had to draw), at most most_ns in all, and takes it back: from
+// the PDF worker (holding it once) before a long piece that cannot let
+// anyone in. The wait counts as no hold.
+void Font_Lock_Await_Rest(std::int64_t rest_ns, std::int64_t most_ns);
 // Marks the calling thread as the PDF worker (true) or not, for the figures.
 void Font_Lock_As_Worker(bool worker);
 // Counts an end of a PDF (its fonts' subsets written) that took ns.

@@ -408,6 +408,7 @@ static void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_O
         // A long drawing lets a thread that waits for cairo's text in now
         // and then (nothing of the worker's context is shared).
         if (r.pdf && ++done % LET_IN_EVERY == 0) Font_Lock_Yield();
+        ++r.page_elements;
         int line = op.line > 0 ? op.line : block.line;
         if (!op.has_code) {
             Warn(r, line, "Grafikzeile ohne Befehlsnummer übergangen"_cp);
@@ -807,6 +808,7 @@ void Plot_Page(Renderer& r, const Plot_Item& item) {
     std::size_t done = 0;
     for (const Plot_Read_Entity& e : d.entities) {
         if (r.pdf && ++done % LET_IN_EVERY == 0) Font_Lock_Yield();
+        ++r.page_elements;
         Graphic_State g;
         g.fill_scale = k;
         if (e.kind == PLOT_ENTITY_LINE) {

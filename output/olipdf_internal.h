@@ -129,6 +129,9 @@ struct Renderer : Flow_State {
     bool starved = false;
     bool png_written = false;
     bool png_failed = false;
+    // PDF: the drawing elements of the page so far (cairo's output of the
+    // page at its end takes the longer the more there are).
+    std::size_t page_elements = 0;
     std::vector<int> outline;   // open bookmark levels (outline ids)
     // The outline entry of the current contents entry: the bookmarks and
     // plots after it stand below it (the root before the first entry).

@@ -225,11 +225,25 @@ static void Begin_Page(Renderer& r) {
     r.page_entry = r.entry;
 }
 
+// A PDF page with this many drawing elements waits for the other threads'
+// rest before cairo writes it out (no longer than the most).
+constexpr std::size_t MANY_PAGE_ELEMENTS = 128;
+constexpr std::int64_t BUSY_PAGE_REST_NS = 20'000'000, BUSY_PAGE_REST_MOST_NS = 250'000'000;
+
 static void End_Page(Renderer& r) {
     Header(r);
     Footer(r);
     if (r.pdf) {
+        // cairo writes the whole page out here, in one piece that cannot
+        // let anyone in: a thread that waits gets in before it, not only
+        // after it and the page's last piece and its head and foot. A page
+        // of many drawing elements (a plot: some 30 ms for 600 of them) is
+        // written once the other threads have left cairo's text alone for
+        // a while, so that it does not stand in the way of the screen's.
+        if (r.page_elements >= MANY_PAGE_ELEMENTS) Font_Lock_Await_Rest(BUSY_PAGE_REST_NS, BUSY_PAGE_REST_MOST_NS);
+        else Font_Lock_Yield();
         cairo_show_page(r.cr);
+        r.page_elements = 0;
         Font_Lock_Yield();
     } else if (r.page == r.target_page && !r.png_written) {
         cairo_surface_flush(r.surface);

@@ -153,6 +153,10 @@ static Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Pl
     return job;
 }
 
+// The end of a PDF waits for the other threads to leave cairo's text
+// alone this long, but no longer than the most in all.
+constexpr std::int64_t FINISH_REST_NS = 20'000'000, FINISH_REST_MOST_NS = 250'000'000;
+
 // Draws every page into the job's file (stops early when cancel is set).
 static void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
     // Another thread that draws waits for a piece of a page at most (the
@@ -180,6 +184,11 @@ static void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
     job->cancelled = cancel && cancel->load();
     // A cancelled PDF is not finished: its file goes.
     if (!job->cancelled) {
+        // The end of the PDF (its fonts' subsets written) is one piece that
+        // cannot let anyone in: begun once the other threads have left
+        // cairo's text alone for a while (the screen has drawn what it
+        // draws after a key), so that it does not stand in their way.
+        Font_Lock_Await_Rest(FINISH_REST_NS, FINISH_REST_MOST_NS);
         const auto begun = std::chrono::steady_clock::now();
         cairo_surface_finish(r.surface);
         Font_Lock_Count_Finish(
@@ -293,10 +302,11 @@ constexpr std::size_t LOOK_AHEAD_BLOCKS = 12;
 // Blocks of the first step of reading; each further step reads twice as
 // many, up to the last. A step is read between two looks of the viewer
 // for the user's keys; every step costs a layout pass of its own, so
-// smaller steps make the whole longer: 1024 blocks keep a step within the
-// time a key may wait on long lists and the whole list to few passes.
+// smaller steps make the whole longer: 256 blocks keep a step within a
+// few milliseconds (a key waits for the step it comes in) and the whole
+// list to some tens of passes.
 constexpr std::size_t FIRST_READ_BLOCKS = 16;
-constexpr std::size_t LAST_READ_BLOCKS = 1024;
+constexpr std::size_t LAST_READ_BLOCKS = 256;
 
 static const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
 
