@@ -96,8 +96,11 @@ static std::size_t Surface_Bytes(int w, int h, int* stride_out) {
 
 // An RGB24 image surface of w x h pixels: the spare one when it has that
 // size, else one on the memory prepared for it, else a new one (cairo's
-// own when the mapping fails).
-static cairo_surface_t* Page_Surface(int w, int h) {
+// own when the mapping fails), of which only the pages of the rows drawn
+// first (rows and the two below them that White_Rows paints; 0: all) are
+// made present at once: a picture drawn in part for a screen nobody
+// watches takes no memory for the rest of the page.
+static cairo_surface_t* Page_Surface(int w, int h, int rows) {
     if (Spare_Surface && cairo_image_surface_get_width(Spare_Surface) == w &&
         cairo_image_surface_get_height(Spare_Surface) == h) {
         cairo_surface_t* spare = Spare_Surface;
@@ -113,7 +116,9 @@ static cairo_surface_t* Page_Surface(int w, int h) {
         data = Prepared.data;
         Prepared = Prepared_Pixels();
     } else {
-        data = Wt_Map_Pages(size);
+        const std::size_t present =
+            rows > 0 && rows + 2 < h ? static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows + 2) : size;
+        data = Wt_Map_Pages(size, present);
         if (!data) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     }
     cairo_surface_t* surface =
@@ -200,7 +205,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
         cairo_surface_destroy(kept);
         kept = nullptr;
     }
-    r.surface = kept ? kept : Page_Surface(w, h);
+    r.surface = kept ? kept : Page_Surface(w, h, r.picture_rows);
     if (job.surface) *job.surface = r.surface;
     r.cr = cairo_create(r.surface);
     cairo_scale(r.cr, dpi / 72.0, dpi / 72.0);

@@ -77,6 +77,11 @@ enum Wt_Capability : unsigned {
     // The answers of message questions come from a script (scripted_answer);
     // without it a question nobody answers on screen takes its default.
     WT_ANSWERS_FROM_SCRIPT = 1u << 3,
+    // Someone watches the frame as it changes (a window): work done ahead
+    // for what is likely shown next (memory made ready, the next page
+    // drawn) is worth its time and memory. A frame nobody watches is drawn
+    // for what is asked of it alone.
+    WT_FRAME_IS_WATCHED = 1u << 4,
 };
 
 // Installs the presenter the calls below go to (NULL: none). The record

@@ -33,6 +33,12 @@ void Idle(int ms) {
 const Wt_Backend HEADLESS = {Script_Pump, Script_Used_Up, Show, Set_Cursor, Warp, Modifiers, Idle,
                              Script_Next_Answer, Set_Title, Set_Clipboard, Clipboard,
                              WT_SCREEN_IS_UP | WT_CONSOLE_TAKES_NOTICES | WT_ANSWERS_FROM_SCRIPT};
+// The same screen standing for one someone watches (Headless_Set_Watched).
+const Wt_Backend WATCHED = {Script_Pump, Script_Used_Up, Show, Set_Cursor, Warp, Modifiers, Idle,
+                            Script_Next_Answer, Set_Title, Set_Clipboard, Clipboard,
+                            WT_SCREEN_IS_UP | WT_CONSOLE_TAKES_NOTICES | WT_ANSWERS_FROM_SCRIPT |
+                                WT_FRAME_IS_WATCHED};
+bool Watched = false;
 // Before the screen is up and after it ended the script still answers, but
 // no frame runs sheets.
 const Wt_Backend NO_SCREEN = {Script_Pump, Script_Used_Up, Show, Set_Cursor, Warp, Modifiers, Idle,
@@ -41,6 +47,12 @@ const Wt_Backend NO_SCREEN = {Script_Pump, Script_Used_Up, Show, Set_Cursor, War
 
 }  // namespace
 
-const Wt_Backend* Headless_Backend() { return &HEADLESS; }
+const Wt_Backend* Headless_Backend() { return Watched ? &WATCHED : &HEADLESS; }
+
+void Headless_Set_Watched(int watched) {
+    Watched = watched != 0;
+    const Wt_Backend* installed = Wt_Installed_Backend();
+    if (installed == &HEADLESS || installed == &WATCHED) Wt_Install_Backend(Headless_Backend());
+}
 
 const Wt_Backend* Headless_Backend_Without_Screen() { return &NO_SCREEN; }

@@ -176,10 +176,10 @@ void Idle(int ms) {
 // The user answers a message's question in the window: nothing scripted.
 int Scripted_Answer() { return -1; }
 
-// The user sees the frame and answers on it.
+// The user watches the frame and answers on it.
 const Wt_Backend WINDOW = {Window_Pump, Close_Is_Final, Window_Show, Window_Set_Cursor, Window_Warp, Modifiers, Idle,
                            Scripted_Answer, Window_Set_Title, Window_Set_Clipboard, Window_Clipboard,
-                           WT_SCREEN_IS_UP | WT_USER_ANSWERS_ON_SCREEN};
+                           WT_SCREEN_IS_UP | WT_USER_ANSWERS_ON_SCREEN | WT_FRAME_IS_WATCHED};
 
 }  // namespace
 

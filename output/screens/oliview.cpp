@@ -293,8 +293,8 @@ void Convert_Row(Viewer& v, const std::uint32_t* row, std::uint8_t* out, int wid
 // The thread hands each buffer over under the mutex as soon as it is
 // ready; the first page waits for its own, a later page takes one when
 // there is one and never waits.
-// Only a window is made ready for: a run without a screen shows nothing
-// (its pages are drawn for snapshots at most), so nothing is prepared.
+// Only a window is made ready for: a frame nobody watches (a headless run:
+// its pages are drawn for snapshots at most) gets nothing prepared.
 std::mutex Prepared_Mutex;
 std::vector<std::unique_ptr<std::uint8_t[]>> Prepared_Indexes;  // under the mutex
 std::size_t Prepared_Index_Size = 0;                            // under the mutex
@@ -306,9 +306,9 @@ void Join_Prepare_Index() {
 
 int Preparations = 0;  // memory made ready ahead so far (Oli_View_Preparations)
 
-// Whether the pages are shown on a screen someone looks at (the window):
-// only then is memory made ready ahead for them.
-bool Screen_Shown() { return Presenter_States(WT_USER_ANSWERS_ON_SCREEN); }
+// Whether the pages are shown on a screen someone watches (the window):
+// only then is anything made ready or drawn ahead for them.
+bool Screen_Shown() { return Presenter_States(WT_FRAME_IS_WATCHED); }
 
 // Makes count buffers of size bytes ready (those of another size go).
 void Prepare_Index(std::size_t size, std::size_t count) {
@@ -404,9 +404,12 @@ int Current_Page(const Viewer& v);
 // The page after the one shown drawn ahead, as far as the area shows a
 // page turned to (its rows from the top), so that Bild ab finds it ready;
 // a page not laid out yet is laid out for it first (page 2 right after
-// page 1 shows). true when it was drawn; false when it is kept already or
-// the list has no page after it.
+// page 1 shows). Only for a screen someone watches: a frame nobody
+// watches draws the pages asked for alone. true when it was drawn; false
+// when it is kept already, the list has no page after it or nobody
+// watches.
 bool Draw_Ahead(Viewer& v) {
+    if (!Screen_Shown()) return false;
     const int next = Current_Page(v) + 1;
     if (next > Oli_Printout_Pages(v.printout) && Oli_Printout_Complete(v.printout)) return false;
     const int rows = std::min(v.page_h, v.y2 - v.y1 + 1 - GAP);
@@ -953,8 +956,9 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     Last_Timing.first_frame = Last_First_Frame;
     // Page 2 is drawn ahead once page 1 shows, before the first look for
     // input (unless input waits already: it is answered first): a Bild ab
-    // that comes right after page 1 finds it ready. Its memory and that of
-    // the pages after it is asked for later.
+    // that comes right after page 1 finds it ready (on a screen someone
+    // watches). Its memory and that of the pages after it is asked for
+    // later.
     if (!Wt_Input_Waiting()) Draw_Ahead(v);
     // A list laid out whole for page 1: only the PDF is left.
     if (v.complete) Layout_Done(v, f);

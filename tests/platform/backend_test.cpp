@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/headless.h"
 #include "platform/message.h"
 #include "platform/rwbclip.h"
 #include "screen_fixture.h"
@@ -212,17 +213,26 @@ TEST_F(BackendTest, AQuestionTakesThePathThePresenterStatesItCanServe) {
 
 // The headless presenter states its screen only while graphics mode runs:
 // before and after it the script still answers and the console takes
-// notices, but no frame runs a sheet. Without any presenter only the
-// console is left.
+// notices, but no frame runs a sheet. Nobody watches its frame unless a
+// test says so, and then only while the screen is up. Without any
+// presenter only the console is left.
 TEST_F(BackendTest, TheHeadlessPresenterStatesItsScreenOnlyWhileGraphicsModeRuns) {
     const auto states = [] {
         unsigned s = 0;
-        for (Wt_Capability c :
-             {WT_SCREEN_IS_UP, WT_USER_ANSWERS_ON_SCREEN, WT_CONSOLE_TAKES_NOTICES, WT_ANSWERS_FROM_SCRIPT})
+        for (Wt_Capability c : {WT_SCREEN_IS_UP, WT_USER_ANSWERS_ON_SCREEN, WT_CONSOLE_TAKES_NOTICES,
+                                WT_ANSWERS_FROM_SCRIPT, WT_FRAME_IS_WATCHED})
             if (Presenter_States(c)) s |= c;
         return s;
     };
     const unsigned scripted = WT_CONSOLE_TAKES_NOTICES | WT_ANSWERS_FROM_SCRIPT;
+    EXPECT_EQ(states(), WT_SCREEN_IS_UP | scripted);
+    Headless_Set_Watched(1);
+    EXPECT_EQ(states(), WT_SCREEN_IS_UP | scripted | WT_FRAME_IS_WATCHED);
+    Exit_Grafik_Mode();
+    EXPECT_EQ(states(), scripted);
+    ASSERT_TRUE(Kit_Start_Screen("320x240", KIT_RESTART));
+    EXPECT_EQ(states(), WT_SCREEN_IS_UP | scripted | WT_FRAME_IS_WATCHED);
+    Headless_Set_Watched(0);
     EXPECT_EQ(states(), WT_SCREEN_IS_UP | scripted);
     Exit_Grafik_Mode();
     EXPECT_EQ(states(), scripted);

@@ -28,6 +28,7 @@
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
+#include "platform/headless.h"
 #include "platform/host.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -95,6 +96,7 @@ protected:
         Kit_Write_File(list_, text);
     }
     void TearDown() override {
+        Headless_Set_Watched(0);
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
         RWBSetCloseFct(nullptr);
@@ -222,8 +224,9 @@ TEST_F(Viewer, PagingMovesThePageCounter) {
 // 1021 rows); the page before it ends GAP rows higher, at the row above the
 // area: none of it shows, so it is not drawn again, and a page kept with
 // the rows the area shows is not drawn again either (nor one drawn ahead
-// while the PDF is written: the page after the one shown). So each page is
-// drawn once, in the order the user turns to it.
+// while the PDF is written on a screen someone watches: the page after the
+// one shown). So each page is drawn once, in the order the user turns to
+// it; on a frame nobody watches no other page is drawn at all.
 TEST_F(Viewer, PagingDrawsEachPageOnceAndNeverThePageItLeaves) {
     struct Case {
         const char* script;
@@ -233,16 +236,24 @@ TEST_F(Viewer, PagingDrawsEachPageOnceAndNeverThePageItLeaves) {
         {"key PgDn\nwait 20\nkey PgDn\n", {1, 2, 3}},
         {"key End\nwait 20\nkey Home\n", {1, 3}},
     };
-    for (const Case& c : cases) {
-        View(std::string(c.script) + "wait 20\nkey Esc\n");
-        const std::vector<int>& drawn = Oli_Viewer_Last_Timing().pictures;
-        std::vector<int> order;
-        for (int page : drawn) {
-            EXPECT_EQ(std::count(drawn.begin(), drawn.end(), page), 1) << c.script << ": page " << page;
-            if (std::find(c.shown.begin(), c.shown.end(), page) != c.shown.end()) order.push_back(page);
+    for (const bool watched : {true, false}) {
+        Headless_Set_Watched(watched);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.script) + (watched ? " (watched)" : " (nobody watches)"));
+            View(std::string(c.script) + "wait 20\nkey Esc\n");
+            const std::vector<int>& drawn = Oli_Viewer_Last_Timing().pictures;
+            std::vector<int> order;
+            for (int page : drawn) {
+                EXPECT_EQ(std::count(drawn.begin(), drawn.end(), page), 1) << "page " << page;
+                if (std::find(c.shown.begin(), c.shown.end(), page) != c.shown.end()) order.push_back(page);
+            }
+            EXPECT_EQ(order, c.shown);
+            if (!watched) {
+                EXPECT_EQ(drawn, c.shown);
+            }
         }
-        EXPECT_EQ(order, c.shown) << c.script;
     }
+    Headless_Set_Watched(0);
 }
 
 TEST_F(Viewer, ZoomsRenderThePageAtTheirSize) {
@@ -658,14 +669,16 @@ TEST_F(Viewer, PageOneIsDrawnOnceInItsPlace) {
     std::remove(preview.pdf_final.c_str());
 }
 
-// Bild ab right after page 1 of a long list finds page 2 ready: the viewer
-// draws it ahead right after page 1, laying out page 2 alone for it, before
-// the rest of the layout goes on (a slice of layout first would lay out
-// pages beyond page 1, and a key in its time would wait for it). The key
-// then draws no picture.
+// Bild ab right after page 1 of a long list finds page 2 ready on a screen
+// someone watches: the viewer draws it ahead right after page 1, laying out
+// page 2 alone for it, before the rest of the layout goes on (a slice of
+// layout first would lay out pages beyond page 1, and a key in its time
+// would wait for it). The key then draws no picture.
 TEST_F(Viewer, PageTwoOfALongListIsDrawnAheadBeforeTheLayoutGoesOn) {
     Kit_Write_File(list_, Long_List());
+    Headless_Set_Watched(1);
     View("wait 20\nkey PgDn\nwait 20\nkey Esc\n");
+    Headless_Set_Watched(0);
     EXPECT_EQ(Oli_Viewer_Last_Page(), 2);
     const Oli_Viewer_Timing& t = Oli_Viewer_Last_Timing();
     ASSERT_EQ(t.laid_out.size(), t.pictures.size());
@@ -680,16 +693,38 @@ TEST_F(Viewer, PageTwoOfALongListIsDrawnAheadBeforeTheLayoutGoesOn) {
     EXPECT_GT(t.picture_at[1], t.first_frame) << "page 1 waited for page 2 drawn ahead";
 }
 
-// A run without a screen (headless: the pages drawn for snapshots at most)
-// makes no memory ready for one, neither ahead of the viewer nor once its
-// page 1 shows.
-TEST_F(Viewer, ARunWithoutAScreenPreparesNoMemoryForOne) {
+// A run without a screen someone watches (headless: the pages drawn for
+// snapshots at most) makes no memory ready for one, neither ahead of the
+// viewer nor once its page 1 shows, and draws no page ahead: only the pages
+// turned to, while the script waits long enough for any work ahead. With a
+// screen someone watches, the same viewing makes memory ready and draws
+// page 2 ahead (the test's own check that it would see them).
+TEST_F(Viewer, ARunWithoutAScreenPreparesNoMemoryForOneAndDrawsNoPageAhead) {
     Kit_Write_File(list_, Long_List());
+    struct Case {
+        const char* script;
+        std::vector<int> drawn;  // nobody watching
+    };
+    const Case cases[] = {
+        {"wait 300\nkey Esc\n", {1}},
+        {"wait 20\nkey PgDn\nwait 300\nkey PgDn\nwait 20\nkey Esc\n", {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const int before = Oli_View_Preparations();
+        Oli_View_Prepare();
+        View(c.script);
+        EXPECT_EQ(Oli_View_Preparations(), before);
+        EXPECT_EQ(Oli_Viewer_Last_Timing().pictures, c.drawn);
+    }
+    EXPECT_EQ(Oli_Viewer_Last_Page(), 3);
+    Headless_Set_Watched(1);
     const int before = Oli_View_Preparations();
     Oli_View_Prepare();
-    View("wait 20\nkey PgDn\nwait 40\nkey PgDn\nwait 20\nkey Esc\n");
-    EXPECT_EQ(Oli_Viewer_Last_Page(), 3);
-    EXPECT_EQ(Oli_View_Preparations(), before);
+    View(cases[0].script);
+    Headless_Set_Watched(0);
+    EXPECT_GT(Oli_View_Preparations(), before);
+    EXPECT_EQ(Oli_Viewer_Last_Timing().pictures, (std::vector<int>{1, 2}));
 }
 
 // The syncs of the hook: on which threads, how many; failing from the
