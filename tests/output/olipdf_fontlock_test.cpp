@@ -18,6 +18,9 @@ using namespace std::chrono_literals;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 constexpr std::int64_t MS = 1'000'000;
+// The rest the worker waits for in the tests: far above the few
+// milliseconds a thread is kept from the processor on a loaded machine.
+constexpr std::int64_t REST_MS = 400;
 
 // The worker's side: marked as the worker, holding the lock once.
 struct As_Worker {
@@ -46,17 +49,19 @@ TEST(OliPdf_FontLock, TheWorkerWaitsForTheOtherThreadsRestWithoutTheLock) {
             olipdf::Font_Lock_Held screen;
             other_waited = Ms(Clock::now() - asked);
         });
-        olipdf::Font_Lock_Await_Rest(60 * MS, 5000 * MS);
+        // A rest long beside what a loaded machine may keep a thread
+        // waiting: the bounds below tell a wait from none, not speed.
+        olipdf::Font_Lock_Await_Rest(REST_MS * MS, 5000 * MS);
         const double waited = Ms(Clock::now() - left);
         other.join();
         // The other thread's second hold began 10 ms after the first and
         // the rest counts from its end.
-        EXPECT_GE(waited, 60.0 + 10.0);
+        EXPECT_GE(waited, REST_MS + 10.0);
         EXPECT_GE(other_waited.load(), 0.0);
-        EXPECT_LT(other_waited.load(), 60.0) << "the other thread waited for the worker's wait";
+        EXPECT_LT(other_waited.load(), REST_MS) << "the other thread waited for the worker's wait";
     }
     // The worker held the lock only before and after its wait.
-    EXPECT_LT(olipdf::Font_Lock_Read_Figures().worker_hold_ns, 60 * MS);
+    EXPECT_LT(olipdf::Font_Lock_Read_Figures().worker_hold_ns, REST_MS * MS);
 }
 
 TEST(OliPdf_FontLock, TheWorkerWaitsNoLongerThanItsMost) {
@@ -95,7 +100,7 @@ TEST(OliPdf_FontLock, TheWorkerDoesNotWaitForItsOwnUseOrForQuietThreads) {
     };
     const Case cases[] = {
         {"eigene Nutzung eben", false, 0ms},
-        {"anderer Faden vor 120 ms", true, 120ms},
+        {"anderer Faden vor 450 ms", true, 450ms},
     };
     for (const Case& c : cases) {
         if (c.other_thread) std::thread([] { olipdf::Font_Lock_Held screen; }).join();
@@ -104,9 +109,9 @@ TEST(OliPdf_FontLock, TheWorkerDoesNotWaitForItsOwnUseOrForQuietThreads) {
         const auto begun = Clock::now();
         {
             As_Worker worker;
-            olipdf::Font_Lock_Await_Rest(100 * MS, 5000 * MS);
+            olipdf::Font_Lock_Await_Rest(REST_MS * MS, 5000 * MS);
         }
-        EXPECT_LT(Ms(Clock::now() - begun), 100.0) << c.what;
+        EXPECT_LT(Ms(Clock::now() - begun), REST_MS) << c.what;
     }
 }
 
