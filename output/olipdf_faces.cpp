@@ -74,20 +74,64 @@ static Face_Set Worker_Faces;
 // The set of the calling thread while it draws with the worker's faces.
 static thread_local Face_Set* Own_Faces = nullptr;
 
-// A face's file mapped as FreeType reads it, and the face.
+// A face's file mapped once for every face made of it (the screen's set and
+// the PDF worker's read the same bytes, which FreeType only reads): the
+// file, known by its device, inode, size and change time, and the faces
+// that use the mapping; unmapped with the last of them, on whichever thread
+// lets that one go (under Files_Mutex).
+struct Mapped_File {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    void* data = nullptr;
+    int users = 0;
+};
+static std::mutex Files_Mutex;
+static std::vector<Mapped_File*> Mapped_Files;  // under Files_Mutex
+
+// A face made of a mapped file.
 struct Mapped_Face {
     FT_Face face = nullptr;
-    void* data = nullptr;
-    std::size_t size = 0;
+    Mapped_File* file = nullptr;
 };
 const cairo_user_data_key_t FT_FACE_KEY = {};
 constexpr std::uint64_t MAX_FACE_FILE = 64u << 20;
 
+// The file's mapping let go by one face (unmapped with its last).
+static void Release_File(Mapped_File* file) {
+    std::lock_guard<std::mutex> lock(Files_Mutex);
+    if (--file->users > 0) return;
+    munmap(file->data, static_cast<std::size_t>(file->size));
+    Mapped_Files.erase(std::find(Mapped_Files.begin(), Mapped_Files.end(), file));
+    delete file;
+}
+
 static void Done_Mapped_Face(void* mapped) {
     Mapped_Face* m = static_cast<Mapped_Face*>(mapped);
     if (m->face) FT_Done_Face(m->face);
-    if (m->data) munmap(m->data, m->size);
+    if (m->file) Release_File(m->file);
     delete m;
+}
+
+// The mapping of the open file for one more face: the one made before of
+// the same file unchanged, else a new one; NULL when it cannot be mapped.
+static Mapped_File* Take_File(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || st.st_size <= 0) return nullptr;
+    std::lock_guard<std::mutex> lock(Files_Mutex);
+    for (Mapped_File* f : Mapped_Files) {
+        if (f->device == st.st_dev && f->inode == st.st_ino && f->size == st.st_size &&
+            f->changed.tv_sec == st.st_ctim.tv_sec && f->changed.tv_nsec == st.st_ctim.tv_nsec) {
+            ++f->users;
+            return f;
+        }
+    }
+    void* data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data == MAP_FAILED) return nullptr;
+    Mapped_File* f = new Mapped_File{st.st_dev, st.st_ino, st.st_size, st.st_ctim, data, 1};
+    Mapped_Files.push_back(f);
+    return f;
 }
 
 // The face of the file, when it is a regular file FreeType reads (a FIFO or
@@ -96,14 +140,11 @@ static Mapped_Face* Map_Face(FT_Library library, const std::string& path) {
     Wt_Regular why;
     const int fd = Wt_Open_Regular(path, MAX_FACE_FILE, &why);
     if (fd < 0) return nullptr;
-    struct stat st;
-    void* data = MAP_FAILED;
-    if (fstat(fd, &st) == 0 && st.st_size > 0)
-        data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    Mapped_File* file = Take_File(fd);
     close(fd);
-    if (data == MAP_FAILED) return nullptr;
-    Mapped_Face* m = new Mapped_Face{nullptr, data, static_cast<std::size_t>(st.st_size)};
-    if (FT_New_Memory_Face(library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(m->size), 0,
+    if (!file) return nullptr;
+    Mapped_Face* m = new Mapped_Face{nullptr, file};
+    if (FT_New_Memory_Face(library, static_cast<const FT_Byte*>(file->data), static_cast<FT_Long>(file->size), 0,
                            &m->face) != 0) {
         m->face = nullptr;
         Done_Mapped_Face(m);

@@ -341,6 +341,18 @@ static int Claiming_Plot(const Oli_Printout* p, const Oli_Block& heading) {
     return -1;
 }
 
+// The block without the lines the reader keeps to write the list back
+// (its blank lines before and every line after the control word): the
+// rendering reads only what was parsed from them and the control word, and
+// a long list would otherwise be held twice, as text and parsed.
+static void Keep_Parsed_Only(Oli_Block& block) {
+    std::vector<std::string>().swap(block.gap);
+    if (block.raw.size() > 1) {
+        block.raw.resize(1);
+        block.raw.shrink_to_fit();
+    }
+}
+
 // Moves the blocks read into the document as far as it is settled which of
 // them a plot takes out (a drawing shown on its plot's page: its heading,
 // its graphic block and the space records before the heading; see
@@ -352,7 +364,10 @@ static void Settle_Blocks(const Oli_Printout* p, bool at_end) {
     const Oli_Block* before = out.data();
     std::size_t k = 0;
     auto take = [&](std::size_t from, std::size_t to) {  // [from, to)
-        for (std::size_t i = from; i < to; ++i) out.push_back(std::move(in[i]));
+        for (std::size_t i = from; i < to; ++i) {
+            Keep_Parsed_Only(in[i]);
+            out.push_back(std::move(in[i]));
+        }
     };
     while (k < in.size()) {
         std::size_t h = k;  // the first block after the space records

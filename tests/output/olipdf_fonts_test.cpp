@@ -1,6 +1,7 @@
 // The faces of the rendered lists: the DejaVu files, named as such in the
-// PDF, and font files that cannot be read (missing, a FIFO, a device) said
-// in the report while the PDF is still written with the system's fonts.
+// PDF and mapped once for the screen's and the PDF worker's faces, and
+// font files that cannot be read (missing, a FIFO, a device) said in the
+// report while the PDF is still written with the system's fonts.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -88,6 +90,44 @@ TEST(OliPdf_Fonts, ThePdfEmbedsTheDejaVuFacesOfItsText) {
     for (const char* face : {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSansMono"})
         EXPECT_EQ(names.count(face), 1u) << face;
     for (const std::string& name : names) EXPECT_EQ(name.rfind("DejaVuSans", 0), 0u) << name;
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+}
+
+// The mappings of the file in the process (lines of /proc/self/maps that
+// name it).
+int Mappings_Of(const std::string& file) {
+    std::ifstream maps("/proc/self/maps");
+    int n = 0;
+    for (std::string line; std::getline(maps, line);)
+        if (line.size() > file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0 &&
+            line[line.size() - file.size() - 1] == ' ')
+            ++n;
+    return n;
+}
+
+// The screen's faces (a page picture) and the PDF worker's (a printout's
+// PDF) read the same font file through one mapping: drawn with both, the
+// upright face's file is mapped once more at most, not once for each set
+// (mappings of faces let go before may linger in cairo's caches).
+TEST(OliPdf_Fonts, TheScreensAndTheWorkersFacesShareTheMappingOfAFile) {
+    const char* env = std::getenv("WT_FONT_DIR");
+    const std::string dir = env && *env ? env : "/usr/share/fonts/truetype/dejavu";
+    char* real = realpath((dir + "/DejaVuSans.ttf").c_str(), nullptr);
+    if (!real) GTEST_SKIP() << dir << "/DejaVuSans.ttf fehlt";
+    const std::string file = real;
+    std::free(real);
+    const int before = Mappings_Of(file);
+    Oli_Fonts_Reset();
+    const std::string list = Sample_List("shared_faces.oli"), pdf = Temp_Path("shared_faces.pdf");
+    Oli_Render_Report report;
+    Oli_Printout* printout = Oli_Printout_Read(list.c_str(), {}, &report);
+    ASSERT_NE(printout, nullptr);
+    Oli_Page_Picture picture;
+    ASSERT_EQ(Oli_Printout_Picture(printout, 1, 72.0, &picture), OLI_RENDER_OK);
+    ASSERT_EQ(Oli_Printout_Pdf(printout, pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
+    EXPECT_LE(Mappings_Of(file), before + 1);
+    Oli_Printout_Free(printout);
     std::remove(list.c_str());
     std::remove(pdf.c_str());
 }

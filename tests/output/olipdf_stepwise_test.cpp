@@ -4,8 +4,10 @@
 // 1 before a long list's end is read, and ends with the pages, the
 // pictures, the PDF and the faults of the printout read whole, the
 // drawings that plots show on their own pages taken out as from the whole
-// list (also when a drawing straddles a step), for the shipped sample too.
+// list (also when a drawing straddles a step), for the shipped sample too;
+// a long list laid out is held once, as parsed.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <memory>
@@ -383,6 +385,40 @@ TEST(StepwisePrintout, AStepOfTheReadingNeverMovesTheBlocksReadBefore) {
     EXPECT_EQ(Oli_Printout_Block_Moves(open), 0);
     Oli_Printout_Free(open);
     std::remove(list.c_str());
+}
+
+// The heap in use (every arena, and the blocks malloc mapped), in bytes.
+std::size_t Heap_In_Use() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// A list of 400 text blocks of 10 lines of 2000 characters: T = 400 x 10 x
+// 2001 bytes, 8.0 MB of text lines. Laid out, the printout holds them
+// parsed (T and some 60 bytes a line for the strings) beside the room for
+// the blocks (801 control lines of some 700 bytes, 0.6 MB) and the
+// tables' facts (a byte a character column, 0.8 MB): about 1.2 T. Held
+// also as the lines read (to write the list back) it would be 2.2 T and
+// more.
+TEST(StepwisePrintout, ALongListLaidOutHoldsItsTextOnceAsParsed) {
+    std::string text;
+    const std::string line = " " + std::string(2000, 'x') + "\n";
+    for (int block = 0; block < 400; ++block) {
+        text += "#SHOWTEXT\n";
+        for (int i = 0; i < 10; ++i) text += line;
+        text += "#END_OF_TEXT\n";
+    }
+    const double lines_bytes = 400.0 * 10 * line.size();
+    const std::string path = Temp_Path("stepwise_memory.oli");  // never made: read from the bytes
+    const std::vector<Oli_Written> written = {{path, std::make_shared<const std::string>(text)}};
+    const std::size_t before = Heap_In_Use();
+    Oli_Printout* printout = Oli_Printout_Open_Written(path.c_str(), {}, written, nullptr);
+    ASSERT_NE(printout, nullptr);
+    Oli_Printout_Lay_Out(printout, 0);
+    ASSERT_TRUE(Oli_Printout_Complete(printout));
+    const double held = static_cast<double>(Heap_In_Use()) - static_cast<double>(before);
+    EXPECT_LT(held, 1.5 * lines_bytes) << "held " << held / 1e6 << " MB for " << lines_bytes / 1e6 << " MB of lines";
+    Oli_Printout_Free(printout);
 }
 
 TEST(StepwisePrintout, APictureOfTheTopRowsHasThoseRowsOfTheWholePage) {
