@@ -486,6 +486,8 @@ TEST_F(Panel_Analysis, RunOverAllCombinationsLeavesNothingOfAnEarlierRun) {
         // entry of its combination: an earlier one must not reach it.
         {"no sill check", 200.0, true, true, {true, false, true, true, true, true, true}},
         {"racking and deformation only", 60.0, false, false, {true, false, false, false, false, true, false}},
+        // No racking check: no fastener designs are kept for the list.
+        {"no racking check", 200.0, true, true, {false, true, true, true, true, true, true}},
     };
     auto run = [](const bool asked[PANEL_CHECK_KINDS]) {
         double v[PANEL_CHECK_KINDS] = {};
