@@ -398,7 +398,6 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
     bool fastener_copied = false;
     unsigned int fastener_generation = 0;
     a.fastener_pair = {-1, -1};
-    std::memset(static_cast<void*>(a.fastener_results), 0, sizeof a.fastener_results);
     Open_Fastener_Memo(run);
     Open_Run_Memos(run);
     for (int g = groups.first; g <= groups.last; ++g) {
@@ -439,6 +438,10 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
         Get_Panel_Material_Factors(run.panel(), 0);
         code = Compute_Sheathing_Fastener_Capacity(run, 2, 0);
         std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
+    } else if (!fastener_copied) {
+        // No racking check asked: no designs are kept for the list. (A kept
+        // copy overwrites every design, so the record is emptied only here.)
+        std::memset(static_cast<void*>(a.fastener_results), 0, sizeof a.fastener_results);
     }
     Close_Fastener_Memo(run);
     Close_Run_Memos(run);
@@ -482,7 +485,10 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
         // combinations was examined.
         if (k.table == CHECK_TABLE_SERVICE && !a.sls_deformation_done) continue;
         Check_List& list = p.check_list;
-        std::snprintf(list.names[list.count], PANEL_CHECK_NAME, "%s", k.name);
+        // The name cut to the line's bytes, as "%s" would print it there.
+        const std::size_t length = std::min(std::strlen(k.name), static_cast<std::size_t>(PANEL_CHECK_NAME - 1));
+        std::memcpy(list.names[list.count], k.name, length);
+        list.names[list.count][length] = '\0';
         assert(std::isfinite(outcome.maximum[k.code]));
         list.utilisations[list.count] = outcome.maximum[k.code];
         ++list.count;

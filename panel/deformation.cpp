@@ -3,6 +3,7 @@
 #include "panel/deformation.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "catalogues/holzgueten.h"
 #include "catalogues/products.h"
@@ -19,29 +20,6 @@
 namespace {
 
 constexpr int MAT_LVL = 19;
-
-// Values of the panel common to both checks. Two sheathings are two
-// springs side by side, each with its own fasteners, spacing, joints,
-// shear modulus and thickness: the panel's slip and shear stiffnesses are
-// the sums of theirs.
-struct Panel_Stiffness {
-    double W, H;       // mm
-    double n;          // rib count
-    double L;          // length of all fastener lines, mm
-    int sheets;        // 1 or 2
-    double K[2];       // mean stiffness of one fastener position per sheathing, N/mm
-    double G[2];       // in-plane shear modulus per sheathing, kN/m²
-    double t[2];       // thickness per sheathing, mm
-    double a_v[2];     // fastener spacing per sheathing, mm
-    double n_h[2], n_v[2];  // joints per sheathing
-    double E;          // mean modulus of studs and chords, kN/m²
-    double A;          // mean section of studs and chords, mm²
-    double e_rib, e_top;  // kN/m²
-    double rib_area, chord_area_top, chord_area_bottom;  // mm²
-    double kc90;
-    double fc90_k;     // kN/m²
-    double clear_distance;
-};
 
 // Mean stiffness of one fastener position of sheathing s along all lines.
 double Mean_Fastener_Stiffness(const Panel_Record& panel, int s, double n) {
@@ -80,7 +58,7 @@ double E_Mean(Panel_Run_State& run, int material, int grade, Run_Answer<Grade_Ke
     return e;
 }
 
-Panel_Stiffness Common_Values(Panel_Run_State& run) {
+Panel_Stiffness Form_Common_Values(Panel_Run_State& run) {
     const Panel_Header& h = run.panel().header;
     const Sheathing_Values& sv = run.panel().sheathing_values;
     Panel_Stiffness p{};
@@ -127,6 +105,39 @@ Panel_Stiffness Common_Values(Panel_Run_State& run) {
     if (h.chord_material == MAT_LVL && sc == 1) p.kc90 *= 1.2;
     p.fc90_k = bearing.fc90k;
     return p;
+}
+
+// The values common to both checks; within an analysis the run keeps the
+// last ones with every input they were formed from (the same bytes give the
+// same values): every combination of a design group asks for the same.
+const Panel_Stiffness& Common_Values(Panel_Run_State& run) {
+    const Panel_Record& panel = run.panel();
+    const unsigned int now = run.kmod_memo.run_number;
+    Stiffness_Memo& m = run.answers.stiffness;
+    double k_ser[2][4];
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < 4; ++k) k_ser[s][k] = panel.results.connection_results[s][k].k_ser;
+    const double free_g_mean[2] = {panel.free_materials[0].g_mean[3], panel.free_materials[1].g_mean[3]};
+    const bool same = now != 0 && m.run == now && m.rib_table == run.analysis.rib_product_table &&
+                      m.rib_service_class == panel.fastener_codes.rib_service_class &&
+                      std::memcmp(m.k_ser, k_ser, sizeof k_ser) == 0 &&
+                      std::memcmp(&m.header, &panel.header, sizeof m.header) == 0 &&
+                      std::memcmp(&m.sheathing_ints, &panel.sheathing_ints, sizeof m.sheathing_ints) == 0 &&
+                      std::memcmp(&m.sheathing_values, &panel.sheathing_values, sizeof m.sheathing_values) == 0 &&
+                      std::memcmp(m.free_g_mean, free_g_mean, sizeof free_g_mean) == 0;
+    if (same) return m.value;
+    m.run = 0;
+    m.value = Form_Common_Values(run);
+    if (now == 0) return m.value;
+    std::memcpy(&m.header, &panel.header, sizeof m.header);
+    std::memcpy(&m.sheathing_ints, &panel.sheathing_ints, sizeof m.sheathing_ints);
+    std::memcpy(&m.sheathing_values, &panel.sheathing_values, sizeof m.sheathing_values);
+    std::memcpy(m.free_g_mean, free_g_mean, sizeof free_g_mean);
+    m.rib_service_class = panel.fastener_codes.rib_service_class;
+    std::memcpy(m.k_ser, k_ser, sizeof k_ser);
+    m.rib_table = run.analysis.rib_product_table;
+    m.run = now;
+    return m.value;
 }
 
 // Design or mean values of one sheathing: the stiffness of one fastener

@@ -71,7 +71,7 @@ void Timber_Values(Panel_Run_State& run, int material, int grade, double* fc0k, 
 // The axes of the ribs (mm from the left end rib) as the chord solver
 // takes them: those of the panel's layout, spread evenly when there are
 // more than it takes. The count, or 0 without a frame geometry.
-int Rib_Axes(const Panel_Record& panel, double* x) {
+int Layout_Axes(const Panel_Record& panel, double* x) {
     if (!Frame_Geometry(panel)) return 0;
     const int n = std::min(Panel_Rib_Count(panel), VM_CHORD_SUPPORTS);
     const double L = panel.header.panel_width * 10.0;
@@ -80,6 +80,24 @@ int Rib_Axes(const Panel_Record& panel, double* x) {
     x[n - 1] = L;
     for (int i = 1; i < n - 1; ++i) x[i] = fits ? Panel_Rib_Position(panel, i) * 10.0 : i * L / (n - 1);
     return n;
+}
+
+// The axes of Layout_Axes into x and their count; within an analysis the
+// run keeps them with the width and rib spacing they were laid out from
+// (every combination asks for the same).
+int Rib_Axes(Panel_Run_State& run, double* x) {
+    const Panel_Header& h = run.panel().header;
+    const unsigned int now = run.kmod_memo.run_number;
+    const Rib_Axes_Key key{h.panel_width, h.rib_spacing};
+    Run_Answer<Rib_Axes_Key, Rib_Axes_Values>& memo = run.answers.rib_axes;
+    if (now == 0) return Layout_Axes(run.panel(), x);
+    if (!memo.Find(now, key)) {
+        memo.value.n = Layout_Axes(run.panel(), memo.value.x);
+        memo.run = now;
+        memo.key = key;
+    }
+    std::copy(memo.value.x, memo.value.x + memo.value.n, x);
+    return memo.value.n;
 }
 
 // Whether the combination's vertical loads from the right differ for the
@@ -197,7 +215,7 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Cou
                           Counted_Rib_Load* inner) {
     const Panel_Header& h = run.panel().header;
     double x[VM_CHORD_SUPPORTS];
-    const int n = Rib_Axes(run.panel(), x);
+    const int n = Rib_Axes(run, x);
     if (n < 2) return false;
     const double L = h.panel_width * 10.0, span = h.rib_spacing * 10.0;
     // The support forces of unit line loads at either end: the model's
@@ -376,18 +394,22 @@ bool Stud_Forces_Formed(const Stud_Forces_Memo& kept, double edge_force) {
     return kept.formed && std::isfinite(edge_force) && std::isfinite(kept.inner.force);
 }
 
-struct Buckling {
-    double beta_c, lambda, lambda_rel, k_inst, k_c;
-};
+using Buckling = Buckling_Values;
 
 // k_c chain of a member of slenderness λ; k_c <= 0 when it cannot be formed.
-Buckling Buckling_Factor(int material, double lambda, double fc0k, double e005) {
+// Within an analysis the run keeps the last chain of each member with what
+// it was formed from: every combination asks for the same.
+Buckling Buckling_Factor(Panel_Run_State& run, Timber_Member member, int material, double lambda, double fc0k,
+                         double e005) {
+    const Buckling_Key key{material, lambda, fc0k, e005};
+    if (const Buckling* kept = run.answers.buckling[member].Find(run.kmod_memo.run_number, key)) return *kept;
     Buckling b;
     b.lambda = lambda;
     b.beta_c = Vm_Get_Beta_C(material);
     b.lambda_rel = Vm_Calc_Relative_Slenderness(lambda, fc0k, e005);
     b.k_inst = b.lambda_rel < 0 ? -1.0 : Vm_Calc_Instability_K(b.beta_c, b.lambda_rel);
     b.k_c = b.k_inst < 0 ? -1.0 : Vm_Calc_Kc(b.k_inst, b.lambda_rel);
+    run.answers.buckling[member].Keep(run.kmod_memo.run_number, key, b);
     return b;
 }
 
@@ -442,7 +464,8 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
     const double sigma = s.area > 0 ? n / s.area : 0.0;
     const double fc0d = gamma > 0 ? k * s.fc0k / gamma / 1000.0 : 0.0;
     const double length = h.panel_height * 10.0;
-    const Buckling b = Buckling_Factor(material, s.radius > 0 ? length / s.radius : -1.0, s.fc0k, s.e005);
+    const Buckling b = Buckling_Factor(run, inner ? TIMBER_INNER_RIBS : TIMBER_OUTER_RIBS, material,
+                                       s.radius > 0 ? length / s.radius : -1.0, s.fc0k, s.e005);
 
     double u = PANEL_UTILISATION_UNDEFINED;
     if (!formed || !(s.area > 0) || !(b.k_c > 0))
@@ -474,9 +497,10 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
 
 int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces, int capacity) {
     const Panel_Header& h = run.panel().header;
-    if (!forces || !Frame_Geometry(run.panel())) return 0;
-    const int n = std::min(Panel_Rib_Count(run.panel()), VM_CHORD_SUPPORTS);
-    if (n > capacity) return 0;
+    if (!forces) return 0;
+    double x[VM_CHORD_SUPPORTS];
+    const int n = Rib_Axes(run, x);
+    if (n == 0 || n > capacity) return 0;
     // The ribs of the panel's layout (end ribs at the ends of the axis
     // width); a count beyond what the chord solver takes spreads them evenly.
     const double L = h.panel_width * 10.0, first = 0.0, last = L;
@@ -495,8 +519,6 @@ int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces,
         assert(carry_the_load());
         return n;
     }
-    double x[VM_CHORD_SUPPORTS];
-    Rib_Axes(run.panel(), x);
     run.answers.last_chord.n = 0;
     if (Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) != 0) return 0;
     std::memcpy(run.answers.last_chord.key, key, sizeof key);
@@ -624,7 +646,7 @@ double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Ch
     const double fc0d = gamma > 0 ? k * fc0k / gamma / 1000.0 : 0.0;
     const double radius = 0.289 * h.chord_width * 10.0;
     const double length = h.panel_width * 10.0;
-    Buckling b = Buckling_Factor(h.chord_material, radius > 0 ? length / radius : -1.0, fc0k, e005);
+    Buckling b = Buckling_Factor(run, TIMBER_CHORD, h.chord_material, radius > 0 ? length / radius : -1.0, fc0k, e005);
     if (h.chords_braced) b.k_c = 1.0;
 
     double u = PANEL_UTILISATION_UNDEFINED;

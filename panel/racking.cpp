@@ -103,6 +103,27 @@ int Least_Member(const Panel_Record& panel, int s) {
     return least;
 }
 
+// The racking and the vertical capacity of sheathing s (kN/m) with their
+// modes and candidates, from the fastener value, the design strengths and
+// the geometry in `key` (and whether an annex is in force, which sets the
+// width factor). Within an analysis the run keeps the last ones of each
+// sheathing with their key: every combination of a design group asks for
+// the same.
+const Racking_Capacities& Capacities(Panel_Run_State& run, int s, const Racking_Capacity_Key& key) {
+    Run_Answer<Racking_Capacity_Key, Racking_Capacities>& memo = run.answers.racking_capacities[s];
+    const unsigned int now = run.kmod_memo.run_number;
+    if (memo.Find(now, key)) return memo.value;
+    Racking_Capacities& rc = memo.value;
+    rc.h = Vm_Calc_Racking_Capacity(key.fastener, key.f_v_d, key.f_t_d, key.t, key.kv1, key.kv2, key.spacing,
+                                    key.rib_bay, key.width, key.height, &rc.mode_h, &rc.h_fastener, &rc.h_shear,
+                                    &rc.h_buckling);
+    rc.v = Vm_Calc_Racking_Capacity_K20(key.fastener, key.f_c_d, key.t, key.kv2, key.spacing, key.rib_bay,
+                                        &rc.mode_v, &rc.v_fastener, &rc.v_shear, &rc.v_buckling);
+    memo.run = now;
+    memo.key = key;
+    return rc;
+}
+
 double Combined(double r0, double r1, bool alike, double beta) {
     if (alike) return r0 + r1;
     return std::max(r0, r1) + beta * std::min(r0, r1);
@@ -150,14 +171,21 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
         const double f_c_d = Design_Strength(k.f_c_k, k_s, gamma);
         const double t = sv.sheathing_thickness[s];
 
-        double r_h = Vm_Calc_Racking_Capacity(v, f_v_d, f_t_d, t, a.kv1, a.kv2, sv.fastener_spacing[s], a_r,
-                                              W, H, &out->mode_h[s], &out->h_fastener[s],
-                                              &out->h_shear[s], &out->h_buckling[s]);
+        const Racking_Capacity_Key key{v,   f_v_d, f_t_d, f_c_d, t, a.kv1, a.kv2, sv.fastener_spacing[s],
+                                       a_r, W,     H,     Vm_Annex_EC5 != nullptr};
+        const Racking_Capacities& rc = Capacities(run, s, key);
+        out->mode_h[s] = rc.mode_h;
+        out->h_fastener[s] = rc.h_fastener;
+        out->h_shear[s] = rc.h_shear;
+        out->h_buckling[s] = rc.h_buckling;
+        double r_h = rc.h;
         out->joint_reduction[s] = Racking_Joint_Reduction(run.panel(), s) && r_h > 0;
         if (out->joint_reduction[s]) r_h *= 0.8333333333333334;
-        const double r_v = Vm_Calc_Racking_Capacity_K20(v, f_c_d, t, a.kv2, sv.fastener_spacing[s], a_r,
-                                                        &out->mode_v[s], &out->v_fastener[s],
-                                                        &out->v_shear[s], &out->v_buckling[s]);
+        out->mode_v[s] = rc.mode_v;
+        out->v_fastener[s] = rc.v_fastener;
+        out->v_shear[s] = rc.v_shear;
+        out->v_buckling[s] = rc.v_buckling;
+        const double r_v = rc.v;
         Racking_Sheathing& rs = out->sheathing[s];
         rs.fastener_member = least;
         rs.fastener_method = run.panel().sheathing_ints.verification_method[s];
@@ -193,37 +221,36 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
     }
     c.marker = r_v;
 
-    double n_v = W * c.e_left / 100.0;
-    for (double p : c.values_a) n_v += p;
-    n_v *= 1000.0;
-
-    const int sc = static_cast<int>(run.panel().fastener_codes.rib_service_class);
-    const Fc90_Key fc90_key{{h.chord_material, h.chord_grade, h.chord_orientation},
-                            {h.bottom_chord_material, h.bottom_chord_grade, h.bottom_chord_orientation},
-                            sc};
-    const double* fc90_kept = run.answers.fc90.Find(run.kmod_memo.run_number, fc90_key);
-    const double fc90_k =
-        fc90_kept ? *fc90_kept
-                  : std::min(Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation),
-                             Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation));
-    if (!fc90_kept) run.answers.fc90.Keep(run.kmod_memo.run_number, fc90_key, fc90_k);
-    const double fc90_d = Design_Strength(fc90_k, group.kmod_ribs, run.panel().gamma_m[2]);
-
     bool undefined = !(r_h > 0);
     double u_h = undefined ? -1.0 : Vm_Calc_Utilisation_Ratio(c.f_v, W, r_h, nullptr);
     if (!(u_h >= 0)) undefined = true;
-    // k_c,90 of the bearing with the closest ribs of the layout (it grows
-    // with the clear distance).
-    double u_v = Vm_Calc_Vertical_Load_Ratio(h.chord_material, (Panel_Smallest_Bay(run.panel()) - h.rib_width) * 10.0,
-                                             h.chord_width * 10.0, h.overhang_left * 10.0,
-                                             h.overhang_right * 10.0, h.rib_width * 10.0,
-                                             h.member_depth * 10.0, Panel_Rib_Count(run.panel()), n_v,
-                                             W * 10.0, r_v, fc90_d, nullptr);
     double u;
+    double u_v = -1.0;
     if (Vm_Annex_EC5 || h.vertical_loads_via_ribs) {
+        // The vertical load is not checked here: its ratio is not formed.
         u = u_h > 0.001 ? u_h : std::max(u_h, -1.0);
-        u_v = -1.0;
     } else {
+        double n_v = W * c.e_left / 100.0;
+        for (double p : c.values_a) n_v += p;
+        n_v *= 1000.0;
+
+        const int sc = static_cast<int>(run.panel().fastener_codes.rib_service_class);
+        const Fc90_Key fc90_key{{h.chord_material, h.chord_grade, h.chord_orientation},
+                                {h.bottom_chord_material, h.bottom_chord_grade, h.bottom_chord_orientation},
+                                sc};
+        const double* fc90_kept = run.answers.fc90.Find(run.kmod_memo.run_number, fc90_key);
+        const double fc90_k =
+            fc90_kept ? *fc90_kept
+                      : std::min(Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation),
+                                 Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation));
+        if (!fc90_kept) run.answers.fc90.Keep(run.kmod_memo.run_number, fc90_key, fc90_k);
+        const double fc90_d = Design_Strength(fc90_k, group.kmod_ribs, run.panel().gamma_m[2]);
+        // k_c,90 of the bearing with the closest ribs of the layout (it
+        // grows with the clear distance).
+        u_v = Vm_Calc_Vertical_Load_Ratio(h.chord_material, (Panel_Smallest_Bay(run.panel()) - h.rib_width) * 10.0,
+                                          h.chord_width * 10.0, h.overhang_left * 10.0, h.overhang_right * 10.0,
+                                          h.rib_width * 10.0, h.member_depth * 10.0, Panel_Rib_Count(run.panel()),
+                                          n_v, W * 10.0, r_v, fc90_d, nullptr);
         if (u_v < 0 || !std::isfinite(u_v)) undefined = true;
         u = u_h > 0.001 && u_v > 0.001 ? std::max(u_h, u_v) / 0.7 : std::max(u_h, u_v);
     }

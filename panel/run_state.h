@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -274,17 +276,115 @@ struct Stud_Forces_Memo {
     Counted_Rib_Load edge{}, inner{};
 };
 
+// The buckling chain of a member: its material and slenderness and the
+// f_c,0,k and E_0,05 it is formed from. Equal when every value has the same
+// bits (the same bits give the same chain).
+struct Buckling_Key {
+    int material;
+    double lambda, fc0k, e005;
+    bool operator==(const Buckling_Key& k) const {
+        return material == k.material && std::memcmp(&lambda, &k.lambda, sizeof lambda) == 0 &&
+               std::memcmp(&fc0k, &k.fc0k, sizeof fc0k) == 0 && std::memcmp(&e005, &k.e005, sizeof e005) == 0;
+    }
+};
+struct Buckling_Values {
+    double beta_c, lambda, lambda_rel, k_inst, k_c;
+};
+
+// The rib axes of the chord model (mm from the left end rib), as the panel's
+// width and rib spacing give them; n 0 without a frame geometry.
+struct Rib_Axes_Key {
+    double width, spacing;  // header.panel_width, header.rib_spacing, cm
+    bool operator==(const Rib_Axes_Key& k) const {
+        return std::memcmp(&width, &k.width, sizeof width) == 0 &&
+               std::memcmp(&spacing, &k.spacing, sizeof spacing) == 0;
+    }
+};
+struct Rib_Axes_Values {
+    int n;
+    double x[VM_CHORD_SUPPORTS];
+};
+
+// Values of the panel common to both deformation checks (deformation.cpp).
+// Two sheathings are two springs side by side, each with its own
+// fasteners, spacing, joints, shear modulus and thickness: the panel's slip
+// and shear stiffnesses are the sums of theirs.
+struct Panel_Stiffness {
+    double W, H;       // mm
+    double n;          // rib count
+    double L;          // length of all fastener lines, mm
+    int sheets;        // 1 or 2
+    double K[2];       // mean stiffness of one fastener position per sheathing, N/mm
+    double G[2];       // in-plane shear modulus per sheathing, kN/m²
+    double t[2];       // thickness per sheathing, mm
+    double a_v[2];     // fastener spacing per sheathing, mm
+    double n_h[2], n_v[2];  // joints per sheathing
+    double E;          // mean modulus of studs and chords, kN/m²
+    double A;          // mean section of studs and chords, mm²
+    double e_rib, e_top;  // kN/m²
+    double rib_area, chord_area_top, chord_area_bottom;  // mm²
+    double kc90;
+    double fc90_k;     // kN/m²
+    double clear_distance;
+};
+
+// Panel_Stiffness as last formed within the analysis `run`, with every
+// input it was formed from: the header, the sheathing options and values,
+// the shear modulus of a free material, the frame's service class, the slip moduli of the
+// fastener designs and the rib product table.
+struct Stiffness_Memo {
+    unsigned int run = 0;
+    Panel_Header header;
+    Sheathing_Ints sheathing_ints;
+    Sheathing_Values sheathing_values;
+    double free_g_mean[2];  // free_materials[s].g_mean[3]
+    unsigned int rib_service_class;
+    double k_ser[2][4];
+    const Stud_Catalogue* rib_table;
+    Panel_Stiffness value;
+};
+
+// What the racking capacities of a sheathing are formed from: the fastener
+// value (N), the design strengths f_v,d, f_t,d, f_c,d (N/mm²), the
+// thickness and the fastener spacing (mm), k_v1 and k_v2, the widest rib
+// bay (mm), the panel's width and height (cm) and whether an annex is in
+// force. Equal when every value has the same bits.
+struct Racking_Capacity_Key {
+    double fastener, f_v_d, f_t_d, f_c_d, t, kv1, kv2, spacing, rib_bay, width, height;
+    bool annex;
+    bool operator==(const Racking_Capacity_Key& k) const {
+        return annex == k.annex && std::memcmp(&fastener, &k.fastener, 11 * sizeof(double)) == 0;
+    }
+};
+static_assert(offsetof(Racking_Capacity_Key, height) == 10 * sizeof(double), "the key's doubles lie side by side");
+// The racking capacity (h) and the vertical capacity (v) of a sheathing,
+// kN/m, with the governing mode and the three candidates of each.
+struct Racking_Capacities {
+    double h = 0;
+    int mode_h = 0;
+    double h_fastener = 0, h_shear = 0, h_buckling = 0;
+    double v = 0;
+    int mode_v = 0;
+    double v_fastener = 0, v_shear = 0, v_buckling = 0;
+};
+
 struct Panel_Check_Answers {
     // deformation.cpp: shear modulus of each sheathing, E_mean of the ribs
     // and of the top chord, the bearing values of the top chord.
     Run_Answer<Sheathing_Key, double> shear_modulus[2];
     Run_Answer<Grade_Key, double> rib_e, chord_e;
     Run_Answer<Bearing_Key, Bearing_Values> chord_bearing;
+    // The values common to both checks, with everything they were formed
+    // from (deformation.cpp).
+    Stiffness_Memo stiffness;
     // member_checks.cpp: f_c,0,k and E_0,05 of outer ribs, inner ribs and
     // chord; the sill's bearing values; the last chord solved and the
     // chord's unit solutions; the stud forces of the last design
     // combination asked.
     Run_Answer<Grade_Key, Timber_Pair> timber[3];
+    // the buckling chains of outer ribs, inner ribs and chord; the rib axes.
+    Run_Answer<Buckling_Key, Buckling_Values> buckling[3];
+    Run_Answer<Rib_Axes_Key, Rib_Axes_Values> rib_axes;
     Run_Answer<Bearing_Key, Bearing_Values> sill_bearing;
     Chord_Memo last_chord = {};
     Unit_Chord_Memo unit_chord = {};
@@ -293,6 +393,8 @@ struct Panel_Check_Answers {
     // strength of the chords.
     Run_Answer<Sheathing_Key, Sheathing_Strengths> strengths[2];
     Run_Answer<Fc90_Key, double> fc90;
+    // racking.cpp: the capacities of each sheathing.
+    Run_Answer<Racking_Capacity_Key, Racking_Capacities> racking_capacities[2];
 };
 
 // Marks of the last analysis: the product tables of the outer and inner

@@ -277,9 +277,11 @@ TEST_F(Panel_Analysis, SelfWeightOfTheExample) {
     EXPECT_NEAR(lc.f_c_right, 0.084672, 1e-9);
 }
 
-// Within one run the checks keep the catalogue values they asked for; a
-// member or sheathing changed between two combinations of the run is asked
-// anew: every check then gives what it gives outside a run.
+// Within one run the checks keep the catalogue values they asked for and
+// what they formed from the panel alone (buckling factors, stiffnesses,
+// racking capacities); a member, sheathing or fastener design changed
+// between two combinations of the run is taken anew: every check then
+// gives what it gives outside a run.
 TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
     struct Checks {
         std::vector<unsigned char> bytes;
@@ -315,6 +317,11 @@ TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
         {"chord width", [] { Panel_Data.header.chord_width = Panel_Data.header.bottom_chord_width = 10.0; }},
         {"inner rib width", [] { Panel_Data.header.inner_rib_width = 16.0; }},
         {"frame service class", [] { Panel_Data.fastener_codes.rib_service_class = 3; }},
+        {"slip modulus of a fastener design", [] { Panel_Data.results.connection_results[0][2].k_ser *= 2.0; }},
+        {"fastener capacity",
+         [] {
+             for (Vm_Result& r : Panel_Data.results.connection_results[0]) r.f_v_rd *= 0.5;
+         }},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -328,6 +335,37 @@ TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
         const Checks without = checks();
         EXPECT_TRUE(with == without) << c.what;
         EXPECT_FALSE(with == before) << c.what << " makes a difference";
+        TearDown();
+    }
+}
+
+// Within one run the chord's support forces keep the rib axes they were
+// laid out on; a rib spacing or panel width changed within the run gives
+// the forces it gives outside a run.
+TEST_F(Panel_Analysis, RibForcesWithinARunFollowTheRibLayout) {
+    const struct {
+        const char* what;
+        void (*change)();
+    } cases[] = {
+        {"rib spacing", [] { Panel_Data.header.rib_spacing = 50.0; }},
+        {"panel width", [] { Panel_Data.header.panel_width = 260.0; }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Open_Run_Memos(Test_Run());
+        double before[8] = {}, with[8] = {}, without[8] = {};
+        const int n_before = Panel_Rib_Forces(Test_Run(), 3.0, 5.0, before, 8);
+        c.change();
+        // Other line loads, so that the last chord solved is not the answer.
+        ASSERT_GT(Panel_Rib_Forces(Test_Run(), 4.0, 4.0, with, 8), 0) << c.what;
+        const int n_with = Panel_Rib_Forces(Test_Run(), 3.0, 5.0, with, 8);
+        Close_Run_Memos(Test_Run());
+        const int n_without = Panel_Rib_Forces(Test_Run(), 3.0, 5.0, without, 8);
+        ASSERT_GT(n_without, 0) << c.what;
+        EXPECT_EQ(n_with, n_without) << c.what;
+        EXPECT_EQ(std::memcmp(with, without, sizeof with), 0) << c.what;
+        EXPECT_TRUE(n_before != n_without || std::memcmp(before, without, sizeof before) != 0)
+            << c.what << " makes a difference";
         TearDown();
     }
 }
@@ -448,6 +486,8 @@ TEST_F(Panel_Analysis, RunOverAllCombinationsLeavesNothingOfAnEarlierRun) {
         // entry of its combination: an earlier one must not reach it.
         {"no sill check", 200.0, true, true, {true, false, true, true, true, true, true}},
         {"racking and deformation only", 60.0, false, false, {true, false, false, false, false, true, false}},
+        // No racking check: no fastener designs are kept for the list.
+        {"no racking check", 200.0, true, true, {false, true, true, true, true, true, true}},
     };
     auto run = [](const bool asked[PANEL_CHECK_KINDS]) {
         double v[PANEL_CHECK_KINDS] = {};
