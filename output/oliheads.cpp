@@ -4,6 +4,7 @@
 #include "output/oliheads.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstddef>
@@ -172,6 +173,12 @@ namespace {
 bool Append_Conversion(std::string* text, const std::string& directive, char conversion, va_list* args) {
     char buffer[512];
     int n = 0;
+    // The plain integer, the most frequent conversion, as snprintf writes it.
+    if (conversion == 'd' && directive.size() == 2) {
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, va_arg(*args, int));
+        text->append(buffer, r.ptr);
+        return true;
+    }
     const bool wide = directive.find('l') != std::string::npos;
     const bool long_long = directive.find("ll") != std::string::npos;
     const bool size = directive.find('z') != std::string::npos;

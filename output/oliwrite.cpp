@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/uoliplot.h"
@@ -145,17 +146,19 @@ int Write_State_Trailer(FILE* file, bool another) {
 }
 
 // The text line by line into the open block.
-int Write_Pieces(FILE* file, const std::string& text) {
+int Write_Pieces(FILE* file, std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t newline = text.find('\n', pos);
-        std::size_t end = newline == std::string::npos ? text.size() : newline;
+        std::size_t end = newline == std::string_view::npos ? text.size() : newline;
         if (S.state != 3) {
             if (Oli_Put(file, " ") < 0) return -1;
             S.state = 3;
         }
-        if (end > pos && Oli_Put(file, text.substr(pos, end - pos)) < 0) return -1;
-        if (newline == std::string::npos) break;
+        if (end > pos &&
+            RWB_STDIO_FCT->Fprintf(file, "%.*s", static_cast<int>(end - pos), text.data() + pos) < 0)
+            return -1;
+        if (newline == std::string_view::npos) break;
         if (Oli_Put(file, "\n") < 0) return -1;
         S.state = 2;
         pos = newline + 1;
@@ -163,7 +166,7 @@ int Write_Pieces(FILE* file, const std::string& text) {
     return 0;
 }
 
-int Write_Text(FILE* file, const std::string& text) {
+int Write_Text(FILE* file, std::string_view text) {
     C_Numeric_Scope c_numbers;
     Ensure_Initialised();
     if (S.state == 1) {
@@ -418,9 +421,16 @@ void OliText_Set_Tab_Distance(int kind, double distance) {
 
 int OliText_Printf(FILE* file, const char* format, ...) {
     if (!file || !format) return -1;
-    std::string text;
     va_list args;
     va_start(args, format);
+    // A text as it is (the paragraph writers' "%s") is written without a
+    // copy; NULL is written as the library writes it.
+    if (std::strcmp(format, "%s") == 0) {
+        const char* given = va_arg(args, const char*);
+        va_end(args);
+        return Write_Text(file, given ? given : "(null)");
+    }
+    std::string text;
     bool ok = Format_Text(&text, format, args);
     va_end(args);
     if (!ok) return -1;
