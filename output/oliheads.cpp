@@ -269,6 +269,18 @@ bool Append_Conversion(std::string* text, const std::string& directive, char con
     return true;
 }
 
+// Whether c may stand between the '%' and the conversion of a directive
+// (flags, width, precision, length).
+bool Directive_Char(char c) {
+    static constexpr struct Table {
+        bool in[256] = {};
+        constexpr Table() {
+            for (const char* p = "-0+ #123456789.lhzjtL*"; *p; ++p) in[static_cast<unsigned char>(*p)] = true;
+        }
+    } table;
+    return table.in[static_cast<unsigned char>(c)];
+}
+
 // The text of a printf format with its arguments, the fixed-point numbers
 // rounded as Append_Conversion says; -1 on a format it cannot read.
 int Format_Rounded(std::string* text, const char* format, va_list args) {
@@ -277,7 +289,11 @@ int Format_Rounded(std::string* text, const char* format, va_list args) {
     bool ok = true;
     for (const char* p = format; *p && ok; ++p) {
         if (*p != '%') {
-            text->push_back(*p);
+            // The text up to the next conversion at once.
+            const char* percent = std::strchr(p, '%');
+            const std::size_t run = percent ? static_cast<std::size_t>(percent - p) : std::strlen(p);
+            text->append(p, run);
+            p += run - 1;
             continue;
         }
         if (p[1] == '%') {
@@ -286,7 +302,7 @@ int Format_Rounded(std::string* text, const char* format, va_list args) {
             continue;
         }
         const char* q = p + 1;
-        while (*q && std::strchr("-0+ #123456789.lhzjtL*", *q)) ++q;
+        while (Directive_Char(*q)) ++q;
         if (!*q) {
             ok = false;
             break;
