@@ -13,6 +13,7 @@
 #include <locale.h>
 
 #include <string>
+#include <utility>
 
 #include "output/olicells.h"
 #include "output/oliwrite.h"
@@ -335,7 +336,7 @@ int Oli_Format_Cut(std::string* out, const char* format, va_list args) {
         whole.resize(static_cast<std::size_t>(n));
     }
     Oli_Cut_Text(&whole, OLI_TEXT_MAX);
-    *out = whole;
+    *out = std::move(whole);
     return n;
 }
 

@@ -173,7 +173,10 @@ int Write_Paragraph_Text(FILE* file, const std::string& text) {
         return status.result;
     }
     OliText_Set_Kind(Oli_Get_Paragraph_Kind());
-    status += OliText_Printf(file, "%s", With_Newline(text).c_str());
+    if (!text.empty() && text.back() == '\n')
+        status += OliText_Printf(file, "%s", text.c_str());
+    else
+        status += OliText_Printf(file, "%s", (text + "\n").c_str());
     status += OliText_End(file);
     return status.result;
 }

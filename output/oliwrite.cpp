@@ -66,7 +66,8 @@ int Put_Bytes(FILE* file, const char* data, std::size_t size) {
     if (!Runtime_Writes() || !file) return RWB_STDIO_FCT->Fprintf(file, "%.*s", static_cast<int>(size), data);
     size = strnlen(data, size);
     if (size == 0) return 0;
-    return std::fwrite(data, 1, size, file) == size ? static_cast<int>(size) : -1;
+    // A stream is written by one thread at a time (support/atomfile.h).
+    return fwrite_unlocked(data, 1, size, file) == size ? static_cast<int>(size) : -1;
 }
 
 // An integer and a line end ("%d\n", or "0x%x\n" with hex).

@@ -100,7 +100,8 @@ int Plot_Write_V(FILE* file, const char* format, va_list args) {
     va_end(copy);
     if (plain) {
         if (text.empty()) return 0;
-        return std::fwrite(text.data(), 1, text.size(), file) == text.size() ? static_cast<int>(text.size()) : -1;
+        // The graphics core runs on one thread (its state is static).
+        return fwrite_unlocked(text.data(), 1, text.size(), file) == text.size() ? static_cast<int>(text.size()) : -1;
     }
     C_Numeric_Scope c_numbers;
     return std::vfprintf(file, format, args);
