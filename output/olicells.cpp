@@ -28,25 +28,72 @@ constexpr char DIAMETER_SIGN = static_cast<char>(0x8C);  // drawn as Ø
 constexpr int BAR_DIAMETERS[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
 constexpr int BAR_DIAMETER_COUNT = static_cast<int>(sizeof BAR_DIAMETERS / sizeof BAR_DIAMETERS[0]);
 
+// The digits (at most 17) and the decimal exponent of the first one of a
+// text "d.ddde+x" (or "de-x") written by to_chars; false without an
+// exponent (a value not finite).
+bool Scientific_Digits(const char* text, const char* end, char* digits, std::size_t* count, int* exponent) {
+    *count = 0;
+    const char* p = text;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && *count < 17) digits[(*count)++] = *p;
+    if (p == end) return false;
+    ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int x = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) x = x * 10 + (*p - '0');
+    *exponent = negative ? -x : x;
+    return true;
+}
+
+// The value's fifteen significant digits, correctly rounded, and the
+// exponent of the first. From the shortest digits that read back as the
+// value when they settle it: with fifteen digits or fewer they are the
+// fifteen (the value lies within half a unit of its last bit of them, less
+// than half a unit of the fifteenth digit); with more, when the sixteenth
+// digit is 0..2 or 7..9 the value lies on the same side of the half of the
+// fifteenth digit as they do. Otherwise (and for a value not finite) as
+// to_chars rounds the value itself to fifteen digits.
+void Fifteen_Digits(double magnitude, char* digits, std::size_t* count, int* exponent) {
+    char buffer[64];
+    std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    if (Scientific_Digits(buffer, r.ptr, digits, count, exponent)) {
+        if (*count <= 15) return;
+        const char sixteenth = digits[15];
+        if (sixteenth <= '2' || sixteenth >= '7') {
+            *count = 15;
+            if (sixteenth >= '7') {
+                int i = 14;
+                while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+                if (i >= 0) {
+                    ++digits[i];
+                } else {
+                    // 9.99..9 became 10.00..0: one digit more to the left.
+                    digits[0] = '1';
+                    ++*exponent;
+                }
+            }
+            return;
+        }
+    }
+    r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    *exponent = 0;
+    Scientific_Digits(buffer, r.ptr, digits, count, exponent);
+}
+
 // |value| rounded half away from zero to decimals places (0 .. 15), as
 // digits in units of 10^-decimals (no leading zeros except "0"), written
 // into out (at least ROUNDED_DIGITS_SIZE bytes); their count.
 constexpr std::size_t ROUNDED_DIGITS_SIZE = 400;
 std::size_t Rounded_Digits(double magnitude, int decimals, char* out) {
-    char buffer[64];
     // Fifteen significant digits: a value formed two ways (-7.875 and
     // -7.8749999999999991) rounds one way; the noise of the last bits of a
-    // double never decides the last place shown.
-    std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
-    *r.ptr = '\0';
-    // A value without an exponent (not finite) has no digits: "0".
-    const char* e = std::strchr(buffer, 'e');
-    const int exponent = e ? std::atoi(e + 1) : 0;
+    // double never decides the last place shown. A value without an
+    // exponent (not finite) has no digits: "0".
     char digits[32];
     std::size_t count = 0;
-    for (const char* p = buffer; p != (e ? e : r.ptr); ++p)
-        if (*p >= '0' && *p <= '9' && count < sizeof digits) digits[count++] = *p;
+    int exponent = 0;
+    Fifteen_Digits(magnitude, digits, &count, &exponent);
     // digits[0] stands for 10^exponent; keep the digits down to 10^-decimals.
     const long keep = static_cast<long>(exponent) + 1 + decimals;
     std::size_t kept = 0;
