@@ -101,6 +101,11 @@ TEST(FormatNumber, RoundsHalfAwayFromZeroAndAlignsRight) {
         {"the half as the only digit kept", 0.0005, 0, 0, 3, "0.001"},
         {"below the last place shown", 0.00004, 0, 0, 3, "0.000"},
         {"nines carried into a new first digit", -9.9996, 0, 0, 3, "-10.000"},
+        // Fifteen significant digits, the noise beyond them dropped or
+        // carried: 9.99999999999999|8 and 0.300000000000000|04.
+        {"sixteenth digit carried through every nine", 9.999999999999998, 0, 0, 15, "10.000000000000000"},
+        {"a sum's noise beyond the fifteenth digit", 0.1 + 0.2, 0, 0, 15, "0.300000000000000"},
+        {"sixteenth digit 5 of a value above it", 1.0000000000000051, 0, 0, 14, "1.00000000000001"},
         {"not a number", std::nan(""), 0, 5, 2, "  ???"},
         {"infinity", std::numeric_limits<double>::infinity(), 16, 0, 0, "???"},
     };
