@@ -4,7 +4,8 @@
 // of 6 x 40 combinations, each also with every fastener design made anew
 // (the memo of one analysis off); one connection design; the output list
 // with its three drawings, plot files and PDF (the output set); the list's
-// PDF alone; and the whole main job in one call (Run_Main_Job: read,
+// PDF alone; what the preview waits for before its page 1 (the list and
+// plot files of the full design table staged); and the whole main job in one call (Run_Main_Job: read,
 // normalise, analyse, the output set), as the link test runs it. Then the program itself as a fresh process, as the user
 // starts it: its processor time for the whole main job and for the start
 // alone (up to its first screen, then ended).
@@ -107,6 +108,17 @@ double Main_Job_Seconds(const std::string& root, const std::string& source) {
     return Program_Seconds(root, source, "hauptlauf", events.str());
 }
 
+// Stages the preview's list and plot files once and removes them again;
+// the staging's result.
+int Stage_Preview_Once() {
+    Oli_Preview preview;
+    const int code = Stage_Output_Preview(Panel_Screens_Run(), &preview);
+    std::error_code ec;
+    fs::remove(preview.list, ec);
+    for (const std::string& plot : preview.plots) fs::remove(plot, ec);
+    return code;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -151,6 +163,11 @@ int Run(int argc, char** argv) {
     Run_Main_Job(Panel_Screens_Run(), MAIN_JOB_READ, nullptr);
     Fill_Design_Table();
     Report_Analysis("Analyse von 6 x 40 Bemessungskombinationen", 50, 0.25, 5);
+    // What the preview waits for before its page 1: the list and its plot
+    // files of the full design table staged (the analysis kept, the PDF
+    // and the syncs come after page 1). Each staged set is abandoned.
+    Report("Vorschau bis zur Liste: Liste und Plotdateien von 6 x 40 Kombinationen gestaged",
+           Median_Ms(9, [&] { code = Stage_Preview_Once(); }), 40);
 
     // The program as the user starts it, each a fresh process: the whole
     // main job, and the start alone (command line to the first screen).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,57 +28,125 @@ constexpr char DIAMETER_SIGN = static_cast<char>(0x8C);  // drawn as Ø
 constexpr int BAR_DIAMETERS[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
 constexpr int BAR_DIAMETER_COUNT = static_cast<int>(sizeof BAR_DIAMETERS / sizeof BAR_DIAMETERS[0]);
 
-// |value| rounded half away from zero to decimals places, as digits in units
-// of 10^-decimals (no leading zeros except "0").
-std::string Rounded_Digits(double magnitude, int decimals) {
-    char buffer[64];
-    // Fifteen significant digits: a value formed two ways (-7.875 and
-    // -7.8749999999999991) rounds one way; the noise of the last bits of a
-    // double never decides the last place shown.
-    std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    std::string text(buffer, r.ptr);
-    std::size_t e = text.find('e');
-    int exponent = std::atoi(text.c_str() + e + 1);
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] >= '0' && text[i] <= '9') digits += text[i];
-    // digits[0] stands for 10^exponent; keep the digits down to 10^-decimals.
-    long keep = static_cast<long>(exponent) + 1 + decimals;
-    std::string kept;
-    bool round_up = false;
-    if (keep < 0) {
-        round_up = false;
-    } else if (keep == 0) {
-        round_up = digits[0] >= '5';
-    } else {
-        std::size_t k = static_cast<std::size_t>(keep);
-        kept = digits.substr(0, std::min(k, digits.size()));
-        if (kept.size() < k) kept.append(k - kept.size(), '0');
-        round_up = k < digits.size() && digits[k] >= '5';
-    }
-    if (round_up) {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0)
-            ++kept[static_cast<std::size_t>(i)];
-        else
-            kept.insert(kept.begin(), '1');
-    }
-    std::size_t first = kept.find_first_not_of('0');
-    return first == std::string::npos ? std::string("0") : kept.substr(first);
+// The digits (at most 17) and the decimal exponent of the first one of a
+// text "d.ddde+x" (or "de-x") written by to_chars; false without an
+// exponent (a value not finite).
+bool Scientific_Digits(const char* text, const char* end, char* digits, std::size_t* count, int* exponent) {
+    *count = 0;
+    const char* p = text;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && *count < 17) digits[(*count)++] = *p;
+    if (p == end) return false;
+    ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int x = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) x = x * 10 + (*p - '0');
+    *exponent = negative ? -x : x;
+    return true;
 }
 
-// The value with the decimals, rounded half away from zero, without the sign
-// of a zero result.
+// The value's fifteen significant digits, correctly rounded, and the
+// exponent of the first. From the shortest digits that read back as the
+// value when they settle it: with fifteen digits or fewer they are the
+// fifteen (the value lies within half a unit of its last bit of them, less
+// than half a unit of the fifteenth digit); with more, when the sixteenth
+// digit is 0..2 or 7..9 the value lies on the same side of the half of the
+// fifteenth digit as they do. Otherwise (and for a value not finite) as
+// to_chars rounds the value itself to fifteen digits.
+void Fifteen_Digits(double magnitude, char* digits, std::size_t* count, int* exponent) {
+    char buffer[64];
+    std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    if (Scientific_Digits(buffer, r.ptr, digits, count, exponent)) {
+        if (*count <= 15) return;
+        const char sixteenth = digits[15];
+        if (sixteenth <= '2' || sixteenth >= '7') {
+            *count = 15;
+            if (sixteenth >= '7') {
+                int i = 14;
+                while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+                if (i >= 0) {
+                    ++digits[i];
+                } else {
+                    // 9.99..9 became 10.00..0: one digit more to the left.
+                    digits[0] = '1';
+                    ++*exponent;
+                }
+            }
+            return;
+        }
+    }
+    r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    *exponent = 0;
+    Scientific_Digits(buffer, r.ptr, digits, count, exponent);
+}
+
+// |value| rounded half away from zero to decimals places (0 .. 15), as
+// digits in units of 10^-decimals (no leading zeros except "0"), written
+// into out (at least ROUNDED_DIGITS_SIZE bytes); their count.
+constexpr std::size_t ROUNDED_DIGITS_SIZE = 400;
+std::size_t Rounded_Digits(double magnitude, int decimals, char* out) {
+    // Fifteen significant digits: a value formed two ways (-7.875 and
+    // -7.8749999999999991) rounds one way; the noise of the last bits of a
+    // double never decides the last place shown. A value without an
+    // exponent (not finite) has no digits: "0".
+    char digits[32];
+    std::size_t count = 0;
+    int exponent = 0;
+    Fifteen_Digits(magnitude, digits, &count, &exponent);
+    // digits[0] stands for 10^exponent; keep the digits down to 10^-decimals.
+    const long keep = static_cast<long>(exponent) + 1 + decimals;
+    std::size_t kept = 0;
+    bool round_up = false;
+    if (keep == 0) {
+        round_up = count > 0 && digits[0] >= '5';
+    } else if (keep > 0) {
+        const std::size_t k = std::min(static_cast<std::size_t>(keep), ROUNDED_DIGITS_SIZE - 2);
+        for (; kept < k; ++kept) out[kept] = kept < count ? digits[kept] : '0';
+        round_up = k < count && digits[k] >= '5';
+    }
+    if (round_up) {
+        long i = static_cast<long>(kept) - 1;
+        while (i >= 0 && out[i] == '9') out[i--] = '0';
+        if (i >= 0) {
+            ++out[i];
+        } else {
+            std::memmove(out + 1, out, kept);
+            out[0] = '1';
+            ++kept;
+        }
+    }
+    std::size_t first = 0;
+    while (first < kept && out[first] == '0') ++first;
+    if (first == kept) {
+        out[0] = '0';
+        return 1;
+    }
+    if (first > 0) std::memmove(out, out + first, kept - first);
+    return kept - first;
+}
+
+// The value with the decimals (0 .. 15), rounded half away from zero,
+// without the sign of a zero result.
 std::string Fixed_Text(double value, int decimals) {
-    std::string digits = Rounded_Digits(std::fabs(value), decimals);
-    std::size_t d = static_cast<std::size_t>(decimals);
-    if (digits.size() < d + 1) digits.insert(0, d + 1 - digits.size(), '0');
-    std::string text = digits.substr(0, digits.size() - d);
-    if (d > 0) text += "." + digits.substr(digits.size() - d);
-    bool zero = digits.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !zero) text.insert(text.begin(), '-');
+    char digits[ROUNDED_DIGITS_SIZE + 32];
+    std::size_t n = Rounded_Digits(std::fabs(value), decimals, digits);
+    const std::size_t d = static_cast<std::size_t>(decimals);
+    if (n < d + 1) {
+        std::memmove(digits + (d + 1 - n), digits, n);
+        std::memset(digits, '0', d + 1 - n);
+        n = d + 1;
+    }
+    bool zero = true;
+    for (std::size_t i = 0; i < n && zero; ++i) zero = digits[i] == '0';
+    std::string text;
+    text.reserve(n + 2);
+    if (value < 0 && !zero) text += '-';
+    text.append(digits, n - d);
+    if (d > 0) {
+        text += '.';
+        text.append(digits + (n - d), d);
+    }
     return text;
 }
 
@@ -240,7 +309,10 @@ const char* formatNumber(double value, int mode, int width, int, int decimals, s
             return out->c_str();
         }
     }
-    *out = Str_Blanks(width - static_cast<int>(text.size())) + text;
+    if (width > static_cast<int>(text.size()))
+        *out = Str_Blanks(width - static_cast<int>(text.size())) + text;
+    else
+        *out = std::move(text);
     return out->c_str();
 }
 

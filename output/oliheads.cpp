@@ -4,6 +4,7 @@
 #include "output/oliheads.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <locale.h>
 
 #include <string>
+#include <utility>
 
 #include "output/olicells.h"
 #include "output/oliwrite.h"
@@ -172,6 +174,12 @@ namespace {
 bool Append_Conversion(std::string* text, const std::string& directive, char conversion, va_list* args) {
     char buffer[512];
     int n = 0;
+    // The plain integer, the most frequent conversion, as snprintf writes it.
+    if (conversion == 'd' && directive.size() == 2) {
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, va_arg(*args, int));
+        text->append(buffer, r.ptr);
+        return true;
+    }
     const bool wide = directive.find('l') != std::string::npos;
     const bool long_long = directive.find("ll") != std::string::npos;
     const bool size = directive.find('z') != std::string::npos;
@@ -262,6 +270,18 @@ bool Append_Conversion(std::string* text, const std::string& directive, char con
     return true;
 }
 
+// Whether c may stand between the '%' and the conversion of a directive
+// (flags, width, precision, length).
+bool Directive_Char(char c) {
+    static constexpr struct Table {
+        bool in[256] = {};
+        constexpr Table() {
+            for (const char* p = "-0+ #123456789.lhzjtL*"; *p; ++p) in[static_cast<unsigned char>(*p)] = true;
+        }
+    } table;
+    return table.in[static_cast<unsigned char>(c)];
+}
+
 // The text of a printf format with its arguments, the fixed-point numbers
 // rounded as Append_Conversion says; -1 on a format it cannot read.
 int Format_Rounded(std::string* text, const char* format, va_list args) {
@@ -270,7 +290,11 @@ int Format_Rounded(std::string* text, const char* format, va_list args) {
     bool ok = true;
     for (const char* p = format; *p && ok; ++p) {
         if (*p != '%') {
-            text->push_back(*p);
+            // The text up to the next conversion at once.
+            const char* percent = std::strchr(p, '%');
+            const std::size_t run = percent ? static_cast<std::size_t>(percent - p) : std::strlen(p);
+            text->append(p, run);
+            p += run - 1;
             continue;
         }
         if (p[1] == '%') {
@@ -279,7 +303,7 @@ int Format_Rounded(std::string* text, const char* format, va_list args) {
             continue;
         }
         const char* q = p + 1;
-        while (*q && std::strchr("-0+ #123456789.lhzjtL*", *q)) ++q;
+        while (Directive_Char(*q)) ++q;
         if (!*q) {
             ok = false;
             break;
@@ -312,7 +336,7 @@ int Oli_Format_Cut(std::string* out, const char* format, va_list args) {
         whole.resize(static_cast<std::size_t>(n));
     }
     Oli_Cut_Text(&whole, OLI_TEXT_MAX);
-    *out = whole;
+    *out = std::move(whole);
     return n;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -122,14 +123,18 @@ std::string Trim_Zeros(const std::string& text) {
     return out;
 }
 
-std::string Replace_Keep_Markup(const std::string& text, const char* pattern,
-                                const char* replacement) {
+// The text with every pattern outside a markup pair replaced, the
+// attributes open there opened again behind the replacement. A text
+// without the pattern comes back as it is (most paragraphs).
+std::string Replace_Keep_Markup(std::string text, const char* pattern, const char* replacement) {
     static const char* const Reopened[] = {"╬\\"_cp, "╬/"_cp, "╬_"_cp, "╬u"_cp, "╬b"_cp, "╬s"_cp};
     std::size_t length = std::strlen(pattern);
+    if (length == 0 || text.find(pattern) == std::string::npos) return text;
     std::string out;
+    out.reserve(text.size() + 16);
     std::size_t i = 0;
     while (i < text.size()) {
-        if (text.compare(i, length, pattern) == 0) {
+        if (text[i] == pattern[0] && text.compare(i, length, pattern) == 0) {
             out += replacement;
             for (const char* code : Reopened)
                 if (Oli_Markup_Open_At(text.c_str(), code, static_cast<int>(i))) out += code;
@@ -168,7 +173,10 @@ int Write_Paragraph_Text(FILE* file, const std::string& text) {
         return status.result;
     }
     OliText_Set_Kind(Oli_Get_Paragraph_Kind());
-    status += OliText_Printf(file, "%s", With_Newline(text).c_str());
+    if (!text.empty() && text.back() == '\n')
+        status += OliText_Printf(file, "%s", text.c_str());
+    else
+        status += OliText_Printf(file, "%s", (text + "\n").c_str());
     status += OliText_End(file);
     return status.result;
 }
@@ -177,8 +185,8 @@ int Paragraph_Va(FILE* file, const char* format, va_list args) {
     std::string text;
     if (Oli_Format_Cut(&text, format, args) < 0) return -1;
     if (Oli_Get_Trim_Zeros()) text = Trim_Zeros(text);
-    text = Replace_Keep_Markup(text, "\xFD", "╬/2╬r"_cp);
-    text = Replace_Keep_Markup(text, "\xFA", "╬/3╬r"_cp);
+    text = Replace_Keep_Markup(std::move(text), "\xFD", "╬/2╬r"_cp);
+    text = Replace_Keep_Markup(std::move(text), "\xFA", "╬/3╬r"_cp);
     Store_Paragraph(text);
     if (!file) return 0;
     return Write_Paragraph_Text(file, text);

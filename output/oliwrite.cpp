@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/uoliplot.h"
@@ -55,9 +56,36 @@ std::string G6(double value) {
 
 // ---- Writes through the stdio table ----------------------------------------
 
-int Put_Flags(FILE* file, int flags) {
-    return RWB_STDIO_FCT->Fprintf(file, "0x%x\n", static_cast<unsigned>(flags));
+// Whether the stdio table in force writes with the runtime's own fprintf:
+// then a text goes to the stream as it is, without a format to read.
+bool Runtime_Writes() { return RWB_STDIO_FCT->Fprintf == RWB_Default_Stdio_Table()->Fprintf; }
+
+// The bytes up to the first NUL (a text of "%.*s"); with another table in
+// force through its fprintf. The count written, or negative on a failure.
+int Put_Bytes(FILE* file, const char* data, std::size_t size) {
+    if (!Runtime_Writes() || !file) return RWB_STDIO_FCT->Fprintf(file, "%.*s", static_cast<int>(size), data);
+    size = strnlen(data, size);
+    if (size == 0) return 0;
+    // A stream is written by one thread at a time (support/atomfile.h).
+    return fwrite_unlocked(data, 1, size, file) == size ? static_cast<int>(size) : -1;
 }
+
+// An integer and a line end ("%d\n", or "0x%x\n" with hex).
+int Put_Integer_Line(FILE* file, long value, bool hex) {
+    if (!Runtime_Writes()) {
+        return hex ? RWB_STDIO_FCT->Fprintf(file, "0x%x\n", static_cast<unsigned>(value))
+                   : RWB_STDIO_FCT->Fprintf(file, "%d\n", static_cast<int>(value));
+    }
+    char buffer[32] = "0x";
+    char* at = hex ? buffer + 2 : buffer;
+    const std::to_chars_result r =
+        hex ? std::to_chars(at, buffer + sizeof buffer - 1, static_cast<unsigned>(value), 16)
+            : std::to_chars(at, buffer + sizeof buffer - 1, static_cast<int>(value));
+    *r.ptr = '\n';
+    return Put_Bytes(file, buffer, static_cast<std::size_t>(r.ptr + 1 - buffer));
+}
+
+int Put_Flags(FILE* file, int flags) { return Put_Integer_Line(file, flags, true); }
 
 // Unit code of a value: 2 when bit 1 of its unit flags is set, else 1 when
 // bit 0 is set, else 4.
@@ -69,7 +97,14 @@ int Unit_Code(int unit_flags) {
 
 // "%d %.6g\n" with the unit code and the value.
 int Put_Unit_Value(FILE* file, int unit_flags, double value) {
-    return RWB_STDIO_FCT->Fprintf(file, "%d %s\n", Unit_Code(unit_flags), G6(value).c_str());
+    if (!Runtime_Writes()) return RWB_STDIO_FCT->Fprintf(file, "%d %s\n", Unit_Code(unit_flags), G6(value).c_str());
+    char line[64];
+    line[0] = static_cast<char>('0' + Unit_Code(unit_flags));
+    line[1] = ' ';
+    OLI_Format_Number(line + 2, sizeof line - 3, value, -1);
+    std::size_t n = std::strlen(line);
+    line[n++] = '\n';
+    return Put_Bytes(file, line, n);
 }
 
 // Header bits of the paragraph format.
@@ -140,22 +175,22 @@ int Write_State_Trailer(FILE* file, bool another) {
     if ((S.current.options & OPTION_JOIN) && (S.last.options & OPTION_JOIN)) bits |= TRAILER_JOIN;
     if (Put_Flags(file, bits) < 0) return -1;
     if ((bits & HDR_VALUE) && Put_Unit_Value(file, 2, space) < 0) return -1;
-    if (!another && RWB_STDIO_FCT->Fprintf(file, "%d\n", -1) < 0) return -1;
+    if (!another && Put_Integer_Line(file, -1, false) < 0) return -1;
     return 0;
 }
 
 // The text line by line into the open block.
-int Write_Pieces(FILE* file, const std::string& text) {
+int Write_Pieces(FILE* file, std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t newline = text.find('\n', pos);
-        std::size_t end = newline == std::string::npos ? text.size() : newline;
+        std::size_t end = newline == std::string_view::npos ? text.size() : newline;
         if (S.state != 3) {
             if (Oli_Put(file, " ") < 0) return -1;
             S.state = 3;
         }
-        if (end > pos && Oli_Put(file, text.substr(pos, end - pos)) < 0) return -1;
-        if (newline == std::string::npos) break;
+        if (end > pos && Put_Bytes(file, text.data() + pos, end - pos) < 0) return -1;
+        if (newline == std::string_view::npos) break;
         if (Oli_Put(file, "\n") < 0) return -1;
         S.state = 2;
         pos = newline + 1;
@@ -163,7 +198,7 @@ int Write_Pieces(FILE* file, const std::string& text) {
     return 0;
 }
 
-int Write_Text(FILE* file, const std::string& text) {
+int Write_Text(FILE* file, std::string_view text) {
     C_Numeric_Scope c_numbers;
     Ensure_Initialised();
     if (S.state == 1) {
@@ -418,9 +453,16 @@ void OliText_Set_Tab_Distance(int kind, double distance) {
 
 int OliText_Printf(FILE* file, const char* format, ...) {
     if (!file || !format) return -1;
-    std::string text;
     va_list args;
     va_start(args, format);
+    // A text as it is (the paragraph writers' "%s") is written without a
+    // copy; NULL is written as the library writes it.
+    if (std::strcmp(format, "%s") == 0) {
+        const char* given = va_arg(args, const char*);
+        va_end(args);
+        return Write_Text(file, given ? given : "(null)");
+    }
+    std::string text;
     bool ok = Format_Text(&text, format, args);
     va_end(args);
     if (!ok) return -1;
@@ -480,7 +522,7 @@ int OliText_Write_Para(FILE* file, const Oli_Paragraph_Format* format, int open)
     if (Put_Flags(file, bits) < 0) return -1;
     if ((bits & HDR_FIRST) && !f.first_writer(file, f.user_data)) return -1;
     if ((bits & HDR_SECOND) && !f.second_writer(file, f.user_data)) return -1;
-    if (RWB_STDIO_FCT->Fprintf(file, "%d\n", f.kind) < 0) return -1;
+    if (Put_Integer_Line(file, f.kind, false) < 0) return -1;
     if ((bits & HDR_SPACE) && Put_Unit_Value(file, f.space_unit, f.space_before) < 0) return -1;
     if ((bits & HDR_MARGINS) &&
         RWB_STDIO_FCT->Fprintf(file, "%d %s %d %s\n", Unit_Code(f.left_unit),
@@ -908,6 +950,9 @@ char* Oli_Plain_Text(char* text, int strip, int convert) {
     return text;
 }
 
-int Oli_Put(FILE* file, const char* text) { return RWB_STDIO_FCT->Fprintf(file, "%s", text); }
+int Oli_Put(FILE* file, const char* text) {
+    if (!Runtime_Writes() || !file || !text) return RWB_STDIO_FCT->Fprintf(file, "%s", text);
+    return Put_Bytes(file, text, std::strlen(text));
+}
 
 int Oli_Put(FILE* file, const std::string& text) { return Oli_Put(file, text.c_str()); }

@@ -98,9 +98,19 @@ const char* Entered_Combinations_From_The_Right() {
 }
 
 int Listed_Combination_Number(const Combination_Table& table, int group, int record) {
-    const std::vector<Listed> rows = Listed_Combinations(table);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].group == group && rows[i].record == record) return static_cast<int>(i + 1);
+    // Counted up to the record, without listing the table (each chapter
+    // asks for every combination it prints).
+    int number = 0;
+    for (int g = 0; g < PANEL_GROUPS && g <= group; ++g) {
+        const Combination_Group& rows = table.groups[g];
+        if (!rows.used) continue;
+        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+            const Combination_Record& row = rows.records[r];
+            const bool listed = row.used && !Combination_Is_Empty(row);
+            if (g == group && r == record) return listed ? number + 1 : 0;
+            if (listed) ++number;
+        }
+    }
     return 0;
 }
 

@@ -97,6 +97,15 @@ TEST(FormatNumber, RoundsHalfAwayFromZeroAndAlignsRight) {
         {"-7.875 formed as a product", -(0.7 * 11.25), 0, 0, 2, "-7.88"},
         {"2.675 one bit above", std::nextafter(2.675, 3.0), 0, 0, 2, "2.68"},
         {"truly below the half", -7.87499999, 0, 0, 2, "-7.87"},
+        // The first digit kept is the half, or lies below what is shown.
+        {"the half as the only digit kept", 0.0005, 0, 0, 3, "0.001"},
+        {"below the last place shown", 0.00004, 0, 0, 3, "0.000"},
+        {"nines carried into a new first digit", -9.9996, 0, 0, 3, "-10.000"},
+        // Fifteen significant digits, the noise beyond them dropped or
+        // carried: 9.99999999999999|8 and 0.300000000000000|04.
+        {"sixteenth digit carried through every nine", 9.999999999999998, 0, 0, 15, "10.000000000000000"},
+        {"a sum's noise beyond the fifteenth digit", 0.1 + 0.2, 0, 0, 15, "0.300000000000000"},
+        {"sixteenth digit 5 of a value above it", 1.0000000000000051, 0, 0, 14, "1.00000000000001"},
         {"not a number", std::nan(""), 0, 5, 2, "  ???"},
         {"infinity", std::numeric_limits<double>::infinity(), 16, 0, 0, "???"},
     };
@@ -104,6 +113,9 @@ TEST(FormatNumber, RoundsHalfAwayFromZeroAndAlignsRight) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Number(c.value, c.mode, c.width, c.decimals), c.expected);
     }
+    // Fifteen digits of the value, the rest of its places zeros.
+    EXPECT_EQ(Number(1.2345678901234567e300, 16, 0, 0), "123456789012346" + std::string(286, '0'));
+    EXPECT_EQ(Number(-1e300, 0, 0, 2), "-1" + std::string(300, '0') + ".00");
 }
 
 // The numbers of an output list are in the C form whatever the locale is.

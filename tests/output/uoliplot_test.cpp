@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdarg>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kit/files.h"
 #include "output/uoliplot_file.h"
@@ -563,6 +565,54 @@ TEST_F(PlotTest, NumbersUseThePointWhateverTheLocale) {
     std::string text = out.Text();
     EXPECT_NE(text.find("-line @1 ( @1 0.500000 0.250000 )"), std::string::npos);
     EXPECT_EQ(text.find("0,5"), std::string::npos);
+}
+
+namespace {
+
+// Plot_Write_V with its arguments.
+int Plot_Write(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int Plot_Write(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = Plot_Write_V(file, format, args);
+    va_end(args);
+    return n;
+}
+
+}  // namespace
+
+// Plot lines are formatted apart from the library's printf: every figure
+// reads as printf writes it in the C form (exact halves of the binary
+// value to the even digit, minus zero kept, the precision given or six),
+// over small, large, negative and tie values, and the conversions it does
+// not take (width, "%g", "%x", not finite) are the library's own.
+TEST(PlotWrite, FiguresReadAsPrintfWritesThem) {
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1e-7, -1e-7, 5e-7,
+                                  123456.7890125, -98765.4321, 1e15, 1e22, 1.7976931348623157e308,
+                                  4.9e-324, 0.1, 0.2 + 0.1, 1.0 / 3.0, -2.0 / 3.0};
+    for (int i = -4000; i <= 4000; ++i) values.push_back(i / 64.0 + i * 1e-3);
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        for (const char* format : {"%lf", "%f", "%.0f", "%.1f", "%.2lf", "%.4f", "%.6f", "%.12lf"}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, format, v);
+            Captured out;
+            EXPECT_EQ(Plot_Write(out.file, format, v), static_cast<int>(std::strlen(expected)));
+            EXPECT_EQ(out.Text(), expected) << format;
+        }
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    char expected[512];
+    std::snprintf(expected, sizeof expected, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n %% <%s> %8.3f %g %x %lf %f|",
+                  -12, 0, 2147483647, -0.0, 12.5, "0.", "Wand", 3.14159, 0.0001, 255u, nan, -inf);
+    Captured out;
+    Plot_Write(out.file, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n %% <%s> %8.3f %g %x %lf %f|", -12, 0,
+               2147483647, -0.0, 12.5, "0.", "Wand", 3.14159, 0.0001, 255u, nan, -inf);
+    EXPECT_EQ(out.Text(), expected);
+    Captured plain;
+    std::snprintf(expected, sizeof expected, "-point @%d %lf %lf\n", 7, -1.0 / 3.0, 1e6 + 0.0000005);
+    Plot_Write(plain.file, "-point @%d %lf %lf\n", 7, -1.0 / 3.0, 1e6 + 0.0000005);
+    EXPECT_EQ(plain.Text(), expected);
 }
 
 // ---- Failures: write errors, refused input, the old file stays ---------------------------
