@@ -77,16 +77,16 @@ struct Listed {
     int record;
 };
 
+// Whether a row of a used group is listed: used and not empty.
+bool Is_Listed(const Combination_Record& record) { return record.used && !Combination_Is_Empty(record); }
+
 std::vector<Listed> Listed_Combinations(const Combination_Table& table) {
     std::vector<Listed> rows;
     for (int g = 0; g < PANEL_GROUPS; ++g) {
         const Combination_Group& group = table.groups[g];
         if (!group.used) continue;
-        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
-            const Combination_Record& record = group.records[r];
-            if (!record.used || Combination_Is_Empty(record)) continue;
-            rows.push_back({g, r});
-        }
+        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r)
+            if (Is_Listed(group.records[r])) rows.push_back({g, r});
     }
     return rows;
 }
@@ -105,8 +105,7 @@ int Listed_Combination_Number(const Combination_Table& table, int group, int rec
         const Combination_Group& rows = table.groups[g];
         if (!rows.used) continue;
         for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
-            const Combination_Record& row = rows.records[r];
-            const bool listed = row.used && !Combination_Is_Empty(row);
+            const bool listed = Is_Listed(rows.records[r]);
             if (g == group && r == record) return listed ? number + 1 : 0;
             if (listed) ++number;
         }
