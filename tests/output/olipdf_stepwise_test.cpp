@@ -145,10 +145,10 @@ TEST(StepwiseReader, LinesAcrossTheFilesReadingPiecesReadWhole) {
     EXPECT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &from_bytes, &bytes_error), OLI_READ_OK);
     for (const Oli_Document* d : {&from_file, &from_bytes}) {
         ASSERT_EQ(d->blocks.size(), 152u);
-        ASSERT_EQ(d->blocks[150].table.body.size(), 1u);
-        EXPECT_EQ(d->blocks[150].table.body[0], first);  // its CR dropped
-        ASSERT_EQ(d->blocks[151].table.body.size(), 1u);
-        EXPECT_EQ(d->blocks[151].table.body[0], longest);
+        ASSERT_EQ(d->blocks[150].table->body.size(), 1u);
+        EXPECT_EQ(d->blocks[150].table->body[0], first);  // its CR dropped
+        ASSERT_EQ(d->blocks[151].table->body.size(), 1u);
+        EXPECT_EQ(d->blocks[151].table->body[0], longest);
     }
     std::remove(path.c_str());
 }

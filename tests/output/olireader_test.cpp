@@ -172,16 +172,16 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(b[2].flags, 80);
 
     // Caption-only forms.
-    EXPECT_TRUE(b[3].table.captions_only);
-    EXPECT_EQ(b[3].table.captions[2], std::vector<std::string>{"Eine Zeile"});
-    EXPECT_TRUE(b[4].table.captions_only);
-    EXPECT_EQ(b[4].table.control.size(), 5u);
+    EXPECT_TRUE(b[3].table->captions_only);
+    EXPECT_EQ(b[3].table->captions[2], std::vector<std::string>{"Eine Zeile"});
+    EXPECT_TRUE(b[4].table->captions_only);
+    EXPECT_EQ(b[4].table->control.size(), 5u);
     // Free text.
-    EXPECT_FALSE(b[5].table.captions_only);
-    EXPECT_FALSE(b[5].table.has_positions_line);
-    EXPECT_EQ(b[5].table.body, (std::vector<std::string>{"freier Text", " [1] DIN EN 1995-1-1"}));
+    EXPECT_FALSE(b[5].table->captions_only);
+    EXPECT_FALSE(b[5].table->has_positions_line);
+    EXPECT_EQ(b[5].table->body, (std::vector<std::string>{"freier Text", " [1] DIN EN 1995-1-1"}));
     // A table with rule positions, group line, unit line and extension.
-    const Oli_Table_Block& t = b[6].table;
+    const Oli_Table_Block& t = *b[6].table;
     EXPECT_EQ(b[6].gap, std::vector<std::string>{""});
     EXPECT_EQ(t.captions[0], std::vector<std::string>{"╬HErgebnisse╬r"_cp});
     EXPECT_EQ(t.captions[1], std::vector<std::string>{"Tabelle 1"});
@@ -194,17 +194,17 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(t.unit_line, "     ╬r  kN    ╬r  kNm"_cp);
     EXPECT_EQ(t.body.size(), 2u);
     // Two columns without rules: the empty positions line.
-    EXPECT_TRUE(b[7].table.has_positions_line);
-    EXPECT_TRUE(b[7].table.positions.empty());
-    EXPECT_EQ(b[7].table.head_lines, std::vector<std::string>{"Nr  Name"});
-    EXPECT_EQ(b[7].table.body, std::vector<std::string>{" 1  A"});
+    EXPECT_TRUE(b[7].table->has_positions_line);
+    EXPECT_TRUE(b[7].table->positions.empty());
+    EXPECT_EQ(b[7].table->head_lines, std::vector<std::string>{"Nr  Name"});
+    EXPECT_EQ(b[7].table->body, std::vector<std::string>{" 1  A"});
     // One column: no positions line.
-    EXPECT_FALSE(b[8].table.has_positions_line);
-    EXPECT_EQ(b[8].table.head_lines, std::vector<std::string>{"Nr"});
-    EXPECT_FALSE(b[8].table.has_unit_line);
+    EXPECT_FALSE(b[8].table->has_positions_line);
+    EXPECT_EQ(b[8].table->head_lines, std::vector<std::string>{"Nr"});
+    EXPECT_FALSE(b[8].table->has_unit_line);
     // Positions as plain numbers.
-    EXPECT_EQ(b[9].table.positions, (std::vector<double>{6.0, 18.5}));
-    EXPECT_EQ(b[10].table.body, (std::vector<std::string>{"Lastkollektiv 1", ""}));
+    EXPECT_EQ(b[9].table->positions, (std::vector<double>{6.0, 18.5}));
+    EXPECT_EQ(b[10].table->body, (std::vector<std::string>{"Lastkollektiv 1", ""}));
 
     EXPECT_EQ(b[11].layout.word, OLI_WORD_SETBOOKMARK);
     EXPECT_EQ(b[11].layout.number, 16);
@@ -244,7 +244,7 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(b[23].layout.number, 0x2000000);
     EXPECT_EQ(b[24].layout.number, 0x1013);
 
-    const Oli_Graphic_Block& g = b[25].graphic;
+    const Oli_Graphic_Block& g = *b[25].graphic;
     EXPECT_EQ(b[25].gap, (std::vector<std::string>{"", ""}));
     EXPECT_TRUE(g.has_flags);
     EXPECT_EQ(g.kind, 3);
@@ -254,7 +254,7 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     ASSERT_EQ(g.opcodes.size(), 1u);
     EXPECT_EQ(g.opcodes[0].text, "Bild");
 
-    const Oli_Graphic_Block& h = b[26].graphic;
+    const Oli_Graphic_Block& h = *b[26].graphic;
     EXPECT_EQ(b[26].gap, std::vector<std::string>{""});
     EXPECT_EQ(h.captions[0], std::vector<std::string>{"╬bBild 1╬r"_cp});
     EXPECT_EQ(h.captions[1], std::vector<std::string>{"Ansicht"});
@@ -269,7 +269,7 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(h.opcodes[4].words,
               (std::vector<std::string>{"0.0", "0.0", "%FONT%\\UserCommentLogo.ocm"}));
 
-    const Oli_Graphic_Block& s = b[27].graphic;
+    const Oli_Graphic_Block& s = *b[27].graphic;
     EXPECT_EQ(s.caption_counts[0][2], 4);
     EXPECT_EQ(s.captions[0].size(), 5u);
     EXPECT_EQ(s.kind, -2);
