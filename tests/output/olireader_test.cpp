@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "oli_fixture.h"
@@ -280,6 +282,90 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(s.stripes[1].numbers[1], 260);
     EXPECT_EQ(s.stripes[1].opcodes.size(), 1u);
     EXPECT_EQ(doc.tail, std::vector<std::string>{""});
+}
+
+// The parsed content of two tables, or of two graphics, is the same.
+void Expect_Same_Table(const Oli_Table_Block& a, const Oli_Table_Block& b) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.captions[i], b.captions[i]);
+    EXPECT_EQ(a.control, b.control);
+    EXPECT_EQ(a.positions, b.positions);
+    EXPECT_EQ(a.head_lines, b.head_lines);
+    EXPECT_EQ(a.unit_line, b.unit_line);
+    EXPECT_EQ(a.body, b.body);
+}
+
+void Expect_Same_Graphic(const Oli_Graphic_Block& a, const Oli_Graphic_Block& b) {
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(a.captions[i], b.captions[i]);
+    EXPECT_EQ(a.kind, b.kind);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(a.frame[i], b.frame[i]);
+    ASSERT_EQ(a.opcodes.size(), b.opcodes.size());
+    for (std::size_t i = 0; i < a.opcodes.size(); ++i) EXPECT_EQ(a.opcodes[i].text, b.opcodes[i].text);
+    ASSERT_EQ(a.stripes.size(), b.stripes.size());
+    for (std::size_t i = 0; i < a.stripes.size(); ++i) {
+        EXPECT_EQ(a.stripes[i].numbers[1], b.stripes[i].numbers[1]);
+        EXPECT_EQ(a.stripes[i].opcodes.size(), b.stripes[i].opcodes.size());
+    }
+}
+
+// Only table and text blocks hold a table, only graphic blocks a graphic;
+// any other block reads an empty one. A copied block has its own equal
+// table and graphic, a moved one takes them along, and a copied list
+// writes back as read.
+TEST(Reader, TablesAndGraphicsGoWithTheirBlocksOnly) {
+    const std::string text = Every_Block_Kind();
+    const Oli_Document doc = Parse_Back(text);
+    ASSERT_EQ(doc.blocks.size(), 28u);
+    for (const Oli_Block& b : doc.blocks) {
+        const bool table = b.type == OLI_BLOCK_SHOWTABLE || b.type == OLI_BLOCK_SHOWTEXT;
+        const bool graphic = b.type == OLI_BLOCK_SHOWGRAFIC || b.type == OLI_BLOCK_STRIPEGRAFIC;
+        EXPECT_EQ(b.table.Present(), table) << "Zeile " << b.line;
+        EXPECT_EQ(b.graphic.Present(), graphic) << "Zeile " << b.line;
+        if (!table) {
+            EXPECT_TRUE(b.table->body.empty() && b.table->control.empty() && !b.table->captions_only);
+        }
+        if (!graphic) {
+            EXPECT_TRUE(b.graphic->opcodes.empty() && b.graphic->kind == -1);
+        }
+    }
+    const Oli_Block& table = doc.blocks[6];     // captions, rules, head, unit line, body
+    const Oli_Block& stripes = doc.blocks[27];  // legend and stripes
+    ASSERT_FALSE(table.table->body.empty());
+    ASSERT_FALSE(stripes.graphic->stripes.empty());
+
+    Oli_Block copy = table;
+    Expect_Same_Table(*copy.table, *table.table);
+    copy.table->body[0] = "anders";
+    EXPECT_NE(table.table->body[0], "anders");
+    Oli_Block moved = std::move(copy);
+    EXPECT_EQ(moved.table->body[0], "anders");
+    EXPECT_FALSE(copy.table.Present());
+
+    Oli_Block target = table;
+    target = stripes;
+    EXPECT_FALSE(target.table.Present());
+    Expect_Same_Graphic(*target.graphic, *stripes.graphic);
+    Oli_Block taken;
+    taken = std::move(target);
+    Expect_Same_Graphic(*taken.graphic, *stripes.graphic);
+    EXPECT_FALSE(target.graphic.Present());
+
+    Oli_Document copied = doc;
+    for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
+        const Oli_Block& b = copied.blocks[i];
+        EXPECT_EQ(b.table.Present(), doc.blocks[i].table.Present());
+        EXPECT_EQ(b.graphic.Present(), doc.blocks[i].graphic.Present());
+        Expect_Same_Table(*b.table, *doc.blocks[i].table);
+        Expect_Same_Graphic(*b.graphic, *doc.blocks[i].graphic);
+    }
+    Oli_Document moved_doc = std::move(copied);
+    FILE* file = std::tmpfile();
+    ASSERT_EQ(Oli_Write_Document(file, moved_doc), 0);
+    std::rewind(file);
+    std::string again;
+    int c;
+    while ((c = std::fgetc(file)) != EOF) again += static_cast<char>(c);
+    std::fclose(file);
+    EXPECT_EQ(again, text);
 }
 
 TEST(Reader, CarriageReturnsAreReadAndWrittenAsLineFeeds) {
