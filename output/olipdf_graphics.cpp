@@ -583,7 +583,7 @@ static void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_O
 // without a true scale to keep) that nearly fits the room left on a used
 // page is reduced a little more rather than moving to the next page.
 double Graphic_Scale(const Renderer& r, const Oli_Block& block, double room) {
-    const Oli_Graphic_Block& gb = block.graphic;
+    const Oli_Graphic_Block& gb = *block.graphic;
     bool stripes = block.type == OLI_BLOCK_STRIPEGRAFIC;
     double w = std::fabs(gb.frame[1] - gb.frame[0]), h = std::fabs(gb.frame[3] - gb.frame[2]);
     if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return 0.0;
@@ -605,7 +605,7 @@ namespace olipdf {
 // frame units; the frame's height when that is not usable), each band kept
 // whole on a page. Texts of stripes without a text height are 2 mm high.
 void Graphic(Renderer& r, const Oli_Block& block, std::size_t index) {
-    const Oli_Graphic_Block& gb = block.graphic;
+    const Oli_Graphic_Block& gb = *block.graphic;
     bool stripes = block.type == OLI_BLOCK_STRIPEGRAFIC;
     std::size_t first_band = 0, unused = 0;
     double kept_scale = 0.0;

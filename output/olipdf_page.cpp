@@ -742,7 +742,7 @@ static std::vector<double> Rule_Columns(Renderer& r, const Oli_Table_Block& t) {
 
 // A table or free text in the fixed-width font.
 static void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
-    const Oli_Table_Block& t = block.table;
+    const Oli_Table_Block& t = *block.table;
     std::size_t first_row = 0, unused = 0;
     double kept_top = 0.0;
     Take_Start(r, &first_row, &unused, &kept_top);
@@ -902,7 +902,7 @@ static bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, s
         if (b.type != OLI_BLOCK_SHOWGRAFIC) return false;
         double room = OLI_BOTTOM - (r.y + he) - 2.0;
         double scale = Graphic_Scale(r, b, room);
-        double hg = std::fabs(b.graphic.frame[3] - b.graphic.frame[2]) * scale;
+        double hg = std::fabs(b.graphic->frame[3] - b.graphic->frame[2]) * scale;
         // On a new page below the headings it fits, or is reduced to fit.
         double fresh = OLI_BOTTOM - OLI_TOP - he - 2.0;
         return scale > 0 && hg > room && (hg <= fresh || (scale < CM && fresh >= 0.75 * hg));
@@ -916,7 +916,7 @@ static bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, s
 // not be kept (a drawing has its own rule, Heading_Needs_Next_Page).
 static double First_Lines_Height(Renderer& r, const Oli_Block& block) {
     if (block.type == OLI_BLOCK_SHOWTABLE || block.type == OLI_BLOCK_SHOWTEXT) {
-        const Oli_Table_Block& t = block.table;
+        const Oli_Table_Block& t = *block.table;
         double height = 0.0;
         for (int g = 0; g < 3; ++g)
             for (const std::string& c : t.captions[g]) {

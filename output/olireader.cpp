@@ -711,11 +711,11 @@ private:
             }
             case OLI_BLOCK_NEWPAGE: return true;
             case OLI_BLOCK_SETFLAGS: return Int_Line(&b->flags);
-            case OLI_BLOCK_SHOWTABLE: return Table(&b->table);
-            case OLI_BLOCK_SHOWTEXT: return Body(&b->table.body);
+            case OLI_BLOCK_SHOWTABLE: return Table(&b->table.Make());
+            case OLI_BLOCK_SHOWTEXT: return Body(&b->table.Make().body);
             case OLI_BLOCK_SHOWPARA: return Paragraphs(&b->paragraphs);
-            case OLI_BLOCK_SHOWGRAFIC: return Graphic(&b->graphic);
-            case OLI_BLOCK_STRIPEGRAFIC: return Stripe_Graphic(&b->graphic);
+            case OLI_BLOCK_SHOWGRAFIC: return Graphic(&b->graphic.Make());
+            case OLI_BLOCK_STRIPEGRAFIC: return Stripe_Graphic(&b->graphic.Make());
             default: return true;
         }
     }

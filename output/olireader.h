@@ -76,6 +76,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,46 @@ struct Oli_Layout_Record {
     std::string text;    // bookmark text
 };
 
+// A part only some blocks have (a table, a graphic), held apart so that a
+// block without it costs one pointer. It behaves as a value: a copy copies
+// the part, a move takes it along and leaves the source without one.
+// Reading through a const box that has none sees an empty default part;
+// access through a non-const box makes the part (so only writers use that).
+template <typename Part>
+class Oli_Block_Part {
+public:
+    Oli_Block_Part() = default;
+    Oli_Block_Part(const Oli_Block_Part& other)
+        : part_(other.part_ ? std::make_unique<Part>(*other.part_) : nullptr) {}
+    Oli_Block_Part(Oli_Block_Part&& other) noexcept = default;
+    Oli_Block_Part& operator=(const Oli_Block_Part& other) {
+        if (this != &other) part_ = other.part_ ? std::make_unique<Part>(*other.part_) : nullptr;
+        return *this;
+    }
+    Oli_Block_Part& operator=(Oli_Block_Part&& other) noexcept = default;
+    ~Oli_Block_Part() = default;
+
+    // True when the block has the part.
+    bool Present() const { return part_ != nullptr; }
+    // The part, or the empty default when there is none; never NULL.
+    const Part* operator->() const { return part_ ? part_.get() : &Empty(); }
+    const Part& operator*() const { return *operator->(); }
+    // The part, made empty first when there is none; never NULL.
+    Part* operator->() { return &Make(); }
+    Part& operator*() { return Make(); }
+    Part& Make() {
+        if (!part_) part_ = std::make_unique<Part>();
+        return *part_;
+    }
+
+private:
+    static const Part& Empty() {
+        static const Part empty{};
+        return empty;
+    }
+    std::unique_ptr<Part> part_;
+};
+
 struct Oli_Block {
     int type = OLI_BLOCK_NEWPAGE;
     int line = 0;                        // line number of the control word (from 1)
@@ -185,9 +226,9 @@ struct Oli_Block {
     std::vector<std::string> raw;        // the block's lines, control word first
     std::string entry;                   // #CONTENTS
     int flags = 0;                       // #SETFLAGS
-    Oli_Table_Block table;               // #SHOWTABLE, #SHOWTEXT
+    Oli_Block_Part<Oli_Table_Block> table;      // #SHOWTABLE, #SHOWTEXT
     std::vector<Oli_Paragraph> paragraphs;  // #SHOWPARA
-    Oli_Graphic_Block graphic;           // #SHOWGRAFIC, #STRIPEGRAFIC
+    Oli_Block_Part<Oli_Graphic_Block> graphic;  // #SHOWGRAFIC, #STRIPEGRAFIC
     Oli_Layout_Record layout;            // layout records
 };
 

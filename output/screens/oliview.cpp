@@ -1215,11 +1215,11 @@ OLI_Table* readOLITableFromFILE(FILE* file) {
     };
     for (const Oli_Block& b : document.blocks) {
         if (b.type == OLI_BLOCK_SHOWTABLE || b.type == OLI_BLOCK_SHOWTEXT) {
-            for (const auto& group : b.table.captions)
+            for (const auto& group : b.table->captions)
                 for (const std::string& c : group) add(c);
-            for (const std::string& h : b.table.head_lines) add(h);
-            if (b.table.has_unit_line) add(b.table.unit_line);
-            for (const std::string& l : b.table.body) add(l);
+            for (const std::string& h : b.table->head_lines) add(h);
+            if (b.table->has_unit_line) add(b.table->unit_line);
+            for (const std::string& l : b.table->body) add(l);
         } else if (b.type == OLI_BLOCK_SHOWPARA) {
             for (const Oli_Paragraph& p : b.paragraphs)
                 for (const std::string& l : p.lines) add(l);

@@ -98,6 +98,6 @@ protected:
         EXPECT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &document, &error), OLI_READ_OK)
             << error.message;
         if (document.blocks.empty()) return Oli_Graphic_Block();
-        return document.blocks.back().graphic;
+        return *document.blocks.back().graphic;
     }
 };

@@ -272,7 +272,7 @@ std::vector<std::string> Outline(const std::string& text) {
         if (b.type == OLI_BLOCK_LAYOUT) {
             outline.push_back(OLI_Layout_Word_Text(b.layout.word));
         } else if (b.type == OLI_BLOCK_SHOWTABLE) {
-            const Oli_Table_Block& t = b.table;
+            const Oli_Table_Block& t = *b.table;
             for (const auto& group : t.captions)
                 if (!group.empty()) {
                     outline.push_back(group[0]);

@@ -71,7 +71,7 @@ inline std::vector<std::string> Oli_Events(const Oli_Document& document) {
                 }
                 break;
             case OLI_BLOCK_SHOWTABLE: {
-                const Oli_Table_Block& t = b.table;
+                const Oli_Table_Block& t = *b.table;
                 events.push_back("table " + std::to_string(t.caption_counts[0]) + " " +
                                  std::to_string(t.caption_counts[1]) + " " +
                                  std::to_string(t.caption_counts[2]));
@@ -81,7 +81,7 @@ inline std::vector<std::string> Oli_Events(const Oli_Document& document) {
                 break;
             }
             case OLI_BLOCK_SHOWGRAFIC: {
-                const Oli_Graphic_Block& g = b.graphic;
+                const Oli_Graphic_Block& g = *b.graphic;
                 events.push_back("grafic " + Oli_G(g.frame[3]));
                 for (const Oli_Opcode& op : g.opcodes) {
                     std::string line = "op " + std::to_string(op.code);

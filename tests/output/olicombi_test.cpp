@@ -139,7 +139,7 @@ protected:
 
     Oli_Table_Block Table() {
         for (const Oli_Block& b : Parse_Back(out.Text()).blocks)
-            if (b.type == OLI_BLOCK_SHOWTABLE) return b.table;
+            if (b.type == OLI_BLOCK_SHOWTABLE) return *b.table;
         ADD_FAILURE() << "no table";
         return Oli_Table_Block();
     }
@@ -246,7 +246,7 @@ TEST(TransposedTable, RowsWithNameUnitAndValues) {
     EXPECT_EQ(events.back(), "y 1 -0.4");
     const Oli_Table_Block* t = nullptr;
     for (const Oli_Block& b : d.blocks)
-        if (b.type == OLI_BLOCK_SHOWTABLE) t = &b.table;
+        if (b.type == OLI_BLOCK_SHOWTABLE) t = &*b.table;
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->control, (std::vector<int>{0, 0, -1, -1, 4}));
     // name 6 + 1; unit 3 + 2; cells 7 + 1 each

@@ -109,7 +109,7 @@ TEST_F(Dimension_Test, TextsOfTheThreeVariants) {
         std::string text = g.Text() + " -1\n";
         Oli_Document document;
         ASSERT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &document, nullptr), OLI_READ_OK);
-        auto texts = Dimension_Texts(document.blocks.at(0).graphic);
+        auto texts = Dimension_Texts(*document.blocks.at(0).graphic);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].first, c.text);
         EXPECT_EQ(texts[0].second, c.superscript);
@@ -255,7 +255,7 @@ TEST_F(Dimension_Test, ChainOrderFollowsItsDirection) {
         std::string text = g.Text() + " -1\n";
         Oli_Document document;
         ASSERT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &document, nullptr), OLI_READ_OK);
-        auto texts = Dimension_Texts(document.blocks.at(0).graphic);
+        auto texts = Dimension_Texts(*document.blocks.at(0).graphic);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0].first, c.first);
         EXPECT_EQ(texts[1].first, c.second);
@@ -329,7 +329,7 @@ TEST_F(Dimension_Test, ProjectedPointsRunFromTheFirstPoint) {
         std::string text = g.Text() + " -1\n";
         Oli_Document document;
         ASSERT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &document, nullptr), OLI_READ_OK);
-        auto texts = Dimension_Texts(document.blocks.at(0).graphic);
+        auto texts = Dimension_Texts(*document.blocks.at(0).graphic);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0].first, c.first);
         EXPECT_EQ(texts[1].first, c.second);

@@ -145,10 +145,10 @@ TEST(StepwiseReader, LinesAcrossTheFilesReadingPiecesReadWhole) {
     EXPECT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &from_bytes, &bytes_error), OLI_READ_OK);
     for (const Oli_Document* d : {&from_file, &from_bytes}) {
         ASSERT_EQ(d->blocks.size(), 152u);
-        ASSERT_EQ(d->blocks[150].table.body.size(), 1u);
-        EXPECT_EQ(d->blocks[150].table.body[0], first);  // its CR dropped
-        ASSERT_EQ(d->blocks[151].table.body.size(), 1u);
-        EXPECT_EQ(d->blocks[151].table.body[0], longest);
+        ASSERT_EQ(d->blocks[150].table->body.size(), 1u);
+        EXPECT_EQ(d->blocks[150].table->body[0], first);  // its CR dropped
+        ASSERT_EQ(d->blocks[151].table->body.size(), 1u);
+        EXPECT_EQ(d->blocks[151].table->body[0], longest);
     }
     std::remove(path.c_str());
 }
@@ -418,6 +418,28 @@ TEST(StepwisePrintout, ALongListLaidOutHoldsItsTextOnceAsParsed) {
     ASSERT_TRUE(Oli_Printout_Complete(printout));
     const double held = static_cast<double>(Heap_In_Use()) - static_cast<double>(before);
     EXPECT_LT(held, 1.5 * lines_bytes) << "held " << held / 1e6 << " MB for " << lines_bytes / 1e6 << " MB of lines";
+    Oli_Printout_Free(printout);
+}
+
+// A long list laid out keeps every block it read; most blocks of a list
+// (flag words, layout records, paragraphs) have no table and no graphic,
+// and such a block costs the record of its kind (some 200 bytes, pointers
+// in place of a table and a graphic) and its control line, not the 500
+// bytes a table and a graphic held inside it would add: 20,000 of them
+// hold at most 400 bytes each.
+TEST(StepwisePrintout, ALongListLaidOutHoldsLittlePerBlockWithoutTableOrGraphic) {
+    const int blocks = 20000;
+    std::string text;
+    for (int block = 0; block < blocks / 2; ++block) text += "#SETFLAGS\n0x0\n#OLI_STOREYPOSITION\n1\n";
+    const std::string path = Temp_Path("stepwise_blocks.oli");  // never made: read from the bytes
+    const std::vector<Oli_Written> written = {{path, std::make_shared<const std::string>(text)}};
+    const std::size_t before = Heap_In_Use();
+    Oli_Printout* printout = Oli_Printout_Open_Written(path.c_str(), {}, written, nullptr);
+    ASSERT_NE(printout, nullptr);
+    Oli_Printout_Lay_Out(printout, 0);
+    ASSERT_TRUE(Oli_Printout_Complete(printout));
+    const double per_block = (static_cast<double>(Heap_In_Use()) - static_cast<double>(before)) / blocks;
+    EXPECT_LE(per_block, 400.0) << per_block << " bytes a block";
     Oli_Printout_Free(printout);
 }
 

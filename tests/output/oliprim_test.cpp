@@ -128,8 +128,8 @@ TEST_F(Primitive_Test, GoldenBlockIntoBothTargetsOfAYDownBlock) {
     Oli_Document document;
     ASSERT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &document, nullptr), OLI_READ_OK);
     ASSERT_EQ(document.blocks.size(), 1u);
-    EXPECT_EQ(document.blocks[0].graphic.opcodes.size(), 10u);
-    EXPECT_EQ(document.blocks[0].graphic.opcodes[3].text, "Maß"_cp);
+    EXPECT_EQ(document.blocks[0].graphic->opcodes.size(), 10u);
+    EXPECT_EQ(document.blocks[0].graphic->opcodes[3].text, "Maß"_cp);
 }
 
 TEST_F(Primitive_Test, LineWithOnlyTheGraphicStreamLeavesThePlotNumbering) {
@@ -683,7 +683,7 @@ TEST_F(Primitive_Test, FillLegendShowsAllPatternsAndLeavesTheDrawingAsItWas) {
     ASSERT_FALSE(document.blocks[0].paragraphs.empty());
     EXPECT_EQ(document.blocks[0].paragraphs[0].lines.at(0),
               "╬bAuswahl an Füllmustern zur Schichtdarstellung im Ausdruck:"_cp);
-    const Oli_Graphic_Block& block = document.blocks[1].graphic;
+    const Oli_Graphic_Block& block = *document.blocks[1].graphic;
     EXPECT_EQ(block.frame[0], 0);
     EXPECT_EQ(block.frame[1], 15);
     EXPECT_EQ(block.frame[2], 26);

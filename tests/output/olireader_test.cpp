@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "oli_fixture.h"
@@ -172,16 +174,16 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(b[2].flags, 80);
 
     // Caption-only forms.
-    EXPECT_TRUE(b[3].table.captions_only);
-    EXPECT_EQ(b[3].table.captions[2], std::vector<std::string>{"Eine Zeile"});
-    EXPECT_TRUE(b[4].table.captions_only);
-    EXPECT_EQ(b[4].table.control.size(), 5u);
+    EXPECT_TRUE(b[3].table->captions_only);
+    EXPECT_EQ(b[3].table->captions[2], std::vector<std::string>{"Eine Zeile"});
+    EXPECT_TRUE(b[4].table->captions_only);
+    EXPECT_EQ(b[4].table->control.size(), 5u);
     // Free text.
-    EXPECT_FALSE(b[5].table.captions_only);
-    EXPECT_FALSE(b[5].table.has_positions_line);
-    EXPECT_EQ(b[5].table.body, (std::vector<std::string>{"freier Text", " [1] DIN EN 1995-1-1"}));
+    EXPECT_FALSE(b[5].table->captions_only);
+    EXPECT_FALSE(b[5].table->has_positions_line);
+    EXPECT_EQ(b[5].table->body, (std::vector<std::string>{"freier Text", " [1] DIN EN 1995-1-1"}));
     // A table with rule positions, group line, unit line and extension.
-    const Oli_Table_Block& t = b[6].table;
+    const Oli_Table_Block& t = *b[6].table;
     EXPECT_EQ(b[6].gap, std::vector<std::string>{""});
     EXPECT_EQ(t.captions[0], std::vector<std::string>{"╬HErgebnisse╬r"_cp});
     EXPECT_EQ(t.captions[1], std::vector<std::string>{"Tabelle 1"});
@@ -194,17 +196,17 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(t.unit_line, "     ╬r  kN    ╬r  kNm"_cp);
     EXPECT_EQ(t.body.size(), 2u);
     // Two columns without rules: the empty positions line.
-    EXPECT_TRUE(b[7].table.has_positions_line);
-    EXPECT_TRUE(b[7].table.positions.empty());
-    EXPECT_EQ(b[7].table.head_lines, std::vector<std::string>{"Nr  Name"});
-    EXPECT_EQ(b[7].table.body, std::vector<std::string>{" 1  A"});
+    EXPECT_TRUE(b[7].table->has_positions_line);
+    EXPECT_TRUE(b[7].table->positions.empty());
+    EXPECT_EQ(b[7].table->head_lines, std::vector<std::string>{"Nr  Name"});
+    EXPECT_EQ(b[7].table->body, std::vector<std::string>{" 1  A"});
     // One column: no positions line.
-    EXPECT_FALSE(b[8].table.has_positions_line);
-    EXPECT_EQ(b[8].table.head_lines, std::vector<std::string>{"Nr"});
-    EXPECT_FALSE(b[8].table.has_unit_line);
+    EXPECT_FALSE(b[8].table->has_positions_line);
+    EXPECT_EQ(b[8].table->head_lines, std::vector<std::string>{"Nr"});
+    EXPECT_FALSE(b[8].table->has_unit_line);
     // Positions as plain numbers.
-    EXPECT_EQ(b[9].table.positions, (std::vector<double>{6.0, 18.5}));
-    EXPECT_EQ(b[10].table.body, (std::vector<std::string>{"Lastkollektiv 1", ""}));
+    EXPECT_EQ(b[9].table->positions, (std::vector<double>{6.0, 18.5}));
+    EXPECT_EQ(b[10].table->body, (std::vector<std::string>{"Lastkollektiv 1", ""}));
 
     EXPECT_EQ(b[11].layout.word, OLI_WORD_SETBOOKMARK);
     EXPECT_EQ(b[11].layout.number, 16);
@@ -244,7 +246,7 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(b[23].layout.number, 0x2000000);
     EXPECT_EQ(b[24].layout.number, 0x1013);
 
-    const Oli_Graphic_Block& g = b[25].graphic;
+    const Oli_Graphic_Block& g = *b[25].graphic;
     EXPECT_EQ(b[25].gap, (std::vector<std::string>{"", ""}));
     EXPECT_TRUE(g.has_flags);
     EXPECT_EQ(g.kind, 3);
@@ -254,7 +256,7 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     ASSERT_EQ(g.opcodes.size(), 1u);
     EXPECT_EQ(g.opcodes[0].text, "Bild");
 
-    const Oli_Graphic_Block& h = b[26].graphic;
+    const Oli_Graphic_Block& h = *b[26].graphic;
     EXPECT_EQ(b[26].gap, std::vector<std::string>{""});
     EXPECT_EQ(h.captions[0], std::vector<std::string>{"╬bBild 1╬r"_cp});
     EXPECT_EQ(h.captions[1], std::vector<std::string>{"Ansicht"});
@@ -269,7 +271,7 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(h.opcodes[4].words,
               (std::vector<std::string>{"0.0", "0.0", "%FONT%\\UserCommentLogo.ocm"}));
 
-    const Oli_Graphic_Block& s = b[27].graphic;
+    const Oli_Graphic_Block& s = *b[27].graphic;
     EXPECT_EQ(s.caption_counts[0][2], 4);
     EXPECT_EQ(s.captions[0].size(), 5u);
     EXPECT_EQ(s.kind, -2);
@@ -280,6 +282,90 @@ TEST(Reader, EveryBlockKindParsesAndWritesBackByteForByte) {
     EXPECT_EQ(s.stripes[1].numbers[1], 260);
     EXPECT_EQ(s.stripes[1].opcodes.size(), 1u);
     EXPECT_EQ(doc.tail, std::vector<std::string>{""});
+}
+
+// The parsed content of two tables, or of two graphics, is the same.
+void Expect_Same_Table(const Oli_Table_Block& a, const Oli_Table_Block& b) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.captions[i], b.captions[i]);
+    EXPECT_EQ(a.control, b.control);
+    EXPECT_EQ(a.positions, b.positions);
+    EXPECT_EQ(a.head_lines, b.head_lines);
+    EXPECT_EQ(a.unit_line, b.unit_line);
+    EXPECT_EQ(a.body, b.body);
+}
+
+void Expect_Same_Graphic(const Oli_Graphic_Block& a, const Oli_Graphic_Block& b) {
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(a.captions[i], b.captions[i]);
+    EXPECT_EQ(a.kind, b.kind);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(a.frame[i], b.frame[i]);
+    ASSERT_EQ(a.opcodes.size(), b.opcodes.size());
+    for (std::size_t i = 0; i < a.opcodes.size(); ++i) EXPECT_EQ(a.opcodes[i].text, b.opcodes[i].text);
+    ASSERT_EQ(a.stripes.size(), b.stripes.size());
+    for (std::size_t i = 0; i < a.stripes.size(); ++i) {
+        EXPECT_EQ(a.stripes[i].numbers[1], b.stripes[i].numbers[1]);
+        EXPECT_EQ(a.stripes[i].opcodes.size(), b.stripes[i].opcodes.size());
+    }
+}
+
+// Only table and text blocks hold a table, only graphic blocks a graphic;
+// any other block reads an empty one. A copied block has its own equal
+// table and graphic, a moved one takes them along, and a copied list
+// writes back as read.
+TEST(Reader, TablesAndGraphicsGoWithTheirBlocksOnly) {
+    const std::string text = Every_Block_Kind();
+    const Oli_Document doc = Parse_Back(text);
+    ASSERT_EQ(doc.blocks.size(), 28u);
+    for (const Oli_Block& b : doc.blocks) {
+        const bool table = b.type == OLI_BLOCK_SHOWTABLE || b.type == OLI_BLOCK_SHOWTEXT;
+        const bool graphic = b.type == OLI_BLOCK_SHOWGRAFIC || b.type == OLI_BLOCK_STRIPEGRAFIC;
+        EXPECT_EQ(b.table.Present(), table) << "Zeile " << b.line;
+        EXPECT_EQ(b.graphic.Present(), graphic) << "Zeile " << b.line;
+        if (!table) {
+            EXPECT_TRUE(b.table->body.empty() && b.table->control.empty() && !b.table->captions_only);
+        }
+        if (!graphic) {
+            EXPECT_TRUE(b.graphic->opcodes.empty() && b.graphic->kind == -1);
+        }
+    }
+    const Oli_Block& table = doc.blocks[6];     // captions, rules, head, unit line, body
+    const Oli_Block& stripes = doc.blocks[27];  // legend and stripes
+    ASSERT_FALSE(table.table->body.empty());
+    ASSERT_FALSE(stripes.graphic->stripes.empty());
+
+    Oli_Block copy = table;
+    Expect_Same_Table(*copy.table, *table.table);
+    copy.table->body[0] = "anders";
+    EXPECT_NE(table.table->body[0], "anders");
+    Oli_Block moved = std::move(copy);
+    EXPECT_EQ(moved.table->body[0], "anders");
+    EXPECT_FALSE(copy.table.Present());
+
+    Oli_Block target = table;
+    target = stripes;
+    EXPECT_FALSE(target.table.Present());
+    Expect_Same_Graphic(*target.graphic, *stripes.graphic);
+    Oli_Block taken;
+    taken = std::move(target);
+    Expect_Same_Graphic(*taken.graphic, *stripes.graphic);
+    EXPECT_FALSE(target.graphic.Present());
+
+    Oli_Document copied = doc;
+    for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
+        const Oli_Block& b = copied.blocks[i];
+        EXPECT_EQ(b.table.Present(), doc.blocks[i].table.Present());
+        EXPECT_EQ(b.graphic.Present(), doc.blocks[i].graphic.Present());
+        Expect_Same_Table(*b.table, *doc.blocks[i].table);
+        Expect_Same_Graphic(*b.graphic, *doc.blocks[i].graphic);
+    }
+    Oli_Document moved_doc = std::move(copied);
+    FILE* file = std::tmpfile();
+    ASSERT_EQ(Oli_Write_Document(file, moved_doc), 0);
+    std::rewind(file);
+    std::string again;
+    int c;
+    while ((c = std::fgetc(file)) != EOF) again += static_cast<char>(c);
+    std::fclose(file);
+    EXPECT_EQ(again, text);
 }
 
 TEST(Reader, CarriageReturnsAreReadAndWrittenAsLineFeeds) {

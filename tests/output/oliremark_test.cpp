@@ -130,8 +130,8 @@ TEST_F(Remarks, ListInItsFrameWithContinuationsAndBlanks) {
     Oli_Document doc = Parse_Back(text);
     for (const Oli_Block& b : doc.blocks)
         if (b.type == OLI_BLOCK_SHOWGRAFIC) {
-            EXPECT_NEAR(b.graphic.frame[1], 8.0, 1e-6);
-            EXPECT_NEAR(b.graphic.frame[3], h, 1e-6);
+            EXPECT_NEAR(b.graphic->frame[1], 8.0, 1e-6);
+            EXPECT_NEAR(b.graphic->frame[3], h, 1e-6);
         }
     // The slot is free again.
     Oli_Capture other;
@@ -180,7 +180,7 @@ TEST_F(Remarks, ColumnsTakeTheTextsAsTheyAreAndComputeTheWidth) {
     bool found = false;
     for (const Oli_Block& b : doc.blocks)
         if (b.type == OLI_BLOCK_SHOWGRAFIC) {
-            EXPECT_NEAR(b.graphic.frame[1], 32 * 0.18, 1e-6);
+            EXPECT_NEAR(b.graphic->frame[1], 32 * 0.18, 1e-6);
             found = true;
         }
     EXPECT_TRUE(found);

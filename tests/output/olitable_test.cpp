@@ -87,7 +87,7 @@ protected:
     // The first table block.
     Oli_Table_Block Table() {
         for (const Oli_Block& b : Document().blocks)
-            if (b.type == OLI_BLOCK_SHOWTABLE) return b.table;
+            if (b.type == OLI_BLOCK_SHOWTABLE) return *b.table;
         ADD_FAILURE() << "no table";
         return Oli_Table_Block();
     }

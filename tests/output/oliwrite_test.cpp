@@ -508,7 +508,7 @@ TEST(HeaderParts, GraphicHeadersParseBack) {
         OliText_Write_Zero(out.File());
         Oli_Document doc = Parse_Back(out.Text());
         ASSERT_EQ(doc.blocks.size(), 1u);
-        const Oli_Graphic_Block& g = doc.blocks[0].graphic;
+        const Oli_Graphic_Block& g = *doc.blocks[0].graphic;
         EXPECT_EQ(g.kind, 1);
         EXPECT_FALSE(g.has_flags);
         EXPECT_DOUBLE_EQ(g.frame[1], 10.0);
@@ -531,7 +531,7 @@ TEST(HeaderParts, GraphicHeadersParseBack) {
         OliText_Write_Minus_One(out.File());
         Oli_Document doc = Parse_Back(out.Text());
         ASSERT_EQ(doc.blocks.size(), 1u);
-        const Oli_Graphic_Block& g = doc.blocks[0].graphic;
+        const Oli_Graphic_Block& g = *doc.blocks[0].graphic;
         EXPECT_TRUE(g.has_flags);
         EXPECT_EQ(g.flags, 0x10000);
         EXPECT_EQ(g.kind, 3);
@@ -578,8 +578,8 @@ TEST(PictureLine, EmbeddedBytesComeIn64ByteLines) {
     OliText_Write_Zero(out.File());
     Oli_Document doc = Parse_Back(out.Text());
     ASSERT_EQ(doc.blocks.size(), 1u);
-    ASSERT_EQ(doc.blocks[0].graphic.opcodes.size(), 1u);
-    const Oli_Opcode& op = doc.blocks[0].graphic.opcodes[0];
+    ASSERT_EQ(doc.blocks[0].graphic->opcodes.size(), 1u);
+    const Oli_Opcode& op = doc.blocks[0].graphic->opcodes[0];
     EXPECT_EQ(op.code, 75);
     EXPECT_EQ(op.text, ".bin");
     EXPECT_TRUE(op.has_data);

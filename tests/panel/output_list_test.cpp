@@ -215,7 +215,7 @@ TEST_F(Output_Document, DesignModePrintsEveryLoadedCombinationWithItsPosition) {
     ASSERT_EQ(Oli_Read_Document_Text(list.data(), list.size(), &document, &error), OLI_READ_OK);
     int design_rows = -1;
     for (const Oli_Block& block : document.blocks)
-        if (block.type == OLI_BLOCK_SHOWTABLE && design_rows < 0) design_rows = static_cast<int>(block.table.body.size());
+        if (block.type == OLI_BLOCK_SHOWTABLE && design_rows < 0) design_rows = static_cast<int>(block.table->body.size());
     EXPECT_EQ(design_rows, 3);
     // Six design chapters with 1, 2, 3, the serviceability one with 1 and 2.
     int combination_headings = 0;

@@ -29,7 +29,7 @@ std::string U(const std::string& cp437) { return cp437::To_Utf8(cp437); }
 std::vector<Oli_Table_Block> Tables(const Oli_Document& document) {
     std::vector<Oli_Table_Block> tables;
     for (const Oli_Block& block : document.blocks)
-        if (block.type == OLI_BLOCK_SHOWTABLE) tables.push_back(block.table);
+        if (block.type == OLI_BLOCK_SHOWTABLE) tables.push_back(*block.table);
     return tables;
 }
 
