@@ -260,7 +260,7 @@ struct Oli_Printout {
     // a heading and its drawing among them), which plots have claimed
     // theirs, and the faults of the reading.
     mutable std::FILE* file = nullptr;
-    std::shared_ptr<const std::string> bytes;  // or the list's bytes as written
+    mutable std::shared_ptr<const std::string> bytes;  // or the list's bytes as written (until read)
     mutable Oli_Reader* reader = nullptr;
     mutable Oli_Document incoming;
     mutable bool read_complete = true;
@@ -457,6 +457,8 @@ static void Read_More(const Oli_Printout* p) {
     p->read_complete = true;
     Oli_Reader_Free(p->reader);
     p->reader = nullptr;
+    // Read to its end: the list's bytes as written are not needed again.
+    p->bytes.reset();
     if (p->file) std::fclose(p->file);
     p->file = nullptr;
 }
@@ -623,7 +625,8 @@ static Oli_Printout* Open_Printout(const char* list_path, const std::vector<std:
     }
     // With the list, plots all given as written are read meanwhile on a
     // thread of their own: page 1 needs only their titles.
-    std::vector<const Oli_Written*> later;
+    // The thread shares the plots' bytes (the caller may let its own go).
+    std::vector<Oli_Written> later;
     for (const std::string& path : plot_paths) {
         if (path.empty()) continue;
         const Oli_Written* w = Written_Of(written, path);
@@ -631,14 +634,14 @@ static Oli_Printout* Open_Printout(const char* list_path, const std::vector<std:
             later.clear();
             break;
         }
-        later.push_back(w);
+        later.push_back(*w);
     }
     if (list_bytes && !later.empty()) {
-        for (const Oli_Written* w : later)
-            p->plot_titles.push_back(Title_Words(Plot_Read_Title_Text(w->bytes->data(), w->bytes->size())));
+        for (const Oli_Written& w : later)
+            p->plot_titles.push_back(Title_Words(Plot_Read_Title_Text(w.bytes->data(), w.bytes->size())));
         p->plot_claimed.assign(later.size(), false);
-        p->plot_reader = std::thread([p, later] {
-            for (const Oli_Written* w : later) Take_Written_Plot(*w, &p->plots, &p->plot_faults);
+        p->plot_reader = std::thread([p, later = std::move(later)] {
+            for (const Oli_Written& w : later) Take_Written_Plot(w, &p->plots, &p->plot_faults);
         });
         // Nothing is read yet: the faults follow with Oli_Printout_Faults.
         return p;

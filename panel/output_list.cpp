@@ -655,7 +655,9 @@ int Begin_Output_Set(Panel_Run_State& run, Staged_Set* set) {
 }
 
 // The preview of a staged set: read from its staging names, the PDF to its
-// staging name, the set put in place after it.
+// staging name, the set put in place after it. The written bytes go to the
+// preview alone (the set's file work needs only the names), so that they
+// are let go once the preview's reader is done with them.
 Oli_Preview Preview_Of(const Staged_Set& set) {
     Oli_Preview preview;
     preview.list = set.staged_list;
@@ -663,14 +665,16 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
     preview.pdf = set.staged_pdf;
     preview.pdf_final = set.pdf;
     preview.written = set.written;
+    Staged_Set files = set;
+    files.written.clear();
     // The file work may be done apart (the viewer's PDF worker does it):
     // the finish then says what it found, once.
     auto placed = std::make_shared<Set_Placed>();
-    preview.place = [set, placed](bool written, const Oli_Render_Report& report) {
-        *placed = Place_Output_Set(set, written, report);
+    preview.place = [files, placed](bool written, const Oli_Render_Report& report) {
+        *placed = Place_Output_Set(files, written, report);
     };
-    preview.finish = [set, placed](bool written, const Oli_Render_Report& report) {
-        const Set_Placed result = placed->done ? *placed : Place_Output_Set(set, written, report);
+    preview.finish = [files, placed](bool written, const Oli_Render_Report& report) {
+        const Set_Placed result = placed->done ? *placed : Place_Output_Set(files, written, report);
         *placed = Set_Placed();
         return Tell_Output_Set(result);
     };
@@ -756,9 +760,12 @@ int Write_Analysed_Output_List(Panel_Run_State& run) {
     if (code != 0) return code;
     // Read once, laid out once, its PDF written; then the set is put in place.
     Oli_Render_Report report;
-    const Oli_Preview preview = Preview_Of(set);
+    Oli_Preview preview = Preview_Of(set);
     Oli_Printout* printout =
         Oli_Printout_Open_Written(preview.list.c_str(), preview.plots, preview.written, &report);
+    // The bytes as written are the printout's now: it lets them go once read.
+    std::vector<Oli_Written>().swap(set.written);
+    std::vector<Oli_Written>().swap(preview.written);
     const bool written =
         printout && Oli_Printout_Pdf(printout, set.staged_pdf.c_str(), &report) != OLI_RENDER_NO_OUTPUT;
     Oli_Printout_Free(printout);

@@ -1066,7 +1066,7 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
 // The list (and its plots) in the viewer sheet, or straight to the print
 // command; without a screen (a program that never started graphics mode)
 // only the PDF is made and named.
-int Show(const std::string& component, const Oli_Preview& set, int print) {
+int Show(const std::string& component, Oli_Preview& set, int print) {
     // The set before is put in place first: both write the same files.
     Oli_View_Finish_Pending();
     std::string title = List_Title(component);
@@ -1076,6 +1076,8 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
     Oli_Render_Report report;
     // A preview's files as they were written are read from memory.
     Oli_Printout* printout = Oli_Printout_Open_Written(set.list.c_str(), set.plots, set.written, &report);
+    // The printout shares the bytes and lets them go once it has read them.
+    std::vector<Oli_Written>().swap(set.written);
     if (!printout) {
         if (set.finish) set.finish(false, report);
         Report_Fault(title, OLI_RENDER_NO_OUTPUT, report);
@@ -1148,7 +1150,7 @@ int Quick_OLI_Print(const char* component, const char* list_path) {
 int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path) {
     return View(Component_Text(base), list_path, 1);
 }
-int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print) {
+int Oli_View_Preview(const char* component, Oli_Preview preview, int print) {
     return Show(component ? component : "", preview, print);
 }
 int Oli_View_Finishing_Pending() { return Pending ? 1 : 0; }

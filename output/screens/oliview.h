@@ -47,8 +47,10 @@ int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path);
 // the rest and the PDF while the user looks, as Quick_OLI_View; closed
 // before the PDF is done, the set is finished without the viewer) or
 // prints it (1). The list is read and laid out once. 0 when the PDF is in
-// place or being finished, else -1.
-int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print);
+// place or being finished, else -1. The bytes as written (preview.written)
+// go to the printout, which lets them go once it has read them: a caller
+// that moves its preview in keeps none of them.
+int Oli_View_Preview(const char* component, Oli_Preview preview, int print);
 // A viewer closed before its work was done leaves the work running: the
 // rest of its layout made at once, the PDF drawn on by its worker, the set
 // put in place after it, and the status line (Host().status_note) says so

@@ -2,6 +2,7 @@
 #include "panel/screens/output_preview.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "output/olipdf.h"
 #include "output/screens/oliview.h"
@@ -23,5 +24,5 @@ int Preview_Output_List(int print) {
     const Panel_Run_Identity& id = Panel_Screens_Run().identity;
     char list_name[sizeof id.component_name + 16];
     std::snprintf(list_name, sizeof list_name, "%s_%02d", id.component_name, id.file_id);
-    return Oli_View_Preview(list_name, preview, print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
+    return Oli_View_Preview(list_name, std::move(preview), print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
 }

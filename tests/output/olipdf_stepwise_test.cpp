@@ -10,8 +10,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -303,6 +303,12 @@ TEST(StepwisePrintout, TheBytesAsWrittenGiveThePrintoutOfTheirFilesWithoutOpenin
         for (const Oli_Written& w : written) ASSERT_FALSE(Kit_Exists(w.path)) << w.path;
         Oli_Render_Report open_report, whole_report;
         Oli_Printout* open = Oli_Printout_Open_Written(gone_list.c_str(), paths, written, &open_report);
+        // The caller lets its bytes go at once: the printout shares what it
+        // reads (the plots too, read on their thread) and lets it go once read.
+        std::vector<std::string> handed_paths;
+        std::vector<std::weak_ptr<const std::string>> handed;
+        for (const Oli_Written& w : written) handed_paths.push_back(w.path), handed.push_back(w.bytes);
+        std::vector<Oli_Written>().swap(written);
         Oli_Printout* whole = Oli_Printout_Read(list.c_str(), c.plots, &whole_report);
         ASSERT_NE(open, nullptr) << open_report.message;
         ASSERT_NE(whole, nullptr) << whole_report.message;
@@ -317,6 +323,7 @@ TEST(StepwisePrintout, TheBytesAsWrittenGiveThePrintoutOfTheirFilesWithoutOpenin
         }
         Oli_Render_Report faults;
         Oli_Printout_Faults(open, &faults);
+        for (std::size_t k = 0; k < handed.size(); ++k) EXPECT_TRUE(handed[k].expired()) << handed_paths[k];
         EXPECT_EQ(faults.code, c.code) << faults.message << " / " << whole_report.message;
         EXPECT_EQ(faults.code, whole_report.code);
         EXPECT_EQ(faults.line, whole_report.line);
@@ -337,7 +344,7 @@ TEST(StepwisePrintout, TheBytesAsWrittenGiveThePrintoutOfTheirFilesWithoutOpenin
         };
         EXPECT_EQ(after_name(by_open.message), after_name(by_whole.message));
         Expect_Same_Text_Then_Free(open, whole, pdf_open, pdf_whole);
-        for (const Oli_Written& w : written) EXPECT_FALSE(Kit_Exists(w.path)) << w.path;
+        for (const std::string& path : handed_paths) EXPECT_FALSE(Kit_Exists(path)) << path;
     }
     std::remove(cut.c_str());
 }

@@ -1472,6 +1472,9 @@ TEST_F(Output_List, APreviewStoppedEarlyLeavesTheLastSetAndAFinishedOneIsTheMain
         ASSERT_NE(w, preview.written.end()) << file;
         ASSERT_TRUE(w->bytes);
         EXPECT_EQ(*w->bytes, Kit_Read_File(file)) << file;
+        // Held by the preview alone: its file work needs the names only, so
+        // the bytes go once the preview's reader has read them.
+        EXPECT_EQ(w->bytes.use_count(), 1) << file;
         ASSERT_EQ(std::rename(file.c_str(), (file + ".weg").c_str()), 0) << file;
     }
     printout = Oli_Printout_Open_Written(preview.list.c_str(), preview.plots, preview.written, nullptr);
