@@ -39,13 +39,8 @@ private:
     FILE* file_;
 };
 
-// Parses the text; the document must be read without fault and written
-// back byte for byte.
-inline Oli_Document Parse_Back(const std::string& text) {
-    Oli_Document document;
-    Oli_Read_Error error;
-    EXPECT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &document, &error), OLI_READ_OK)
-        << error.message;
+// The document's lines as Oli_Write_Document writes them back.
+inline std::string Written_Back(const Oli_Document& document) {
     FILE* file = std::tmpfile();
     EXPECT_EQ(Oli_Write_Document(file, document), 0);
     std::rewind(file);
@@ -53,7 +48,17 @@ inline Oli_Document Parse_Back(const std::string& text) {
     int c;
     while ((c = std::fgetc(file)) != EOF) again += static_cast<char>(c);
     std::fclose(file);
-    EXPECT_EQ(again, text);
+    return again;
+}
+
+// Parses the text; the document must be read without fault and written
+// back byte for byte.
+inline Oli_Document Parse_Back(const std::string& text) {
+    Oli_Document document;
+    Oli_Read_Error error;
+    EXPECT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &document, &error), OLI_READ_OK)
+        << error.message;
+    EXPECT_EQ(Written_Back(document), text);
     return document;
 }
 

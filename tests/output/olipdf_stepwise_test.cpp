@@ -407,6 +407,21 @@ std::size_t Heap_In_Use() {
 // tables' facts (a byte a character column, 0.8 MB): about 1.2 T. Held
 // also as the lines read (to write the list back) it would be 2.2 T and
 // more.
+// The heap a printout of the list's bytes as written holds once laid out
+// to its end (the bytes themselves are the caller's and not counted).
+double Held_Once_Laid_Out(const std::string& text, const char* name) {
+    const std::string path = Temp_Path(name);  // never made: read from the bytes
+    const std::vector<Oli_Written> written = {{path, std::make_shared<const std::string>(text)}};
+    const std::size_t before = Heap_In_Use();
+    Oli_Printout* printout = Oli_Printout_Open_Written(path.c_str(), {}, written, nullptr);
+    EXPECT_NE(printout, nullptr);
+    Oli_Printout_Lay_Out(printout, 0);
+    EXPECT_TRUE(Oli_Printout_Complete(printout));
+    const double held = static_cast<double>(Heap_In_Use()) - static_cast<double>(before);
+    Oli_Printout_Free(printout);
+    return held;
+}
+
 TEST(StepwisePrintout, ALongListLaidOutHoldsItsTextOnceAsParsed) {
     std::string text;
     const std::string line = " " + std::string(2000, 'x') + "\n";
@@ -416,16 +431,8 @@ TEST(StepwisePrintout, ALongListLaidOutHoldsItsTextOnceAsParsed) {
         text += "#END_OF_TEXT\n";
     }
     const double lines_bytes = 400.0 * 10 * line.size();
-    const std::string path = Temp_Path("stepwise_memory.oli");  // never made: read from the bytes
-    const std::vector<Oli_Written> written = {{path, std::make_shared<const std::string>(text)}};
-    const std::size_t before = Heap_In_Use();
-    Oli_Printout* printout = Oli_Printout_Open_Written(path.c_str(), {}, written, nullptr);
-    ASSERT_NE(printout, nullptr);
-    Oli_Printout_Lay_Out(printout, 0);
-    ASSERT_TRUE(Oli_Printout_Complete(printout));
-    const double held = static_cast<double>(Heap_In_Use()) - static_cast<double>(before);
+    const double held = Held_Once_Laid_Out(text, "stepwise_memory.oli");
     EXPECT_LT(held, 1.5 * lines_bytes) << "held " << held / 1e6 << " MB for " << lines_bytes / 1e6 << " MB of lines";
-    Oli_Printout_Free(printout);
 }
 
 // A long list laid out keeps every block it read; most blocks of a list
@@ -438,16 +445,8 @@ TEST(StepwisePrintout, ALongListLaidOutHoldsLittlePerBlockWithoutTableOrGraphic)
     const int blocks = 20000;
     std::string text;
     for (int block = 0; block < blocks / 2; ++block) text += "#SETFLAGS\n0x0\n#OLI_STOREYPOSITION\n1\n";
-    const std::string path = Temp_Path("stepwise_blocks.oli");  // never made: read from the bytes
-    const std::vector<Oli_Written> written = {{path, std::make_shared<const std::string>(text)}};
-    const std::size_t before = Heap_In_Use();
-    Oli_Printout* printout = Oli_Printout_Open_Written(path.c_str(), {}, written, nullptr);
-    ASSERT_NE(printout, nullptr);
-    Oli_Printout_Lay_Out(printout, 0);
-    ASSERT_TRUE(Oli_Printout_Complete(printout));
-    const double per_block = (static_cast<double>(Heap_In_Use()) - static_cast<double>(before)) / blocks;
+    const double per_block = Held_Once_Laid_Out(text, "stepwise_blocks.oli") / blocks;
     EXPECT_LE(per_block, 400.0) << per_block << " bytes a block";
-    Oli_Printout_Free(printout);
 }
 
 TEST(StepwisePrintout, APictureOfTheTopRowsHasThoseRowsOfTheWholePage) {

@@ -358,14 +358,7 @@ TEST(Reader, TablesAndGraphicsGoWithTheirBlocksOnly) {
         Expect_Same_Graphic(*b.graphic, *doc.blocks[i].graphic);
     }
     Oli_Document moved_doc = std::move(copied);
-    FILE* file = std::tmpfile();
-    ASSERT_EQ(Oli_Write_Document(file, moved_doc), 0);
-    std::rewind(file);
-    std::string again;
-    int c;
-    while ((c = std::fgetc(file)) != EOF) again += static_cast<char>(c);
-    std::fclose(file);
-    EXPECT_EQ(again, text);
+    EXPECT_EQ(Written_Back(moved_doc), text);
 }
 
 TEST(Reader, CarriageReturnsAreReadAndWrittenAsLineFeeds) {
