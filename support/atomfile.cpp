@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "support/errtext.h"
@@ -34,8 +35,11 @@ struct Atomic_Stream {
 // last failure and its order are each thread's own (as errno is).
 std::mutex State_Mutex;
 // The copies being kept (Atomic_Keep_Copies) and those of the streams
-// committed complete meanwhile, by target (under State_Mutex).
+// committed complete meanwhile, by target (under State_Mutex). Only the
+// streams the keeping thread opens are kept: a file another thread saves
+// meanwhile is none of the caller's and keeps its syncs.
 bool Keeping_Copies = false;
+std::thread::id Keeper;
 bool Syncing_Later = false;
 std::vector<Atomic_Copy> Kept_Copies;
 std::atomic<unsigned long> Failed_Writes{0};  // writes of streams that failed so far
@@ -124,8 +128,8 @@ FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const
     FILE* file = fopencookie(stream, mode && *mode ? mode : "w", io);
     if (file) {
         std::lock_guard<std::mutex> lock(State_Mutex);
-        stream->copied = Keeping_Copies;
-        stream->sync_later = Keeping_Copies && Syncing_Later;
+        stream->copied = Keeping_Copies && Keeper == std::this_thread::get_id();
+        stream->sync_later = stream->copied && Syncing_Later;
         Open_Streams.emplace_back(file, stream);
     }
     if (!file) {
@@ -226,6 +230,7 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
 void Atomic_Keep_Copies(bool sync_later) {
     std::lock_guard<std::mutex> lock(State_Mutex);
     Keeping_Copies = true;
+    Keeper = std::this_thread::get_id();
     Syncing_Later = sync_later;
     Kept_Copies.clear();
 }
@@ -249,6 +254,7 @@ int Atomic_Sync_Path(const std::string& path) {
 std::vector<Atomic_Copy> Atomic_Take_Copies() {
     std::lock_guard<std::mutex> lock(State_Mutex);
     Keeping_Copies = false;
+    Keeper = std::thread::id();
     Syncing_Later = false;
     std::vector<Atomic_Copy> copies;
     copies.swap(Kept_Copies);

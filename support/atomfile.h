@@ -54,7 +54,8 @@ int Atomic_Commit(FILE* file, const std::string& target, bool ok);
 
 // Copies of what atomic saves wrote, for a caller that uses the content at
 // once (and so need not read the files back): from Atomic_Keep_Copies on,
-// every stream opened by Atomic_Open keeps the bytes written through it,
+// every stream the calling thread opens by Atomic_Open keeps the bytes
+// written through it (the streams of other threads are saved as always),
 // and each one committed in place (ATOMIC_DONE or ATOMIC_NOT_SYNCED) hands
 // them over under its target's name. With sync_later these streams are
 // committed (checked, flushed, closed and renamed) without syncing the file

@@ -53,7 +53,9 @@ const char* Error_Text(int error) {
     if (error == 0) return "unbekannter Fehler";
     for (const Error_Entry& e : ERROR_TEXTS)
         if (e.error == error) return e.text;
-    static char other[40];
+    // Each thread's own: the PDF's worker and the screen's thread name
+    // their faults at the same time.
+    static thread_local char other[40];
     std::snprintf(other, sizeof other, "Systemfehler Nr. %d", error);
     return other;
 }

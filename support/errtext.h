@@ -8,5 +8,6 @@
 // (EACCES, EPERM), "Das Dateisystem ist nur lesbar" (EROFS), "Die Datei gibt
 // es schon" (EEXIST) and so on; "unbekannter Fehler" for 0 and
 // "Systemfehler Nr. N" for a number without a text of its own (never the
-// system's English text). The result stays valid until the next call.
+// system's English text). The result stays valid until the calling
+// thread's next call.
 const char* Error_Text(int error);

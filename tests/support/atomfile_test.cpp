@@ -169,6 +169,36 @@ TEST_F(Atomic_File, CopiesOfWhatWasWrittenWithTheirSyncsLeftToTheWriter) {
     Wt_Set_Sync_Hook(nullptr);
 }
 
+// The copies are those of the thread that keeps them: a file another
+// thread saves meanwhile (a PDF written beside the list) is neither handed
+// over among them nor left without its syncs.
+TEST_F(Atomic_File, CopiesAreKeptOfTheKeepingThreadsFilesOnly) {
+    Wt_Set_Sync_Hook(Counting_Sync);
+    Syncs = 0;
+    Sync_Fails = false;
+    const std::string list = dir + "/W1_01.oli", pdf = dir + "/W1_01.pdf";
+    Atomic_Keep_Copies(true);
+    FILE* a = Atomic_Open(list, "w");
+    ASSERT_NE(a, nullptr);
+    std::fputs("Liste\n", a);
+    int other = -1;
+    std::thread([&] {
+        FILE* b = Atomic_Open(pdf, "w");
+        if (!b) return;
+        std::fputs("%PDF\n", b);
+        other = Atomic_Commit(b, pdf, true);
+    }).join();
+    EXPECT_EQ(other, ATOMIC_DONE);
+    EXPECT_EQ(Syncs, 1) << "the other thread's file is synced as always";
+    EXPECT_EQ(Atomic_Commit(a, list, true), ATOMIC_DONE);
+    const std::vector<Atomic_Copy> copies = Atomic_Take_Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].target, list);
+    EXPECT_EQ(copies[0].bytes, "Liste\n");
+    EXPECT_EQ(Kit_Read_File(pdf), "%PDF\n");
+    Wt_Set_Sync_Hook(nullptr);
+}
+
 TEST_F(Atomic_File, AFailedRenameIsToldApartAndLeavesNoTemporary) {
     // A directory of the target's name cannot be replaced by a file.
     const std::string target = dir + "/W1_01.oli";
