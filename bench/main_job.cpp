@@ -24,7 +24,7 @@
 
 #include "bench/bench_install.h"
 #include "bench/bench_program.h"
-#include "bench/bench_table.h"
+#include "tests/panel/full_design_table.h"
 #include "bench/bench_report.h"
 #include "connections/vm_design.h"
 #include "output/olipdf.h"
@@ -76,7 +76,7 @@ void Report_Analysis(const char* what, int runs, double goal_ms, double goal_wit
 }
 
 // The sample panel with a full design table entered by hand.
-void Fill_Design_Table() { Bench_Fill_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 6}); }
+void Fill_Design_Table() { Fill_Full_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 6}); }
 
 // The program without a screen as a fresh process, in a project directory
 // of its own below root (dir_name), with the event script given (empty: the

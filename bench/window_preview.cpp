@@ -44,7 +44,7 @@
 #include "bench/bench_install.h"
 #include "bench/bench_program.h"
 #include "bench/bench_report.h"
-#include "bench/bench_table.h"
+#include "tests/panel/full_design_table.h"
 #include "kit/xsession.h"
 #include "output/olipdf.h"
 #include "output/olipdf_fontlock.h"
@@ -268,7 +268,7 @@ bool Make_Long_Project(const std::string& source, const std::string& work) {
     if (Panel_Start_Up(5, args) != 1) return false;
     // Duration classes the project file holds (the analysis bench's table
     // takes 6 as well, which the file refuses).
-    Bench_Fill_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 0});
+    Fill_Full_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 0});
     Normalise_Panel_Data(Panel_Screens_Run());
     if (Write_Data_File(Panel_Screens_Run(), 0) != 0) return false;
     // Read back as the program will: a file it calls damaged is no bench.

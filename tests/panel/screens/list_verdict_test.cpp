@@ -237,10 +237,8 @@ class Verdict : public panel_test::Main_Screen {
 protected:
     void SetUp() override {
         Main_Screen::SetUp();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, 1);
-        area_ = Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 0, 0);
+        area_ = Open_Page_Sheet();
         ASSERT_GE(area_, 0);
-        Activate_Prop_Sheet();
         Vm_Annex_EC5 = nullptr;
         Panel_Data.print_settings.print_options = 0;
         Panel_Data.input_mode = 0;

@@ -77,6 +77,15 @@ protected:
         std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s", "W1_03.inp");
         Panel_Data.header.annex_mode = 1;
     }
+    // The main sheet of a page test: a sheet over the whole screen with
+    // the page area where the main screen has it, activated; the area's
+    // number (negative when it could not be made).
+    static int Open_Page_Sheet() {
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, 1);
+        const int area = Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 0, 0);
+        Activate_Prop_Sheet();
+        return area;
+    }
     void TearDown() override {
         Area_Delete_All();
         Exit_Prop_Sheets();

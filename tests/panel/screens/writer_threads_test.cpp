@@ -27,6 +27,7 @@
 #include "panel/screens/utilisation_page.h"
 #include "support/atomfile.h"
 #include "platform/propsheet.h"
+#include "tests/panel/full_design_table.h"
 #include "tests/panel/test_run.h"
 
 namespace {
@@ -40,21 +41,7 @@ void Sample_With_Full_Design_Table() {
     Panel_Record& panel = Panel_Data;
     panel.print_settings.print_options =
         (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
-    panel.input_mode = 0;
-    const int classes[PANEL_GROUPS] = {0, 1, 2, 3, 4, 6};
-    for (int g = 0; g < PANEL_GROUPS; ++g) {
-        Combination_Group& group = panel.design_table.groups[g];
-        group.used = 1;
-        group.duration_class = classes[g];
-        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
-            Combination_Record& c = group.records[r];
-            c.used = 1;
-            c.duration_class = classes[g];
-            c.e_left = 5.0 + 0.1 * r;
-            c.e_right = 6.0 + 0.1 * r;
-            c.f_v = 8.0 + 0.2 * r;
-        }
-    }
+    Fill_Full_Design_Table(panel, {0, 1, 2, 3, 4, 6});
 }
 
 // A staged preview's files and bytes; its staged files are removed (the
@@ -150,10 +137,8 @@ class Writer_Threads : public panel_test::Main_Screen {
 protected:
     void SetUp() override {
         Main_Screen::SetUp();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, 1);
-        area_ = Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 0, 0);
+        area_ = Open_Page_Sheet();
         ASSERT_GE(area_, 0);
-        Activate_Prop_Sheet();
         Sample_With_Full_Design_Table();
     }
     int area_ = -1;

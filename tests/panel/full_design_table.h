@@ -1,12 +1,12 @@
-// The full design table the benchmarks load the panel with: every group
-// and every combination used, line loads and horizontal force rising with
-// the combination's number.
+// The full design table the benchmarks and the tests of long lists load
+// the panel with: every group and every combination used, line loads and
+// horizontal force rising with the combination's number.
 #pragma once
 #include "panel/paneldata.h"
 
 // Fills the panel's design table (design loads entered) with the groups'
 // duration classes `classes`.
-inline void Bench_Fill_Design_Table(Panel_Record& panel, const int (&classes)[PANEL_GROUPS]) {
+inline void Fill_Full_Design_Table(Panel_Record& panel, const int (&classes)[PANEL_GROUPS]) {
     panel.input_mode = 0;
     for (int g = 0; g < PANEL_GROUPS; ++g) {
         Combination_Group& group = panel.design_table.groups[g];
