@@ -136,10 +136,14 @@ Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::st
 // the bytes; nothing changes them. When the list and every plot are given
 // so, the plots are read on a thread of their own while the list's first
 // page is laid out and drawn (their titles at once); their faults then
-// come with Oli_Printout_Faults, not into the report of the opening.
+// come with Oli_Printout_Faults, not into the report of the opening. The
+// list may also be given as it is still being written (growing, with no
+// bytes): it is read as it grows, the layout waiting for the writer where
+// it needs more (output/olireader.h).
 struct Oli_Written {
     std::string path;
     std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<Oli_Growing_Text> growing = nullptr;
 };
 Oli_Printout* Oli_Printout_Open_Written(const char* list_path, const std::vector<std::string>& plot_paths,
                                         const std::vector<Oli_Written>& written, Oli_Render_Report* report);

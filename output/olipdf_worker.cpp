@@ -261,6 +261,7 @@ struct Oli_Printout {
     // theirs, and the faults of the reading.
     mutable std::FILE* file = nullptr;
     mutable std::shared_ptr<const std::string> bytes;  // or the list's bytes as written (until read)
+    mutable std::shared_ptr<Oli_Growing_Text> growing;  // or the list as it is written (until read)
     mutable Oli_Reader* reader = nullptr;
     mutable Oli_Document incoming;
     mutable bool read_complete = true;
@@ -449,6 +450,18 @@ static std::size_t Control_Lines_Of_File(std::FILE* file) {
 // Reads the next step of the list and settles it.
 static void Read_More(const Oli_Printout* p) {
     if (p->read_complete) return;
+    // A list read as it is written gets its room once its writer ended.
+    std::size_t control_lines = 0;
+    if (p->growing && Oli_Growing_Text_Ended(p->growing.get(), &control_lines)) {
+        const Oli_Block* before = p->document.blocks.data();
+        Reserve_Blocks(p, control_lines);
+        if (before && p->document.blocks.data() != before) {
+            // The tables' facts are kept by their blocks' addresses.
+            p->facts.clear();
+            ++p->block_moves;
+        }
+        p->growing.reset();
+    }
     const std::size_t step = p->read_step;
     p->read_step = std::min(LAST_READ_BLOCKS, 2 * p->read_step);
     const bool done = Oli_Reader_Step(p->reader, step, &p->list_error);
@@ -459,6 +472,7 @@ static void Read_More(const Oli_Printout* p) {
     p->reader = nullptr;
     // Read to its end: the list's bytes as written are not needed again.
     p->bytes.reset();
+    p->growing.reset();
     if (p->file) std::fclose(p->file);
     p->file = nullptr;
 }
@@ -577,7 +591,7 @@ namespace olipdf {
 static const Oli_Written* Written_Of(const std::vector<Oli_Written>* written, const std::string& path) {
     if (!written) return nullptr;
     for (const Oli_Written& w : *written)
-        if (w.path == path && w.bytes) return &w;
+        if (w.path == path && (w.bytes || w.growing)) return &w;
     return nullptr;
 }
 
@@ -600,7 +614,13 @@ static Oli_Printout* Open_Printout(const char* list_path, const std::vector<std:
     Oli_Printout* p = new Oli_Printout;
     p->have_list = list_path && *list_path;
     const Oli_Written* list_bytes = p->have_list ? Written_Of(written, list_path) : nullptr;
-    if (list_bytes) {
+    if (list_bytes && !list_bytes->bytes) {
+        // Read as it is written: its room is reserved once the writer ended.
+        p->growing = list_bytes->growing;
+        p->reader = Oli_Reader_Open_Growing(p->growing, &p->incoming);
+        p->read_complete = false;
+        p->read_step = FIRST_READ_BLOCKS;
+    } else if (list_bytes) {
         // Read from its bytes as written: the file is not opened.
         p->bytes = list_bytes->bytes;
         p->reader = Oli_Reader_Open_Text(p->bytes->data(), p->bytes->size(), &p->incoming);
@@ -630,7 +650,7 @@ static Oli_Printout* Open_Printout(const char* list_path, const std::vector<std:
     for (const std::string& path : plot_paths) {
         if (path.empty()) continue;
         const Oli_Written* w = Written_Of(written, path);
-        if (!w) {
+        if (!w || !w->bytes) {
             later.clear();
             break;
         }
@@ -648,7 +668,9 @@ static Oli_Printout* Open_Printout(const char* list_path, const std::vector<std:
     }
     for (const std::string& path : plot_paths) {
         if (path.empty()) continue;
-        if (const Oli_Written* w = Written_Of(written, path)) Take_Written_Plot(*w, &p->plots, &p->plot_faults);
+        const Oli_Written* w = Written_Of(written, path);
+        // A plot is read from its bytes when they are complete (never as it grows).
+        if (w && w->bytes) Take_Written_Plot(*w, &p->plots, &p->plot_faults);
         else Read_Plot(path, true, &p->plots, &p->plot_faults);
     }
     if (!p->have_list && p->plots.empty()) {

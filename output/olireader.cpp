@@ -6,13 +6,28 @@
 #include <charconv>
 #include <cstdio>
 #include <deque>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
 #include "support/strtool.h"
+
+// The bytes written and not yet taken by the reader, whether the writer
+// ended the text (and whether it failed), and the control lines counted as
+// the bytes came (under mutex).
+struct Oli_Growing_Text {
+    mutable std::mutex mutex;
+    std::condition_variable grown;
+    std::string pending;
+    bool ended = false;
+    bool failed = false;
+    std::size_t control_lines = 0;
+    char last = '\n';  // the byte before pending's first (a line begins after LF)
+};
 
 namespace {
 
@@ -163,6 +178,8 @@ public:
     Line_Source(const char* data, std::size_t size) : data_(data), size_(data ? size : 0) {}
     // The caller's file, read from its current position on.
     explicit Line_Source(FILE* file) : file_(file) {}
+    // A text as it grows.
+    explicit Line_Source(std::shared_ptr<Oli_Growing_Text> text) : growing_(std::move(text)) {}
 
     // The next line into *line (without its end): 1, 0 at the end, -1 on a
     // read fault of the file. *ended: it ended with LF; *cr: a CR before
@@ -188,6 +205,7 @@ public:
 private:
     static constexpr std::size_t PIECE = 64 * 1024;
     FILE* file_ = nullptr;
+    std::shared_ptr<Oli_Growing_Text> growing_;
     std::string buffer_;  // the file's bytes not yet taken (data_ points into it)
     bool file_ended_ = false;
     bool failed_ = false;
@@ -203,11 +221,18 @@ private:
                 const void* at = std::memchr(data_ + from, '\n', size_ - from);
                 if (at) return static_cast<std::size_t>(static_cast<const char*>(at) - data_);
             }
-            if (!file_ || file_ended_) return std::string::npos;
+            if ((!file_ && !growing_) || file_ended_) return std::string::npos;
             // The bytes taken go; the next piece of the file follows the rest.
             buffer_.erase(0, pos_);
             from = size_ - pos_;
             pos_ = 0;
+            if (growing_) {
+                Take_Grown();
+                data_ = buffer_.data();
+                size_ = buffer_.size();
+                if (failed_) return std::string::npos;
+                continue;
+            }
             const std::size_t kept = buffer_.size();
             buffer_.resize(kept + PIECE);
             const std::size_t got = std::fread(&buffer_[kept], 1, PIECE, file_);
@@ -219,6 +244,22 @@ private:
             data_ = buffer_.data();
             size_ = buffer_.size();
             if (failed_) return std::string::npos;
+        }
+    }
+
+    // Waits until the growing text has bytes not taken yet, or is ended,
+    // and appends them to the buffer; at its end the source ends (and a
+    // text that failed is a read fault).
+    void Take_Grown() {
+        Oli_Growing_Text& t = *growing_;
+        std::unique_lock<std::mutex> lock(t.mutex);
+        t.grown.wait(lock, [&t] { return !t.pending.empty() || t.ended; });
+        if (buffer_.empty()) buffer_.swap(t.pending);
+        else buffer_.append(t.pending);
+        t.pending.clear();
+        if (t.ended && t.pending.empty()) {
+            file_ended_ = true;
+            failed_ = t.failed;
         }
     }
 };
@@ -280,6 +321,14 @@ private:
     const std::string& Line(std::size_t i) const { return lines_[i - base_]; }
 
     bool Fail(int code, std::size_t index, const char* what) {
+        // A list whose source failed ends where it could be read no further:
+        // the block cut short there is the read fault's, as in a whole read.
+        if (read_failed_) {
+            error_.code = OLI_READ_FILE;
+            error_.line = static_cast<int>(index) + 1;
+            error_.message = "Ausgabeliste kann nicht gelesen werden";
+            return false;
+        }
         error_.code = code;
         error_.line = static_cast<int>(index) + 1;
         char text[300];
@@ -776,7 +825,45 @@ struct Oli_Reader {
     Oli_Reader(FILE* file, Oli_Document* document) : source(file), parser(&source, document) {}
     Oli_Reader(const char* data, std::size_t size, Oli_Document* document)
         : source(data, size), parser(&source, document) {}
+    Oli_Reader(std::shared_ptr<Oli_Growing_Text> text, Oli_Document* document)
+        : source(std::move(text)), parser(&source, document) {}
 };
+
+std::shared_ptr<Oli_Growing_Text> Oli_Growing_Text_Make() { return std::make_shared<Oli_Growing_Text>(); }
+
+void Oli_Growing_Text_Add(Oli_Growing_Text* text, const char* data, std::size_t size) {
+    if (!text || !data || size == 0) return;
+    {
+        std::lock_guard<std::mutex> lock(text->mutex);
+        if (text->ended) return;
+        if (text->last == '\n' && data[0] == '#') ++text->control_lines;
+        for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', size - (at - data))));) {
+            ++at;
+            if (at < data + size && *at == '#') ++text->control_lines;
+        }
+        text->last = data[size - 1];
+        text->pending.append(data, size);
+    }
+    text->grown.notify_all();
+}
+
+void Oli_Growing_Text_End(Oli_Growing_Text* text, bool failed) {
+    if (!text) return;
+    {
+        std::lock_guard<std::mutex> lock(text->mutex);
+        if (text->ended) return;
+        text->ended = true;
+        text->failed = failed;
+    }
+    text->grown.notify_all();
+}
+
+bool Oli_Growing_Text_Ended(const Oli_Growing_Text* text, std::size_t* control_lines) {
+    if (!text) return false;
+    std::lock_guard<std::mutex> lock(text->mutex);
+    if (text->ended && control_lines) *control_lines = text->control_lines;
+    return text->ended;
+}
 
 Oli_Reader* Oli_Reader_Open(FILE* file, Oli_Document* document) {
     if (!file || !document) return nullptr;
@@ -788,6 +875,12 @@ Oli_Reader* Oli_Reader_Open_Text(const char* data, std::size_t size, Oli_Documen
     if (!document) return nullptr;
     *document = Oli_Document();
     return new Oli_Reader(data, size, document);
+}
+
+Oli_Reader* Oli_Reader_Open_Growing(std::shared_ptr<Oli_Growing_Text> text, Oli_Document* document) {
+    if (!text || !document) return nullptr;
+    *document = Oli_Document();
+    return new Oli_Reader(std::move(text), document);
 }
 
 bool Oli_Reader_Step(Oli_Reader* reader, std::size_t blocks, Oli_Read_Error* error) {

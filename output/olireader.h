@@ -279,6 +279,24 @@ Oli_Reader* Oli_Reader_Open_Text(const char* data, std::size_t size, Oli_Documen
 bool Oli_Reader_Step(Oli_Reader* reader, std::size_t blocks, Oli_Read_Error* error);
 void Oli_Reader_Free(Oli_Reader* reader);
 
+// A list's text while it is being written on another thread: the writer
+// adds its bytes as they come and ends it once (failed: the list could not
+// be written whole); a reader opened on it reads the bytes as they grow,
+// waiting for more where it needs them, and reads a failed text as a read
+// fault (OLI_READ_FILE) once it comes to its end. It has one reader: the
+// bytes a reader took are gone from it. Every function may be called from
+// any thread.
+struct Oli_Growing_Text;
+std::shared_ptr<Oli_Growing_Text> Oli_Growing_Text_Make();
+void Oli_Growing_Text_Add(Oli_Growing_Text* text, const char* data, std::size_t size);
+void Oli_Growing_Text_End(Oli_Growing_Text* text, bool failed);
+// Whether it was ended; *control_lines (optional) then counts its lines that
+// begin with a control word, as many as a list of it has blocks at most.
+bool Oli_Growing_Text_Ended(const Oli_Growing_Text* text, std::size_t* control_lines);
+// Starts reading it into the document (the reader shares the text). NULL
+// for a NULL text or document.
+Oli_Reader* Oli_Reader_Open_Growing(std::shared_ptr<Oli_Growing_Text> text, Oli_Document* document);
+
 // Writes the document's lines back (LF line ends) through the stdio table in
 // force; 0, or -1 for a NULL file or a write error.
 int Oli_Write_Document(FILE* file, const Oli_Document& document);

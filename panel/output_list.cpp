@@ -8,10 +8,15 @@
 #include <cassert>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "annex/nad_current.h"
@@ -508,15 +513,52 @@ std::vector<Output_Set_File> Set_Files(Panel_Run_State& run) {
 // Writes the list and its plot files under their staging names; "" when
 // both are complete, else the file that failed (and its errno), with
 // nothing left behind.
-std::string Stage_Output_Set(Panel_Run_State& run, double total, Staged_Set* set, int* error) {
+int Write_Document(Panel_Run_State& run, FILE* file, double total, const std::function<void()>& after_plots);
+
+// A list written on a thread of its own while its preview reads it
+// (Stream_Output_Preview): what the writer hands the preview once the
+// list's head and the plot files are written (the front), and the set it
+// staged, or the file that failed, once it ended. The fields are the
+// writer's until it signals the front (under mutex), those of the end
+// until it is joined (Join_Writer).
+struct Set_Writer {
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable front_signal;
+    bool front = false;     // the front is written, or the writer ended before it
+    bool front_ok = false;  // ... and no file failed so far
+    std::vector<Oli_Written> plots;  // the staged plot files as written
+    std::shared_ptr<Oli_Growing_Text> text;  // the list as it is written
+    std::mutex join_mutex;  // one thread joins
+    Staged_Set set;
+    std::string failed;  // after the end: the file that failed, "" when staged
+    int error = 0;
+    // The last holder waits for the writer (it writes into this record).
+    ~Set_Writer() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+// The front of a streamed set written: the plot files' copies and staged
+// names to the preview; front_ok unless a file failed so far.
+void Signal_Front(Set_Writer* w, std::vector<Oli_Written> plots, bool ok) {
+    {
+        std::lock_guard<std::mutex> lock(w->mutex);
+        if (w->front) return;
+        w->front = true;
+        w->front_ok = ok;
+        w->plots = std::move(plots);
+    }
+    w->front_signal.notify_all();
+}
+
+std::string Stage_Output_Set(Panel_Run_State& run, double total, Staged_Set* set, int* error,
+                             Set_Writer* stream = nullptr) {
     set->list = run.identity.output_list_path;
     set->staged_list = Atomic_Temp_Path(set->list);
     set->pdf = Oli_Pdf_Path(set->list.c_str());
     set->staged_pdf = Atomic_Temp_Path(set->pdf);
     *error = 0;
-    // A set that a killed run left half in place is completed first.
-    Recover_Output_Set(run);
-    Show_Output_Set_Recovery(run);
     // What is written is kept in memory as well, so that the preview needs
     // not read it back; the files are synced once, when the set is put in
     // place (Finish_Output_Set), not while the user waits for page 1.
@@ -528,7 +570,28 @@ std::string Stage_Output_Set(Panel_Run_State& run, double total, Staged_Set* set
         return set->list;
     }
     Plots_Begin_Set(run);
-    const bool ok = Write_Output_Document(run, file, total) == 0;
+    std::function<void()> after_plots;
+    if (stream) {
+        // The list's bytes go to its reader as they are written; once the
+        // plot files are complete, the reader may begin.
+        Oli_Growing_Text* text = stream->text.get();
+        Atomic_Tap(file, [text](const char* data, std::size_t size) { Oli_Growing_Text_Add(text, data, size); });
+        after_plots = [&run, file, stream] {
+            std::fflush(file);
+            std::vector<Oli_Written> plots;
+            for (Atomic_Copy& copy : Atomic_Take_Copies_So_Far())
+                plots.push_back({copy.target, std::make_shared<const std::string>(std::move(copy.bytes)), nullptr});
+            // Every plot file staged is among the copies (each is kept at its commit).
+            bool ok = Plots_Set_Fault(run).code == 0 && !std::ferror(file);
+            for (const Staged_Plot& p : Plots_Staged(run)) {
+                bool copied = false;
+                for (const Oli_Written& w : plots) copied = copied || w.path == p.staged;
+                ok = ok && copied;
+            }
+            Signal_Front(stream, std::move(plots), ok);
+        };
+    }
+    const bool ok = Write_Document(run, file, total, after_plots) == 0;
     // Complete under its staging name also when only the directory's sync
     // failed. Each file's reason is the one its own write that failed was
     // given (the list's stream and each plot keep theirs), never an errno
@@ -639,12 +702,17 @@ bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render
 // OUTPUT_LIST_WRITE_ERROR when a file could not be written (said in the
 // message), the analysis's code when it failed, else 0.
 int Begin_Output_Set(Panel_Run_State& run, Staged_Set* set) {
+    // The list of a streamed preview before is written first (the same files).
+    Output_Preview_Written();
     if (!run.checks.all_asked) Analyse_Panel(run);
     const int code = run.checks.code;
     // A fastener spacing below the minimum, or a panel narrower than H/4,
     // is shown as a failed racking check in the list; every other code
     // leaves no list.
     if (code != 0 && code != PANEL_ERROR_SPACING && code != PANEL_ERROR_MIN_WIDTH) return code;
+    // A set that a killed run left half in place is completed first.
+    Recover_Output_Set(run);
+    Show_Output_Set_Recovery(run);
     int error = 0;
     const std::string failed = Stage_Output_Set(run, run.checks.total, set, &error);
     if (!failed.empty()) {
@@ -681,9 +749,46 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
     return preview;
 }
 
+// The streamed set's writer joined (by whichever thread comes first).
+void Join_Writer(Set_Writer& w) {
+    std::lock_guard<std::mutex> lock(w.join_mutex);
+    if (w.thread.joinable()) w.thread.join();
+}
+
+// Ends a streamed set as Place_Output_Set ends a staged one, once its
+// writer ended: a file the writer could not write abandons the set and is
+// the one named (whatever the preview made of the list it could read).
+Set_Placed Place_Streamed_Set(Set_Writer& w, bool pdf_written, const Oli_Render_Report& report) {
+    Join_Writer(w);
+    if (w.failed.empty()) return Place_Output_Set(w.set, pdf_written, report);
+    Set_Placed placed;
+    placed.done = true;
+    Abandon_Output_Set(w.set);
+    placed.failed = w.failed;
+    placed.error = w.error;
+    return placed;
+}
+
+// The writer of the last streamed preview (the screen's thread's); the run
+// is its own until it is joined.
+std::shared_ptr<Set_Writer> Running_Writer;
+
+// The thread of a streamed set: stages it, then ends the list's text
+// (failed when a file failed) and signals the front when it had not.
+void Write_Streamed_Set(Panel_Run_State* run, double total, Set_Writer* w) {
+    int error = 0;
+    const std::string failed = Stage_Output_Set(*run, total, &w->set, &error, w);
+    w->failed = failed;
+    w->error = error;
+    Oli_Growing_Text_End(w->text.get(), !failed.empty());
+    Signal_Front(w, {}, false);
+}
+
 }  // namespace
 
-int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
+namespace {
+
+int Write_Document(Panel_Run_State& run, FILE* file, double total, const std::function<void()>& after_plots) {
     // Every figure of the list in the C form, also those the chapter
     // writers format themselves, whatever the process locale is.
     C_Numeric_Scope c_numbers;
@@ -712,6 +817,7 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
     st += Write_SLS_Combination_Table(run, file);
 
     Write_Plots(run, file);
+    if (after_plots) after_plots();
 
     if (Vm_Annex_EC5) {
         st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995-1-1, %s", NAD_Get_Document_Name());
@@ -747,6 +853,12 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
     return st.result;
 }
 
+}  // namespace
+
+int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
+    return Write_Document(run, file, total, nullptr);
+}
+
 void Write_System_Description(const Panel_Record& panel, FILE* file) { System_Description(panel, file); }
 
 int Write_Output_List(Panel_Run_State& run) {
@@ -780,6 +892,78 @@ int Stage_Output_Preview(Panel_Run_State& run, Oli_Preview* preview) {
     if (code != 0) return code;
     *preview = Preview_Of(set);
     return 0;
+}
+
+int Stream_Output_Preview(Panel_Run_State& run, Oli_Preview* preview) {
+    if (!preview) return OUTPUT_LIST_WRITE_ERROR;
+    Output_Preview_Written();
+    Analyse_Panel(run);
+    const int code = run.checks.code;
+    if (code != 0 && code != PANEL_ERROR_SPACING && code != PANEL_ERROR_MIN_WIDTH) return code;
+    Recover_Output_Set(run);
+    Show_Output_Set_Recovery(run);
+    auto w = std::make_shared<Set_Writer>();
+    w->text = Oli_Growing_Text_Make();
+    try {
+        w->thread = std::thread(Write_Streamed_Set, &run, run.checks.total, w.get());
+    } catch (const std::system_error&) {
+        // No thread to be had: the set is written whole first.
+        Staged_Set set;
+        int error = 0;
+        const std::string failed = Stage_Output_Set(run, run.checks.total, &set, &error);
+        if (!failed.empty()) {
+            Show_Failure(failed, error, false);
+            return OUTPUT_LIST_WRITE_ERROR;
+        }
+        *preview = Preview_Of(set);
+        return 0;
+    }
+    Running_Writer = w;
+    bool front_ok = false;
+    std::vector<Oli_Written> plots;
+    {
+        std::unique_lock<std::mutex> lock(w->mutex);
+        w->front_signal.wait(lock, [&w] { return w->front; });
+        front_ok = w->front_ok;
+        plots.swap(w->plots);
+    }
+    if (!front_ok) {
+        // A file failed before the preview could begin: said as a set
+        // written whole says it, nothing shown.
+        Output_Preview_Written();
+        if (!w->failed.empty()) {
+            Show_Failure(w->failed, w->error, false);
+            return OUTPUT_LIST_WRITE_ERROR;
+        }
+        // Complete after all: read from its files.
+        *preview = Preview_Of(w->set);
+        return 0;
+    }
+    const std::string list = run.identity.output_list_path;
+    Oli_Preview p;
+    p.list = Atomic_Temp_Path(list);
+    for (const Oli_Written& plot : plots) p.plots.push_back(plot.path);
+    p.pdf_final = Oli_Pdf_Path(list.c_str());
+    p.pdf = Atomic_Temp_Path(p.pdf_final);
+    p.written = std::move(plots);
+    p.written.push_back({p.list, nullptr, w->text});
+    auto placed = std::make_shared<Set_Placed>();
+    p.place = [w, placed](bool written, const Oli_Render_Report& report) {
+        *placed = Place_Streamed_Set(*w, written, report);
+    };
+    p.finish = [w, placed](bool written, const Oli_Render_Report& report) {
+        const Set_Placed result = placed->done ? *placed : Place_Streamed_Set(*w, written, report);
+        *placed = Set_Placed();
+        return Tell_Output_Set(result);
+    };
+    *preview = std::move(p);
+    return 0;
+}
+
+void Output_Preview_Written() {
+    if (!Running_Writer) return;
+    Join_Writer(*Running_Writer);
+    Running_Writer.reset();
 }
 
 int Recover_Output_Set(Panel_Run_State& run) {

@@ -37,6 +37,19 @@ int Write_Analysed_Output_List(Panel_Run_State& run);
 // message) or preview is NULL.
 struct Oli_Preview;
 int Stage_Output_Preview(Panel_Run_State& run, Oli_Preview* preview);
+// The same, returned once the list's head and its plot files are written:
+// the rest of the list is written meanwhile on a thread of its own, and the
+// preview reads the list as it grows (Oli_Written::growing), so that its
+// page 1 shows before the last check chapter is written. A file that fails
+// before the return is said as by Stage_Output_Preview (nothing shown); one
+// that fails after it is named by the preview's finish (the set abandoned,
+// the files of the last preview left as they were). The run is the
+// writer's until Output_Preview_Written: the caller neither changes nor
+// reads it before, and calls that once the preview's viewer is closed.
+int Stream_Output_Preview(Panel_Run_State& run, Oli_Preview* preview);
+// Waits until the list of the last Stream_Output_Preview is written (at
+// once when it is or there was none).
+void Output_Preview_Written();
 
 // At a start: completes the output set that a killed run left half in
 // place (see output_set.h); its OUTPUT_SET_* result. A set that could not

@@ -28,6 +28,7 @@ struct Atomic_Stream {
     bool copied = false;      // opened while copies are kept: its bytes in copy
     bool sync_later = false;  // committed without its syncs (Atomic_Keep_Copies)
     std::string copy;
+    std::function<void(const char*, std::size_t)> tap;  // Atomic_Tap
 };
 // Saves run on more than one thread (the PDF's worker puts its file and
 // the output set in place while the screen's thread may save the
@@ -66,7 +67,8 @@ ssize_t Stream_Write(void* cookie, const char* data, size_t size) {
             s->order = ++Failed_Writes;
         }
         else {
-            if (s->copied) s->copy.append(data + done, static_cast<size_t>(put));
+            if (s->tap) s->tap(data + done, static_cast<size_t>(put));
+            else if (s->copied) s->copy.append(data + done, static_cast<size_t>(put));
             done += static_cast<size_t>(put);
         }
     }
@@ -249,6 +251,22 @@ int Atomic_Sync_Path(const std::string& path) {
     if (error != 0) return error;
     if (Wt_Sync_Directory(path) != 0) return Wt_Last_Error() ? Wt_Last_Error() : EIO;
     return 0;
+}
+
+std::vector<Atomic_Copy> Atomic_Take_Copies_So_Far() {
+    std::lock_guard<std::mutex> lock(State_Mutex);
+    std::vector<Atomic_Copy> copies;
+    copies.swap(Kept_Copies);
+    return copies;
+}
+
+bool Atomic_Tap(FILE* file, std::function<void(const char* data, std::size_t size)> tap) {
+    Atomic_Stream* s = Stream_Of(file);
+    if (!s) return false;
+    s->tap = std::move(tap);
+    s->copied = false;
+    s->copy.clear();
+    return true;
 }
 
 std::vector<Atomic_Copy> Atomic_Take_Copies() {

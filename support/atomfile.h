@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,14 @@ struct Atomic_Copy {
 };
 void Atomic_Keep_Copies(bool sync_later);
 std::vector<Atomic_Copy> Atomic_Take_Copies();
+// The copies handed over since Atomic_Keep_Copies (or the last call); the
+// keeping goes on.
+std::vector<Atomic_Copy> Atomic_Take_Copies_So_Far();
+// Hands the bytes written through the stream (one of Atomic_Open's) to tap
+// as they go to the file, from its next write on, in the order written;
+// a stream tapped keeps no copy. Bytes that could not be written are not
+// handed. False when the stream is none of Atomic_Open's.
+bool Atomic_Tap(FILE* file, std::function<void(const char* data, std::size_t size)> tap);
 // Syncs the file (not followed when it is a symbolic link) and its
 // directory to disk, through the hooks of an atomic write; 0, or the
 // system's error number (also in Atomic_Last_Error).

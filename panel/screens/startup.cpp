@@ -494,6 +494,9 @@ int On_Frame_Close() {
     // more (a used-up event script) cannot go back: it saves.
     // A dialog whose entries are dropped asks as well, and its back
     // returns to the dialog.
+    // A list still being written for the preview is written first: the
+    // save below reads the run, and the end flushes every stream.
+    Output_Preview_Written();
     if (Main_Unsaved_Changes() || Main_Close_Drops()) {
         const bool may_stay = !Presenter_Close_Is_Final();
         const int answer = Main_Ask_Save();

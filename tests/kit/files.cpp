@@ -98,9 +98,26 @@ std::string Kit_With_Crlf(const std::string& text) {
 }
 
 std::string Kit_Stderr_Of(const std::function<void()>& calls) {
-    ::testing::internal::CaptureStderr();
+    // Standard error alone is flushed around the calls: a capture that
+    // flushed every stream would reach into the streams another thread
+    // writes meanwhile (the list's writer writes its own unlocked).
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = capture ? dup(2) : -1;
+    if (!capture || saved < 0 || dup2(fileno(capture), 2) < 0) {
+        ADD_FAILURE() << "standard error cannot be captured";
+        if (saved >= 0) close(saved);
+        if (capture) std::fclose(capture);
+        calls();
+        return std::string();
+    }
     calls();
-    return ::testing::internal::GetCapturedStderr();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    const std::string said = Kit_Stream_Bytes(capture);
+    std::fclose(capture);
+    return said;
 }
 
 Kit_Scratch::Kit_Scratch(const char* tag, bool in_memory) {

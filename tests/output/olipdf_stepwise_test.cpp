@@ -10,9 +10,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/files.h"
@@ -118,6 +121,90 @@ TEST(StepwiseReader, StepsOfAnySizeReadWhatTheWholeReadReads) {
         }
     }
     std::remove(path.c_str());
+}
+
+// The text handed to the growing text by another thread in pieces of
+// random sizes (1 byte to 8 KB, seeded; a pause now and then), then ended.
+std::thread Grow(const std::shared_ptr<Oli_Growing_Text>& text, const std::string& bytes, unsigned seed,
+                 bool failed) {
+    return std::thread([text, bytes, seed, failed] {
+        std::mt19937 random(seed);
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const std::size_t piece = std::min(bytes.size() - at, std::size_t{1} + random() % 8192);
+            Oli_Growing_Text_Add(text.get(), bytes.data() + at, piece);
+            at += piece;
+            if (random() % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        Oli_Growing_Text_End(text.get(), failed);
+    });
+}
+
+// A list read while another thread writes it reads what the whole read of
+// its bytes reads, in steps of every size, wherever the pieces it grows by
+// cut its lines (CR LF split, a line longer than a piece): blocks, lines
+// written back, faults and their lines; the same for the list cut short
+// and garbled at random (seeded) places. A writer that fails ends it as a
+// read fault after the blocks read before.
+TEST(StepwiseReader, AListReadAsItIsWrittenReadsWhatTheWholeReadReads) {
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"ganze Liste, CR LF, letzte Zeile ohne Ende", Filler(900) + "#SHOWTEXT\r\n Schluss\r\n#END_OF_TEXT"},
+        {"Text außerhalb eines Blocks", Filler(400) + "Streutext\n" + Filler(3)},
+        {"Block ohne Ende", Filler(400) + "#SHOWTEXT\n letzte Zeile\n"},
+        {"lange Zeile", Filler(10) + "#SHOWTEXT\n " + std::string(70000, 'y') + "\r\n#END_OF_TEXT\n"},
+        {"leer", ""},
+    };
+    std::mt19937 random(1217);
+    const std::string list = Filler(300);
+    for (int i = 0; i < 12; ++i) {
+        std::string damaged = list.substr(0, random() % list.size());
+        for (int k = 0; k < 5 && !damaged.empty(); ++k) damaged[random() % damaged.size()] = static_cast<char>(random() % 256);
+        cases.push_back({"gekürzt und verfälscht " + std::to_string(i), damaged});
+    }
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        Oli_Document whole;
+        Oli_Read_Error whole_error;
+        Oli_Read_Document_Text(text.data(), text.size(), &whole, &whole_error);
+        for (std::size_t step : {std::size_t{1}, std::size_t{16}, std::size_t{256}, std::size_t{0}}) {
+            SCOPED_TRACE("Schritt " + std::to_string(step));
+            auto growing = Oli_Growing_Text_Make();
+            Oli_Document document;
+            Oli_Reader* reader = Oli_Reader_Open_Growing(growing, &document);
+            ASSERT_NE(reader, nullptr);
+            std::thread writer = Grow(growing, text, static_cast<unsigned>(step + text.size()), false);
+            Oli_Read_Error error;
+            bool done = false;
+            for (int steps = 0; !done && steps < 100000; ++steps) done = Oli_Reader_Step(reader, step, &error);
+            writer.join();
+            Oli_Reader_Free(reader);
+            EXPECT_TRUE(done);
+            EXPECT_EQ(error.code, whole_error.code);
+            EXPECT_EQ(error.line, whole_error.line);
+            EXPECT_EQ(error.message, whole_error.message);
+            ASSERT_EQ(document.blocks.size(), whole.blocks.size());
+            EXPECT_EQ(Written_Back(document), Written_Back(whole));
+            std::size_t control_lines = 0;
+            EXPECT_TRUE(Oli_Growing_Text_Ended(growing.get(), &control_lines));
+            EXPECT_GE(control_lines, whole.blocks.size());
+        }
+    }
+    // The writer failed after 100 blocks: those are read, then the fault.
+    const std::string part = Filler(100);
+    auto growing = Oli_Growing_Text_Make();
+    Oli_Document document;
+    Oli_Reader* reader = Oli_Reader_Open_Growing(growing, &document);
+    std::thread writer = Grow(growing, part, 7, true);
+    Oli_Read_Error error;
+    while (!Oli_Reader_Step(reader, 16, &error)) {
+    }
+    writer.join();
+    Oli_Reader_Free(reader);
+    EXPECT_EQ(error.code, OLI_READ_FILE);
+    EXPECT_EQ(error.message, "Ausgabeliste kann nicht gelesen werden");
+    EXPECT_LE(document.blocks.size(), 100u);
+    EXPECT_EQ(Oli_Reader_Open_Growing(nullptr, &document), nullptr);
+    EXPECT_EQ(Oli_Reader_Open_Growing(Oli_Growing_Text_Make(), nullptr), nullptr);
 }
 
 // The file is read in pieces of 64 KiB: a line across the end of a piece,
@@ -374,6 +461,54 @@ TEST(StepwisePrintout, PageOneIsLaidOutBeforeTheEndIsReadWhoseFaultIsFoundAtTheE
     std::remove(list.c_str());
 }
 
+
+// Page 1 of a list still being written is laid out from what is written:
+// the layout needs neither the end nor the writer's next bytes; once the
+// writer ended, the printout lays out to the end the pages, pictures and
+// PDF of the list read whole, and its room for the blocks is made once
+// (at most one move of the blocks read before).
+TEST(StepwisePrintout, PageOneOfAListBeingWrittenIsLaidOutBeforeItsEnd) {
+    const std::string text = Filler(3000);
+    const std::string list = Temp_Path("stepwise_growing.oli");
+    Kit_Write_File(list, text);
+    const std::size_t head = 40000;  // some 250 blocks, more than page 1 and the look ahead
+    auto growing = Oli_Growing_Text_Make();
+    Oli_Growing_Text_Add(growing.get(), text.data(), head);
+    Oli_Render_Report report;
+    Oli_Printout* open = Oli_Printout_Open_Written(list.c_str(), {}, {{list, nullptr, growing}}, &report);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(report.code, OLI_RENDER_OK);
+    // (Its footer names the page count once the list is laid out to its end.)
+    Oli_Page_Picture first;
+    EXPECT_EQ(Oli_Printout_Lay_Out(open, 1), 1);
+    EXPECT_EQ(Oli_Printout_Picture(open, 1, 20.0, &first), OLI_RENDER_OK);
+    EXPECT_FALSE(Oli_Printout_Complete(open));
+    EXPECT_FALSE(Oli_Growing_Text_Ended(growing.get(), nullptr));
+    // The rest, as the writer goes on.
+    std::thread writer([&] {
+        Oli_Growing_Text_Add(growing.get(), text.data() + head, text.size() - head);
+        Oli_Growing_Text_End(growing.get(), false);
+    });
+    const int pages = Oli_Printout_Lay_Out(open, 0);
+    writer.join();
+    EXPECT_TRUE(Oli_Printout_Complete(open));
+    // The vector doubled up to the blocks read before the end (some 300: 9 moves), then got its room once.
+    EXPECT_LE(Oli_Printout_Block_Moves(open), 10);
+    Oli_Printout* whole = Oli_Printout_Read(list.c_str(), {}, nullptr);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(pages, Oli_Printout_Pages(whole));
+    Oli_Page_Picture a, b;
+    for (int page : {1, 2, pages / 2, pages}) {
+        ASSERT_EQ(Oli_Printout_Picture(open, page, 20.0, &a), OLI_RENDER_OK) << page;
+        ASSERT_EQ(Oli_Printout_Picture(whole, page, 20.0, &b), OLI_RENDER_OK) << page;
+        EXPECT_TRUE(Same_Picture(a, b)) << "Seite " << page << " von " << pages;
+    }
+    const std::string pdf_open = Temp_Path("growing_open.pdf"), pdf_whole = Temp_Path("growing_whole.pdf");
+    EXPECT_NE(Oli_Printout_Pdf(open, pdf_open.c_str(), nullptr), OLI_RENDER_NO_OUTPUT);
+    EXPECT_NE(Oli_Printout_Pdf(whole, pdf_whole.c_str(), nullptr), OLI_RENDER_NO_OUTPUT);
+    Expect_Same_Text_Then_Free(open, whole, pdf_open, pdf_whole);
+    std::remove(list.c_str());
+}
 
 // The viewer reads a long list in steps between its looks for keys: the
 // room for every block is made before the reading, so that no step moves

@@ -1506,6 +1506,176 @@ TEST_F(Output_List, APreviewStoppedEarlyLeavesTheLastSetAndAFinishedOneIsTheMain
     EXPECT_EQ(Without_Version_Line(finished_text), Without_Version_Line(main_job_text));
 }
 
+// A preview shown as the viewer shows it without a screen: the list read
+// and laid out from the preview's bytes (as they grow, when streamed), the
+// PDF written, then its finish. true when the set is in place; *said gets
+// what was said meanwhile, *pages the pages laid out, *page_one (optional)
+// page 1 drawn first, before the rest is laid out, as the viewer draws it.
+bool Show_Preview(Oli_Preview& preview, std::string* said, int* pages, Oli_Page_Picture* page_one = nullptr) {
+    bool in_place = false;
+    *said = Kit_Stderr_Of([&] {
+        Oli_Render_Report report;
+        Oli_Printout* printout =
+            Oli_Printout_Open_Written(preview.list.c_str(), preview.plots, preview.written, &report);
+        preview.written.clear();
+        bool written = false;
+        if (printout) {
+            if (page_one) {
+                EXPECT_GE(Oli_Printout_Lay_Out(printout, 1), 1);
+                EXPECT_EQ(Oli_Printout_Picture(printout, 1, 30.0, page_one), OLI_RENDER_OK);
+            }
+            *pages = Oli_Printout_Lay_Out(printout, 0);
+            written = Oli_Printout_Pdf(printout, preview.pdf.c_str(), &report) != OLI_RENDER_NO_OUTPUT;
+        }
+        Oli_Printout_Free(printout);
+        in_place = preview.finish(written, report);
+    });
+    Output_Preview_Written();
+    return in_place;
+}
+
+// A preview whose list is read while it is written gives the set a preview
+// staged whole gives (the list but for its version line, the plot files),
+// and page 1 of it laid out at once is the page laid out from the whole
+// list: with and without drawings, the design and the characteristic
+// table, and with the panel whose checks are cut short (a spacing below
+// the minimum). The list's reader is handed the growing list, never bytes.
+TEST_F(Output_List, AStreamedPreviewGivesTheSetOfAPreviewStagedWhole) {
+    const char* const set[] = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
+    struct Case {
+        const char* name;
+        int plots;
+        bool characteristic;
+        bool short_spacing;
+    };
+    const Case cases[] = {{"ohne Zeichnungen", 0, false, false},
+                          {"drei Zeichnungen", 3, false, false},
+                          {"charakteristisch", 1, true, false},
+                          {"Abstand zu klein", 3, false, true}};
+    const Panel_Record sample = Panel_Data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel_Data = sample;
+        if (c.plots > 0) Panel_Data.print_settings.print_options |= 1 << PRINT_PLOT_ELEVATION;
+        if (c.plots > 1)
+            Panel_Data.print_settings.print_options |= (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
+        if (c.characteristic) Panel_Data.input_mode = 1;
+        if (c.short_spacing) Panel_Data.sheathing_values.fastener_spacing[0] = 20.0;
+        // Staged whole.
+        Oli_Preview whole;
+        ASSERT_EQ(Stage_Output_Preview(Test_Run(), &whole), 0);
+        std::string said;
+        int whole_pages = 0;
+        ASSERT_TRUE(Show_Preview(whole, &said, &whole_pages)) << said;
+        std::vector<std::string> staged_whole;
+        for (const char* name : set) staged_whole.push_back(Kit_Exists(name) ? Kit_Read_File(name) : "");
+        // Streamed.
+        Oli_Preview streamed;
+        ASSERT_EQ(Stream_Output_Preview(Test_Run(), &streamed), 0);
+        EXPECT_EQ(streamed.plots.size(), static_cast<std::size_t>(c.plots));
+        const auto list = std::find_if(streamed.written.begin(), streamed.written.end(),
+                                       [&](const Oli_Written& w) { return w.path == streamed.list; });
+        ASSERT_NE(list, streamed.written.end());
+        EXPECT_FALSE(list->bytes);
+        EXPECT_TRUE(list->growing);
+        // Page 1 first, as the viewer asks for it.
+        Oli_Page_Picture streamed_page;
+        int streamed_pages = 0;
+        ASSERT_TRUE(Show_Preview(streamed, &said, &streamed_pages, &streamed_page)) << said;
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(streamed_pages, whole_pages);
+        EXPECT_EQ(Staged_Files(directory_), 0);
+        EXPECT_EQ(Without_Version_Line(Kit_Read_File(set[0])), Without_Version_Line(staged_whole[0]));
+        for (std::size_t i = 1; i < 4; ++i)
+            EXPECT_EQ(Kit_Exists(set[i]) ? Kit_Read_File(set[i]) : "", staged_whole[i]) << set[i];
+        EXPECT_TRUE(Kit_Exists(set[4]));
+        // Page 1 from the list read whole.
+        std::vector<std::string> plots;
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(c.plots); ++i) plots.push_back(set[i]);
+        Oli_Printout* read = Oli_Printout_Open("W1_03.oli", plots, nullptr);
+        ASSERT_NE(read, nullptr);
+        Oli_Page_Picture whole_page;
+        EXPECT_EQ(Oli_Printout_Picture(read, 1, 30.0, &whole_page), OLI_RENDER_OK);
+        Oli_Printout_Free(read);
+        EXPECT_EQ(streamed_page.width, whole_page.width);
+        EXPECT_EQ(streamed_page.height, whole_page.height);
+        EXPECT_TRUE(streamed_page.pixels == whole_page.pixels);
+    }
+}
+
+// A disk that fills while a streamed preview writes its set, at every
+// amount of free space from none to just too little: a file that fails
+// before the preview can begin is said at once (nothing shown); one that
+// fails while the list is read is named by the finish, with the full disk,
+// once, though the preview read and drew what it could. The last set stays
+// whole and nothing is left behind.
+TEST_F(Output_List, AStreamedPreviewOnAFillingDiskNamesTheFileThatFailed) {
+    Panel_Data.print_settings.print_options =
+        (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
+    const std::vector<std::string> set = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
+    const Panel_Record before = Panel_Data;
+    Panel_Data.header.panel_width = 312.5;
+    Panel_Data.design_table.groups[0].records[0].f_v = 9.0;
+    const Panel_Record after = Panel_Data;
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
+    long long needed = 200;
+    for (const std::string& name : set) needed += static_cast<long long>(Kit_Read_File(name).size());
+    Panel_Data = before;
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
+    std::vector<std::string> last;
+    for (const std::string& name : set) last.push_back(Kit_Read_File(name));
+    Panel_Data = after;
+    std::set<std::string> failing;
+    int at_once = 0, at_finish = 0;
+    for (long long free = 0; free < needed - 2000; free += free < 20000 ? 997 : 4999) {
+        SCOPED_TRACE("frei " + std::to_string(free));
+        Wt_Set_Free_Space(free);
+        int result = 0;
+        Oli_Preview preview;
+        std::string said = Kit_Stderr_Of([&] { result = Stream_Output_Preview(Test_Run(), &preview); });
+        if (result == 0) {
+            ++at_finish;
+            std::string shown;
+            int pages = 0;
+            EXPECT_FALSE(Show_Preview(preview, &shown, &pages));
+            said += shown;
+        } else {
+            ++at_once;
+            EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR);
+            Output_Preview_Written();
+        }
+        Wt_Set_Free_Space(-1);
+        EXPECT_EQ(Count(said, "Die Druckliste kann nicht erzeugt werden!"), 1) << said;
+        std::string named;
+        for (const std::string& name : set)
+            if (Count(said, name + ": Der Datenträger ist voll") == 1) named = name;
+        if (Count(said, "W1_03.oli.satz: Der Datenträger ist voll") == 1) named = "W1_03.oli.satz";
+        EXPECT_FALSE(named.empty()) << said;
+        failing.insert(named);
+        for (std::size_t i = 0; i < set.size(); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) == last[i]) << set[i];
+        EXPECT_EQ(directory_.File_Count(), 5);
+    }
+    // Both ways were taken: the disk filled before the preview began and
+    // while its list was read.
+    EXPECT_GT(at_once, 0);
+    EXPECT_GT(at_finish, 0);
+    std::string named;
+    for (const std::string& f : failing) named += f + " ";
+    EXPECT_TRUE(failing.count("W1_03.oli")) << named;
+    EXPECT_TRUE(failing.count("W101.SPF")) << named;
+    EXPECT_TRUE(failing.count("W1_03.pdf")) << named;
+    // With room the new set takes its place.
+    Wt_Set_Free_Space(needed + 100000);
+    Oli_Preview preview;
+    ASSERT_EQ(Stream_Output_Preview(Test_Run(), &preview), 0);
+    std::string said;
+    int pages = 0;
+    EXPECT_TRUE(Show_Preview(preview, &said, &pages)) << said;
+    Wt_Set_Free_Space(-1);
+    EXPECT_NE(Kit_Read_File("W1_03.oli"), last[0]);
+    EXPECT_EQ(directory_.File_Count(), 5);
+}
+
 }  // namespace
 
 namespace {

@@ -240,6 +240,44 @@ TEST_F(Writer_Threads, TheSheetAnalysesAndFormatsWhileAWorkerWritesThePdf) {
     EXPECT_EQ(First_Difference(Timeless(Kit_Read_File("W1_03.pdf")), pdf_alone), "") << "the PDF put in place";
 }
 
+// The preview in a watched window: the list written on a thread of its
+// own while this thread, as the viewer, reads it as it grows, lays out and
+// draws page 1, the rest, and writes the PDF; then the set put in place.
+// The list and PDF in place are those of the set staged whole and its
+// printout made alone.
+TEST_F(Writer_Threads, TheListIsReadLaidOutAndRenderedWhileItIsWritten) {
+    const Staged alone = Stage_Once();
+    ASSERT_EQ(alone.code, 0);
+    std::string list_alone;
+    for (const Oli_Written& w : alone.written)
+        if (w.path == alone.list && w.bytes) list_alone = *w.bytes;
+    ASSERT_NE(list_alone, "");
+    std::string fault;
+    const std::string pdf_alone = Printout_Pdf(alone, In_Project("allein.pdf"), &fault);
+    ASSERT_NE(pdf_alone, "") << fault;
+
+    Oli_Preview preview;
+    ASSERT_EQ(Stream_Output_Preview(Test_Run(), &preview), 0);
+    ASSERT_EQ(preview.plots.size(), 3u);
+    Oli_Render_Report report;
+    Oli_Printout* printout =
+        Oli_Printout_Open_Written(preview.list.c_str(), preview.plots, preview.written, &report);
+    preview.written.clear();
+    ASSERT_NE(printout, nullptr) << report.message;
+    Oli_Page_Picture page;
+    EXPECT_EQ(Oli_Printout_Picture(printout, 1, 30.0, &page), OLI_RENDER_OK);
+    Oli_Printout_Lay_Out(printout, 0);
+    const bool pdf_ok = Oli_Printout_Pdf(printout, preview.pdf.c_str(), &report) != OLI_RENDER_NO_OUTPUT;
+    Oli_Printout_Free(printout);
+    EXPECT_TRUE(pdf_ok) << report.message;
+    bool in_place = false;
+    EXPECT_EQ(Kit_Stderr_Of([&] { in_place = preview.finish(pdf_ok, report); }), "");
+    Output_Preview_Written();
+    EXPECT_TRUE(in_place);
+    EXPECT_EQ(First_Difference(Kit_Read_File("W1_03.oli"), list_alone), "") << "the list put in place";
+    EXPECT_EQ(First_Difference(Timeless(Kit_Read_File("W1_03.pdf")), pdf_alone), "") << "the PDF put in place";
+}
+
 // The reason of a fault that has no text of its own, formed on both
 // threads at once (the worker's PDF that cannot be put in place, the main
 // sheet's save that fails): each thread reads the reason of its own error
