@@ -119,6 +119,22 @@ int Stage_Preview_Once() {
     return code;
 }
 
+// The preview in a window waits for less: the analysis kept, the list's
+// head and its plot files written (the check chapters are written while
+// page 1 shows). The time until the preview may begin; the set's files
+// are removed once the list is written.
+double Stream_Preview_Front_Ms(int* code) {
+    Oli_Preview preview;
+    const auto t0 = Clock::now();
+    *code = Stream_Output_Preview(Panel_Screens_Run(), &preview);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    Output_Preview_Written();
+    std::error_code ec;
+    fs::remove(preview.list, ec);
+    for (const std::string& plot : preview.plots) fs::remove(plot, ec);
+    return ms;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -168,6 +184,11 @@ int Run(int argc, char** argv) {
     // and the syncs come after page 1). Each staged set is abandoned.
     Report("Vorschau bis zur Liste: Liste und Plotdateien von 6 x 40 Kombinationen gestaged",
            Median_Ms(9, [&] { code = Stage_Preview_Once(); }), 40);
+    std::vector<double> fronts;
+    for (int i = 0; i < 9; ++i) fronts.push_back(Stream_Preview_Front_Ms(&code));
+    std::sort(fronts.begin(), fronts.end());
+    Report("Vorschau im Fenster bis zum Anfang der Liste: Kopf und Plotdateien von 6 x 40 Kombinationen",
+           fronts[fronts.size() / 2], 15);
 
     // The program as the user starts it, each a fresh process: the whole
     // main job, and the start alone (command line to the first screen).

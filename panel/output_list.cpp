@@ -5,6 +5,9 @@
 #include "panel/output_list.h"
 
 #include <algorithm>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cassert>
 #include <cerrno>
 #include <cmath>
@@ -776,6 +779,11 @@ std::shared_ptr<Set_Writer> Running_Writer;
 // The thread of a streamed set: stages it, then ends the list's text
 // (failed when a file failed) and signals the front when it had not.
 void Write_Streamed_Set(Panel_Run_State* run, double total, Set_Writer* w) {
+    // Behind the screen's thread on a busy machine: page 1 and the user's
+    // keys come first (the chapters are read as far as the user pages).
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(nice + 5, 19));
     int error = 0;
     const std::string failed = Stage_Output_Set(*run, total, &w->set, &error, w);
     w->failed = failed;
