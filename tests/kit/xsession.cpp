@@ -831,6 +831,8 @@ void Xs_Stop_After_Test() {
 
 void Xs_Set_Program(const std::string& path) { Timing.program = path; }
 
+std::string Xs_Program_Path() { return Timing.program.empty() ? WT_PROGRAM_PATH : Timing.program; }
+
 void Xs_Set_Project_Source(const std::string& dir) { Timing.project = dir; }
 
 double Xs_Program_Cpu_Seconds() {

@@ -108,6 +108,8 @@ const std::string& Xs_Error();
 // The program the next Xs_Start_Program starts: a path, or "" for the
 // program of this build (a previous release is timed in its place).
 void Xs_Set_Program(const std::string& path);
+// The program Xs_Start_Program starts (this build's, unless set above).
+std::string Xs_Program_Path();
 // The project files the next Xs_Start_Program copies into the session's
 // project directory: W1_01.inp and W1_01.txt of the directory (the title
 // file when it has one), or "" for the sample's.

@@ -1,0 +1,146 @@
+// The preview as a user opens it in the real window: "Vorschau" clicked,
+// the viewer shown, Esc typed (at once, while the list may still be
+// written, or once the PDF is there), the program ended by its close box.
+// The set in place is whole: the list ends with its summary and equals
+// the list the same program writes without a screen (where the set is
+// written whole before the viewer), the PDF stands beside it and no
+// staged file or marker is left behind.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/xsession.h"
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The list without its dates (a run across midnight writes another day).
+std::string Without_Dates(const std::string& list) {
+    return std::regex_replace(list, std::regex("[0-9][0-9]\\.[0-9][0-9]\\.[0-9]{4}"), "TT.MM.JJJJ");
+}
+
+// Files of the project directory a set leaves behind when it is not whole:
+// staged names ("...wt~") and the set's marker.
+std::vector<std::string> Left_Behind(const fs::path& dir) {
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.find("wt~") != std::string::npos || name.find(".satz") != std::string::npos) left.push_back(name);
+    }
+    return left;
+}
+
+// The program without a screen in the project directory, its installation
+// beside it as the session has it, "Vorschau" clicked by an event script;
+// its exit status (-1 when it could not be run or did not end).
+int Run_Without_Screen(const fs::path& project) {
+    const fs::path root = project.parent_path();
+    const fs::path script = root / "vorschau_ohne_bildschirm.txt";
+    std::ofstream(script) << "wait 50\nmove 1039 27\nwait 300\nclick 1039 27\nwait 200\n";
+    std::vector<std::string> env = {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024",
+                                    "WT_EVENT_SCRIPT=" + script.string(), "EXEC=" + (root / "exec").string(),
+                                    "DATA=" + (root / "data").string(), "TEMP=" + (root / "temp").string(),
+                                    "ZOZU=" + (root / "zozu").string()};
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        bool own = false;
+        for (const char* name : {"WT_", "SDL_", "DISPLAY=", "EXEC=", "DATA=", "TEMP=", "ZOZU=", "WAYLAND_DISPLAY="})
+            own = own || v.rfind(name, 0) == 0;
+        if (!own) env.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string program = Xs_Program_Path(), a1 = "W1", a2 = "0", a3 = "1", a4 = "0";
+    char* argv[] = {program.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    const fs::path before = fs::current_path();
+    fs::current_path(project);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data());
+    fs::current_path(before);
+    if (spawned != 0) return -1;
+    int status = 0;
+    for (int i = 0; i < 1200; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+struct Way {
+    const char* name;
+    bool esc_at_once;
+};
+
+class Preview_In_Window : public testing::TestWithParam<Way> {
+  protected:
+    void TearDown() override { Xs_Stop_After_Test(); }
+};
+
+TEST_P(Preview_In_Window, PutsTheWholeSetInPlaceAsWithoutAScreen) {
+    ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    const fs::path project = Xs_Project_Dir();
+    // "Vorschau" among the icons at the top right.
+    Xs_Set_Delay(30);
+    ASSERT_TRUE(Xs_Click(1024 - (1280 - 1039), 27)) << Xs_Error();
+    // The viewer's grey ground beside its page.
+    const auto t0 = std::chrono::steady_clock::now();
+    while (Xs_Pixel(20, 300) != 0x808080 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(20))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(Xs_Pixel(20, 300), 0x808080) << "kein Betrachter: " << Xs_Program_Stderr();
+    if (!GetParam().esc_at_once) {
+        while (!fs::exists(project / "W1_01.pdf") && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(fs::exists(project / "W1_01.pdf"));
+    }
+    ASSERT_TRUE(Xs_Key("Escape")) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    // Nothing was changed: the close box ends the program without a question,
+    // the set finished first.
+    ASSERT_TRUE(Xs_Close_Box()) << Xs_Error();
+    ASSERT_EQ(Xs_Wait_Program_End(60), 1) << Xs_Program_Stderr();
+    const std::string in_window = Read(project / "W1_01.oli");
+    EXPECT_TRUE(fs::exists(project / "W1_01.pdf"));
+    EXPECT_TRUE(Left_Behind(project).empty()) << Left_Behind(project).front();
+    EXPECT_NE(in_window.find("Zusammenfassung"), std::string::npos);
+    EXPECT_NE(in_window.find("Maximale Ausnutzung aller Nachweise"), std::string::npos);
+    // The same preview without a screen writes the set whole first.
+    fs::remove(project / "W1_01.oli");
+    fs::remove(project / "W1_01.pdf");
+    ASSERT_EQ(Run_Without_Screen(project), 1);
+    const std::string whole = Read(project / "W1_01.oli");
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(Without_Dates(in_window) == Without_Dates(whole)) << in_window.size() << " / " << whole.size();
+    EXPECT_TRUE(fs::exists(project / "W1_01.pdf"));
+    EXPECT_TRUE(Left_Behind(project).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Preview_In_Window,
+                         testing::Values(Way{"EscAtOnce", true}, Way{"EscAfterThePdf", false}),
+                         [](const testing::TestParamInfo<Way>& i) { return std::string(i.param.name); });
+
+}  // namespace
