@@ -672,24 +672,64 @@ TEST_F(Output_List, AFullDiskLeavesTheLastPreviewWhole) {
 // file of the set whose write failed and the full disk (never a reason of
 // a later call, "Das Verzeichnis gibt es nicht"), the last set stays whole
 // and nothing is left behind.
-TEST_F(Output_List, AtEveryFreeSpaceTheFullDiskIsNamedWithTheFileThatFailed) {
+// A disk about to fill: the set of the last panel (with its three
+// drawings) in place, the panel changed so that every file of its new set
+// differs; the bytes the new set needs (its files and the marker naming
+// them).
+struct Filling_Disk {
+    const std::vector<std::string> set = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
+    std::vector<std::string> last;
+    long long needed = 200;
+};
+Filling_Disk Prepare_Filling_Disk() {
+    Filling_Disk disk;
     Panel_Data.print_settings.print_options =
         (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
-    const std::vector<std::string> set = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
-    // What the new set needs: its files and the marker naming them.
     const Panel_Record before = Panel_Data;
     Panel_Data.header.panel_width = 312.5;
     Panel_Data.design_table.groups[0].records[0].f_v = 9.0;
     const Panel_Record after = Panel_Data;
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
-    long long needed = 200;
-    for (const std::string& name : set) needed += static_cast<long long>(Kit_Read_File(name).size());
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
+    for (const std::string& name : disk.set) disk.needed += static_cast<long long>(Kit_Read_File(name).size());
     // The last set, of the panel before.
     Panel_Data = before;
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
-    std::vector<std::string> last;
-    for (const std::string& name : set) last.push_back(Kit_Read_File(name));
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
+    for (const std::string& name : disk.set) disk.last.push_back(Kit_Read_File(name));
     Panel_Data = after;
+    return disk;
+}
+
+// One set that failed on the full disk: one message that names the file
+// of the set (or its marker) with the full disk, the last set whole and
+// nothing left behind; the file named goes into *failing.
+void Expect_Failed_On_Full_Disk(const std::string& said, const Filling_Disk& disk, std::size_t files,
+                                std::set<std::string>* failing) {
+    EXPECT_EQ(Count(said, "Die Druckliste kann nicht erzeugt werden!"), 1) << said;
+    std::string named;
+    for (const std::string& name : disk.set)
+        if (Count(said, name + ": Der Datenträger ist voll") == 1) named = name;
+    if (Count(said, "W1_03.oli.satz: Der Datenträger ist voll") == 1) named = "W1_03.oli.satz";
+    EXPECT_FALSE(named.empty()) << said;
+    failing->insert(named);
+    for (std::size_t i = 0; i < disk.set.size(); ++i)
+        EXPECT_TRUE(Kit_Read_File(disk.set[i]) == disk.last[i]) << disk.set[i];
+    EXPECT_EQ(files, disk.set.size());
+}
+
+// Over the whole range of free space the disk filled in the list, in the
+// plots and in the PDF.
+void Expect_Filled_In_List_Plots_And_Pdf(const std::set<std::string>& failing) {
+    std::string named;
+    for (const std::string& f : failing) named += f + " ";
+    EXPECT_TRUE(failing.count("W1_03.oli")) << named;
+    EXPECT_TRUE(failing.count("W101.SPF")) << named;
+    EXPECT_TRUE(failing.count("W1_03.pdf")) << named;
+}
+
+TEST_F(Output_List, AtEveryFreeSpaceTheFullDiskIsNamedWithTheFileThatFailed) {
+    const Filling_Disk disk = Prepare_Filling_Disk();
+    const std::vector<std::string>& last = disk.last;
+    const long long needed = disk.needed;
     std::set<std::string> failing;
     int runs = 0;
     for (long long free = 0; free < needed - 2000; free += free < 20000 ? 997 : 4999) {
@@ -700,23 +740,10 @@ TEST_F(Output_List, AtEveryFreeSpaceTheFullDiskIsNamedWithTheFileThatFailed) {
         Wt_Set_Free_Space(-1);
         ++runs;
         ASSERT_EQ(result, OUTPUT_LIST_WRITE_ERROR) << said;
-        EXPECT_EQ(Count(said, "Die Druckliste kann nicht erzeugt werden!"), 1) << said;
-        std::string named;
-        for (const std::string& name : set)
-            if (Count(said, name + ": Der Datenträger ist voll") == 1) named = name;
-        if (Count(said, "W1_03.oli.satz: Der Datenträger ist voll") == 1) named = "W1_03.oli.satz";
-        EXPECT_FALSE(named.empty()) << said;
-        failing.insert(named);
-        for (std::size_t i = 0; i < set.size(); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) == last[i]) << set[i];
-        EXPECT_EQ(directory_.File_Count(), 5);
+        Expect_Failed_On_Full_Disk(said, disk, directory_.File_Count(), &failing);
     }
     EXPECT_GE(runs, 40);
-    std::string named;
-    for (const std::string& f : failing) named += f + " ";
-    // The disk filled in the list, in the plots and in the PDF.
-    EXPECT_TRUE(failing.count("W1_03.oli")) << named;
-    EXPECT_TRUE(failing.count("W101.SPF")) << named;
-    EXPECT_TRUE(failing.count("W1_03.pdf")) << named;
+    Expect_Filled_In_List_Plots_And_Pdf(failing);
     // With room the new set takes its place.
     Wt_Set_Free_Space(needed + 100000);
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
@@ -1610,21 +1637,9 @@ TEST_F(Output_List, AStreamedPreviewGivesTheSetOfAPreviewStagedWhole) {
 // once, though the preview read and drew what it could. The last set stays
 // whole and nothing is left behind.
 TEST_F(Output_List, AStreamedPreviewOnAFillingDiskNamesTheFileThatFailed) {
-    Panel_Data.print_settings.print_options =
-        (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
-    const std::vector<std::string> set = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
-    const Panel_Record before = Panel_Data;
-    Panel_Data.header.panel_width = 312.5;
-    Panel_Data.design_table.groups[0].records[0].f_v = 9.0;
-    const Panel_Record after = Panel_Data;
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
-    long long needed = 200;
-    for (const std::string& name : set) needed += static_cast<long long>(Kit_Read_File(name).size());
-    Panel_Data = before;
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
-    std::vector<std::string> last;
-    for (const std::string& name : set) last.push_back(Kit_Read_File(name));
-    Panel_Data = after;
+    const Filling_Disk disk = Prepare_Filling_Disk();
+    const std::vector<std::string>& last = disk.last;
+    const long long needed = disk.needed;
     std::set<std::string> failing;
     int at_once = 0, at_finish = 0;
     for (long long free = 0; free < needed - 2000; free += free < 20000 ? 997 : 4999) {
@@ -1645,25 +1660,13 @@ TEST_F(Output_List, AStreamedPreviewOnAFillingDiskNamesTheFileThatFailed) {
             Output_Preview_Written();
         }
         Wt_Set_Free_Space(-1);
-        EXPECT_EQ(Count(said, "Die Druckliste kann nicht erzeugt werden!"), 1) << said;
-        std::string named;
-        for (const std::string& name : set)
-            if (Count(said, name + ": Der Datenträger ist voll") == 1) named = name;
-        if (Count(said, "W1_03.oli.satz: Der Datenträger ist voll") == 1) named = "W1_03.oli.satz";
-        EXPECT_FALSE(named.empty()) << said;
-        failing.insert(named);
-        for (std::size_t i = 0; i < set.size(); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) == last[i]) << set[i];
-        EXPECT_EQ(directory_.File_Count(), 5);
+        Expect_Failed_On_Full_Disk(said, disk, directory_.File_Count(), &failing);
     }
     // Both ways were taken: the disk filled before the preview began and
     // while its list was read.
     EXPECT_GT(at_once, 0);
     EXPECT_GT(at_finish, 0);
-    std::string named;
-    for (const std::string& f : failing) named += f + " ";
-    EXPECT_TRUE(failing.count("W1_03.oli")) << named;
-    EXPECT_TRUE(failing.count("W101.SPF")) << named;
-    EXPECT_TRUE(failing.count("W1_03.pdf")) << named;
+    Expect_Filled_In_List_Plots_And_Pdf(failing);
     // With room the new set takes its place.
     Wt_Set_Free_Space(needed + 100000);
     Oli_Preview preview;

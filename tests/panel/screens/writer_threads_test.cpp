@@ -141,6 +141,17 @@ protected:
         ASSERT_GE(area_, 0);
         Sample_With_Full_Design_Table();
     }
+    // The list staged alone and the PDF of its printout made alone.
+    void List_And_Pdf_Alone(std::string* list, std::string* pdf) {
+        const Staged alone = Stage_Once();
+        ASSERT_EQ(alone.code, 0);
+        for (const Oli_Written& w : alone.written)
+            if (w.path == alone.list && w.bytes) *list = *w.bytes;
+        ASSERT_NE(*list, "");
+        std::string fault;
+        *pdf = Printout_Pdf(alone, In_Project("allein.pdf"), &fault);
+        ASSERT_NE(*pdf, "") << fault;
+    }
     int area_ = -1;
 };
 
@@ -189,15 +200,8 @@ TEST_F(Writer_Threads, TheListIsWrittenWhileAnotherListIsReadAndRendered) {
 // until the worker is done: every analysis and page says what it says
 // alone, and the list and PDF put in place are those written alone.
 TEST_F(Writer_Threads, TheSheetAnalysesAndFormatsWhileAWorkerWritesThePdf) {
-    const Staged alone = Stage_Once();
-    ASSERT_EQ(alone.code, 0);
-    std::string list_alone;
-    for (const Oli_Written& w : alone.written)
-        if (w.path == alone.list && w.bytes) list_alone = *w.bytes;
-    ASSERT_NE(list_alone, "");
-    std::string fault;
-    const std::string pdf_alone = Printout_Pdf(alone, In_Project("allein.pdf"), &fault);
-    ASSERT_NE(pdf_alone, "") << fault;
+    std::string list_alone, pdf_alone;
+    ASSERT_NO_FATAL_FAILURE(List_And_Pdf_Alone(&list_alone, &pdf_alone));
     ASSERT_EQ(Analyse_Panel(Test_Run()), 0);
     const Check_List checks_alone = Panel_Data.check_list;
     const std::vector<std::string> texts_alone = Utilisation_Texts(area_);
@@ -246,15 +250,8 @@ TEST_F(Writer_Threads, TheSheetAnalysesAndFormatsWhileAWorkerWritesThePdf) {
 // The list and PDF in place are those of the set staged whole and its
 // printout made alone.
 TEST_F(Writer_Threads, TheListIsReadLaidOutAndRenderedWhileItIsWritten) {
-    const Staged alone = Stage_Once();
-    ASSERT_EQ(alone.code, 0);
-    std::string list_alone;
-    for (const Oli_Written& w : alone.written)
-        if (w.path == alone.list && w.bytes) list_alone = *w.bytes;
-    ASSERT_NE(list_alone, "");
-    std::string fault;
-    const std::string pdf_alone = Printout_Pdf(alone, In_Project("allein.pdf"), &fault);
-    ASSERT_NE(pdf_alone, "") << fault;
+    std::string list_alone, pdf_alone;
+    ASSERT_NO_FATAL_FAILURE(List_And_Pdf_Alone(&list_alone, &pdf_alone));
 
     Oli_Preview preview;
     ASSERT_EQ(Stream_Output_Preview(Test_Run(), &preview), 0);
