@@ -14,8 +14,8 @@
 // after the PDF is in place (their median); click to the PDF in place
 // while paging, in wall time and in the program's processor time. Every
 // figure is taken on the machine as it is and again with busy processes
-// on half its processors (started and stopped by the bench), as on a busy
-// desktop. Beside them the same figures of the previous release in the
+// on half its processors (started and stopped by the bench; WT_BENCH_BUSY
+// gives their number), as on a busy desktop. Beside them the same figures of the previous release in the
 // same run (WT_BENCH_PREVIOUS names its program), by turns, and headless in
 // this process at the same screen size; and the whole headless main job
 // (start, preview, end) as a fresh process at that size, its processor
@@ -239,8 +239,12 @@ double Headless_Seconds(const std::string& program, const std::string& dir, cons
 // busy desktop: each a loop of its own, started and stopped by the bench.
 std::vector<pid_t> Start_Busy_Processes() {
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    // WT_BENCH_BUSY: as many busy processes instead (one per processor: a
+    // desktop whose every processor is taken).
+    const char* count = std::getenv("WT_BENCH_BUSY");
+    const long wanted = count ? std::max(1L, std::atol(count)) : std::max(1L, processors / 2);
     std::vector<pid_t> busy;
-    for (long i = 0; i < std::max(1L, processors / 2); ++i) {
+    for (long i = 0; i < wanted; ++i) {
         const pid_t pid = fork();
         if (pid == 0) {
             // Only a loop: nothing a forked copy of a threaded process may not do.
