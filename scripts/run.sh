@@ -64,7 +64,11 @@ prepare_run_dir "$run_dir" "$repo"
 
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+# Only what the run and an installation from build/ (cmake --install) take
+# from the build: the program and its manual pages; scripts/test.sh builds
+# the rest (the test programs, the benches).
+run_targets=(wandtafel wandtafel_docs)
+cmake --build build -j "$(nproc)" --target "${run_targets[@]}"
 
 export EXEC="$run_dir/exec" DATA="$run_dir/data" TEMP="$run_dir/temp" ZOZU="$run_dir/zozu"
 
