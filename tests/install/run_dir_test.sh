@@ -27,6 +27,9 @@ cp -- "$source_dir/data/NAD/Deutschland.NAD" "$source_dir/data/NAD/Standard.NAD"
 printf 'BM\n' >"$repo/data/bitmaps/Eins.bmp"
 printf 'BM\n' >"$repo/data/bitmaps/Zwei.bmp"
 cp -- "$sample" "$source_dir/data/sample/W1_01.txt" "$repo/data/sample/"
+# The packages are not this test's matter: the copy's package check finds
+# none missing, whatever the machine has.
+printf '#!/bin/sh\nexit 0\n' >"$repo/scripts/deps.sh"
 here="$(uname -n)"
 # A process id no system gives (above the largest pid_max, 4194304).
 dead_pid=999999999
