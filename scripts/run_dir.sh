@@ -506,10 +506,14 @@ run_dir_clear() (
     [ "${RUN_DIR_TYPE[i]}" != d ] || node["${RUN_DIR_PATH[i]}"]="${RUN_DIR_NODE[i]}"
   done
   # Into DIR's directory PARENT ("." DIR itself), when it is the one
-  # scanned.
+  # scanned; the subshell stays there for the next entry of the same
+  # directory.
+  local inside=""
   run_dir_enter() {
+    [ "$1" != "$inside" ] || return 0
+    inside=""
     [ -n "${node["$1"]-}" ] && cd -P -- "$dir/$1" 2>/dev/null &&
-      [ "$(stat -c %d:%i -- . 2>/dev/null)" = "${node["$1"]}" ]
+      [ "$(stat -c %d:%i -- . 2>/dev/null)" = "${node["$1"]}" ] && inside="$1"
   }
   for ((i = ${#RUN_DIR_PATH[@]} - 1; i >= 0; i--)); do
     path="${RUN_DIR_PATH[i]}"
