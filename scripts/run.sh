@@ -54,17 +54,23 @@ require_writable_build_tree() {
 require_writable_build_tree "$repo" || exit 1
 RUN_DIR_COMMAND="bash $(printf '%q' "$repo/scripts/run.sh")"
 
+# A run directory that is not the run's stops the script at once; then
+# the packages: a user who may not install the missing ones is told which
+# and how, before anything is made.
+run_dir_check "$run_dir"
+bash scripts/deps.sh
 # A sample installation as the environment provides it: EXEC with the
 # program's private data directory (the repository's data) and the
 # environment's pictures, DATA with the shipped annexes, TEMP and the desk
 # directory ZOZU; the component is worked on in its own project directory.
-# Made before the build, so that a directory that is not the run's stops
-# the script at once.
+# Made before the build.
 prepare_run_dir "$run_dir" "$repo"
-
-bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+# Only what the run and an installation from build/ (cmake --install) take
+# from the build: the program and its manual pages; scripts/test.sh builds
+# the rest (the test programs, the benches).
+run_targets=(wandtafel wandtafel_docs)
+cmake --build build -j "$(nproc)" --target "${run_targets[@]}"
 
 export EXEC="$run_dir/exec" DATA="$run_dir/data" TEMP="$run_dir/temp" ZOZU="$run_dir/zozu"
 

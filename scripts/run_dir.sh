@@ -6,7 +6,10 @@
 # and nothing at all when anything else lies there, one of them was
 # changed, a program works in the directory, or an entry cannot be read or
 # removed. It moves the directory aside first and checks it there once more
-# before it removes anything, so that nothing can slip in unchecked.
+# before it removes anything, so that nothing can slip in unchecked, and it
+# removes each entry from inside the directory that holds it, once that is
+# found to be the very directory it checked (a directory swapped for a
+# symbolic link meanwhile stops it, the link never followed).
 #
 #     run_dir_resolve DIR
 #         DIR as the user means it, physically, on standard output: "~" and
@@ -132,10 +135,13 @@ run_dir_read_mark() {
 # Every entry below DIR, in the order find gives it (a directory before
 # what it holds): RUN_DIR_PATH (relative), RUN_DIR_TYPE (find's %y),
 # RUN_DIR_LINE (its mark line as it is now; for a file only after
-# run_dir_sum_files), RUN_DIR_FILE_ID ("MAJOR:MINOR:INODE").
+# run_dir_sum_files), RUN_DIR_FILE_ID ("MAJOR:MINOR:INODE"), RUN_DIR_NODE
+# ("DEVICE:INODE" as stat -c %d:%i gives it); RUN_DIR_ROOT_NODE the same of
+# DIR itself.
 run_dir_scan() {
   local dir="$1" type path target dev ino
-  RUN_DIR_PATH=() RUN_DIR_TYPE=() RUN_DIR_LINE=() RUN_DIR_FILE_ID=()
+  RUN_DIR_PATH=() RUN_DIR_TYPE=() RUN_DIR_LINE=() RUN_DIR_FILE_ID=() RUN_DIR_NODE=()
+  RUN_DIR_ROOT_NODE="$(stat -c %d:%i -- "$dir" 2>/dev/null)"
   while IFS= read -r -d '' type && IFS= read -r -d '' path && IFS= read -r -d '' target &&
     IFS= read -r -d '' dev && IFS= read -r -d '' ino; do
     RUN_DIR_PATH+=("$path")
@@ -146,6 +152,7 @@ run_dir_scan() {
       *) RUN_DIR_LINE+=("") ;;
     esac
     RUN_DIR_FILE_ID+=("$(((dev >> 8 & 0xfff) | (dev >> 32 & ~0xfff))):$(((dev & 0xff) | (dev >> 12 & ~0xff))):$ino")
+    RUN_DIR_NODE+=("$dev:$ino")
   done < <(find -P "$1" -mindepth 1 -printf '%y\0%P\0%l\0%D\0%i\0' 2>/dev/null)
 }
 
@@ -397,7 +404,8 @@ run_dir_foreign() {
 run_dir_check() {
   local dir="$1" found owner
   declare -gA RUN_DIR_MADE=() RUN_DIR_STALE_LOCK=() RUN_DIR_LOCKED=()
-  declare -ga RUN_DIR_PATH=() RUN_DIR_TYPE=() RUN_DIR_LINE=() RUN_DIR_FILE_ID=() RUN_DIR_OWN=()
+  declare -ga RUN_DIR_PATH=() RUN_DIR_TYPE=() RUN_DIR_LINE=() RUN_DIR_FILE_ID=() RUN_DIR_NODE=() RUN_DIR_OWN=()
+  declare -g RUN_DIR_ROOT_NODE=""
   if [ -L "$dir" ]; then
     run_dir_refuse "Das Laufverzeichnis $dir ist ein symbolischer Verweis; es wird nicht benutzt und nicht gelöscht."
     return 1
@@ -450,49 +458,78 @@ run_dir_check() {
   return 0
 }
 
-# Whether the entry I of the checked directory DIR is still as the check
-# found it: a file with the same checksum and size, a link with the same
+# Whether the entry I of the checked directory is still as the check found
+# it, looked at by its NAME in the working directory (the directory that
+# holds it): a file with the same checksum and size, a link with the same
 # target, the lock file still the stale lock it was.
 run_dir_unchanged() {
-  local dir="$1" i="$2" path="${RUN_DIR_PATH[$2]}" now
+  local i="$1" name="$2" path="${RUN_DIR_PATH[$1]}" now
   case "${RUN_DIR_TYPE[i]}" in
-    d) [ -d "$dir/$path" ] && [ ! -L "$dir/$path" ] ;;
-    l) [ -L "$dir/$path" ] && [ "l $path"$'\t'"$(readlink -- "$dir/$path")" = "${RUN_DIR_LINE[i]}" ] ;;
+    d) [ -d "$name" ] && [ ! -L "$name" ] ;;
+    l) [ -L "$name" ] && [ "l $path"$'\t'"$(readlink -- "$name")" = "${RUN_DIR_LINE[i]}" ] ;;
     f)
-      [ -f "$dir/$path" ] && [ ! -L "$dir/$path" ] || return 1
+      [ -f "$name" ] && [ ! -L "$name" ] || return 1
       if [ -n "${RUN_DIR_STALE_LOCK["$path"]-}" ]; then
-        run_dir_read_lock "$dir/$path"
-        [ "$RUN_DIR_LOCK_PLAIN" = 1 ] && { [ ! -s "$dir/$path" ] ||
+        run_dir_read_lock "$name"
+        [ "$RUN_DIR_LOCK_PLAIN" = 1 ] && { [ ! -s "$name" ] ||
           { [ "$RUN_DIR_LOCK_HOST" = "$(uname -n)" ] && ! kill -0 "$RUN_DIR_LOCK_PID" 2>/dev/null &&
             [ ! -d "/proc/$RUN_DIR_LOCK_PID" ]; }; }
         return
       fi
       [ "$path" = "$RUN_DIR_MARK" ] && return 0
-      now="$(run_dir_file_lines "$dir" "$path" -- "$path" 2>/dev/null)" && [ "$now" = "${RUN_DIR_LINE[i]}" ]
+      now="$(run_dir_file_lines . "$path" -- "$name" 2>/dev/null)" && [ "$now" = "${RUN_DIR_LINE[i]}" ]
       ;;
     *) return 1 ;;
   esac
 }
 
+# Called by run_dir_clear before it looks at each entry (DIR the directory
+# being cleared, PATH the entry below it): does nothing. A test defines it
+# anew to change the directory at that point.
+run_dir_clearing() { :; }
+
 # Removes the entries of the checked directory DIR that the check found
 # the run's, the deepest first, each only when it is still as checked:
 # files and links by name, directories only when empty, the mark last.
-# 1 with a German message naming the entry when one stays; what was not
-# removed yet stays as it is.
-run_dir_clear() {
-  local dir="$1" shown="$2" i path
+# Each entry is looked at and removed by its name inside the directory
+# that holds it, entered first and found to be the very directory the
+# check scanned there (its device and inode): a directory on the way that
+# was swapped for a symbolic link, or for another directory, since the
+# check leads elsewhere, and nothing there is touched. 1 with a German
+# message naming the entry when one stays; what was not removed yet stays
+# as it is. Runs in a subshell of its own (it changes the working
+# directory).
+run_dir_clear() (
+  local dir="$1" shown="$2" i path parent
+  local -A node=([.]="$RUN_DIR_ROOT_NODE")
+  for i in "${!RUN_DIR_PATH[@]}"; do
+    [ "${RUN_DIR_TYPE[i]}" != d ] || node["${RUN_DIR_PATH[i]}"]="${RUN_DIR_NODE[i]}"
+  done
+  # Into DIR's directory PARENT ("." DIR itself), when it is the one
+  # scanned; the subshell stays there for the next entry of the same
+  # directory.
+  local inside=""
+  run_dir_enter() {
+    [ "$1" != "$inside" ] || return 0
+    inside=""
+    [ -n "${node["$1"]-}" ] && cd -P -- "$dir/$1" 2>/dev/null &&
+      [ "$(stat -c %d:%i -- . 2>/dev/null)" = "${node["$1"]}" ] && inside="$1"
+  }
   for ((i = ${#RUN_DIR_PATH[@]} - 1; i >= 0; i--)); do
     path="${RUN_DIR_PATH[i]}"
     [ "${RUN_DIR_OWN[i]}" = 1 ] && [ "$path" != "$RUN_DIR_MARK" ] || continue
-    if ! run_dir_unchanged "$dir" "$i"; then
+    run_dir_clearing "$dir" "$path"
+    parent=.
+    [ "${path%/*}" = "$path" ] || parent="${path%/*}"
+    if ! run_dir_enter "$parent" || ! run_dir_unchanged "$i" "${path##*/}"; then
       run_dir_refuse "Im Laufverzeichnis $shown wurde $shown/$path während des Räumens geändert; es bleibt, wie alles noch nicht Entfernte."
       return 1
     fi
     case "${RUN_DIR_TYPE[i]}" in
-      d) rmdir -- "$dir/$path" 2>/dev/null ;;
-      *) rm -f -- "$dir/$path" 2>/dev/null ;;
+      d) rmdir -- "${path##*/}" 2>/dev/null ;;
+      *) rm -f -- "${path##*/}" 2>/dev/null ;;
     esac || {
-      if [ "${RUN_DIR_TYPE[i]}" = d ] && [ -n "$(ls -A -- "$dir/$path" 2>/dev/null)" ]; then
+      if [ "${RUN_DIR_TYPE[i]}" = d ] && [ -n "$(ls -A -- "${path##*/}" 2>/dev/null)" ]; then
         run_dir_refuse "Im Laufverzeichnis $shown ist in $shown/$path während des Räumens etwas hinzugekommen; es bleibt, wie alles noch nicht Entfernte."
       else
         run_dir_refuse "Im Laufverzeichnis $shown lässt sich $shown/$path nicht entfernen; es bleibt, wie alles noch nicht Entfernte."
@@ -500,16 +537,23 @@ run_dir_clear() {
       return 1
     }
   done
-  rm -f -- "$dir/$RUN_DIR_MARK" 2>/dev/null && rmdir -- "$dir" 2>/dev/null || {
+  if ! run_dir_enter .; then
+    run_dir_refuse "Das Laufverzeichnis $shown wurde während des Räumens geändert; es bleibt, wie alles noch nicht Entfernte."
+    return 1
+  fi
+  # DIR itself by its name in its parent, when that name still is DIR.
+  rm -f -- "$RUN_DIR_MARK" 2>/dev/null && cd -P -- "$(dirname -- "$dir")" 2>/dev/null &&
+    [ "$(stat -c %d:%i -- "${dir##*/}" 2>/dev/null)" = "$RUN_DIR_ROOT_NODE" ] && rmdir -- "${dir##*/}" 2>/dev/null || {
     run_dir_refuse "Im Laufverzeichnis $shown ist während des Räumens etwas hinzugekommen; es bleibt stehen."
     return 1
   }
-}
+)
 
 # Puts the directory moved aside (ASIDE) back to DIR; else says where it is.
 run_dir_put_back() {
   local aside="$1" dir="$2"
-  if [ ! -e "$dir" ] && [ ! -L "$dir" ] && mv -T -n -- "$aside" "$dir" 2>/dev/null && [ ! -e "$aside" ]; then
+  if [ -d "$aside" ] && [ ! -L "$aside" ] && [ ! -e "$dir" ] && [ ! -L "$dir" ] &&
+    mv -T -n -- "$aside" "$dir" 2>/dev/null && [ ! -e "$aside" ]; then
     return 0
   fi
   printf '%s\n' "Das Laufverzeichnis liegt jetzt unter $aside (an seiner Stelle $dir ist inzwischen etwas anderes)." >&2

@@ -27,6 +27,9 @@ cp -- "$source_dir/data/NAD/Deutschland.NAD" "$source_dir/data/NAD/Standard.NAD"
 printf 'BM\n' >"$repo/data/bitmaps/Eins.bmp"
 printf 'BM\n' >"$repo/data/bitmaps/Zwei.bmp"
 cp -- "$sample" "$source_dir/data/sample/W1_01.txt" "$repo/data/sample/"
+# The packages are not this test's matter: the copy's package check finds
+# none missing, whatever the machine has.
+printf '#!/bin/sh\nexit 0\n' >"$repo/scripts/deps.sh"
 here="$(uname -n)"
 # A process id no system gives (above the largest pid_max, 4194304).
 dead_pid=999999999
@@ -327,6 +330,41 @@ helper prepare_run_dir "$work/verwaist" "$repo" || fail "verwaiste Sperre des La
 made_by_run "$work/neu/tief"
 [ -f "$work/neu/tief/.wandtafel-lauf" ] || fail "neues Laufverzeichnis: ohne Marke"
 [ ! -e "$work/neu/.wandtafel-lauf" ] || fail "neues Laufverzeichnis: Eltern markiert"
+
+# --- A directory of the run swapped for a symbolic link to a folder of the
+# user's while the run clears it, the folder holding copies of the run's
+# files byte for byte: nothing in the folder is removed, and the clear
+# stops naming the change. Each row: the name of the case, the directory
+# swapped (below the directory being cleared; "." that directory itself)
+# and where: before the first entry whose path begins so is looked at.
+swap_cases=(
+  "Projektverzeichnis|projekt|projekt/"
+  "Verzeichnis zwei Stufen über den Anhängen|data|data/NAD/"
+  "das beiseite gelegte Laufverzeichnis selbst|.|projekt/"
+)
+for row in "${swap_cases[@]}"; do
+  IFS='|' read -r label swapped at <<<"$row"
+  n=$((n + 1))
+  dir="$work/fall$n"
+  made_by_run "$dir"
+  mine="$work/benutzer$n"
+  cp -a -- "$dir/$swapped" "$mine"
+  before="$(tree_of "$mine")"
+  out="$(source "$source_dir/scripts/run_dir.sh" &&
+    run_dir_clearing() {
+      local place="$1"
+      [ "$swapped" = . ] || place="$1/$swapped"
+      [ "${2#"$at"}" != "$2" ] && [ ! -e "$work/getauscht$n" ] || return 0
+      mv -T -- "$place" "$work/getauscht$n" && ln -s -- "$mine" "$place"
+    } && prepare_run_dir "$dir" "$repo" 2>&1)"
+  status=$?
+  [ -e "$work/getauscht$n" ] || fail "$label: nicht ausgetauscht: $out"
+  [ "$status" -eq 1 ] || fail "$label: Status $status statt 1: $out"
+  [ "$before" = "$(tree_of "$mine")" ] ||
+    fail "$label: im Ordner des Benutzers wurde entfernt: $(diff <(echo "$before") <(tree_of "$mine") | head -5)"
+  grep -Fq "während des Räumens geändert" <<<"$out" || fail "$label: die Änderung wird nicht genannt: $out"
+  [ ! -L "$dir" ] || fail "$label: an der Stelle des Laufverzeichnisses liegt jetzt ein Verweis"
+done
 
 # --- The program itself at work in the run directory, as a second run
 # command would find it: refused, naming its lock file and its process.

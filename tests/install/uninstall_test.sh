@@ -119,5 +119,34 @@ after="$(tree "$used")"
 expected="$(printf '%s\n' "$before" "d ./share/wandtafel" "d ./share/wandtafel/NADS" "f ./share/wandtafel/NADS/EIGEN.NAD" | sort)"
 [ "$after" = "$expected" ] || fail "Datei des Benutzers: außer ihr bleibt: $(diff <(echo "$expected") <(echo "$after"))"
 
+# A directory the installation made, swapped afterwards for a symbolic link
+# to a folder of the user's (the sample moved to the user's projects and
+# linked back): nothing behind the link is removed, its files are named
+# and the removal ends with 1; the rest of the installation goes.
+swapped="$work/verweis"
+install_into "$swapped" "Verweis im Präfix"
+mkdir -p "$work/Projekte"
+mv -- "$swapped/share/wandtafel/beispiel" "$work/Projekte/Beispiel"
+ln -s -- "$work/Projekte/Beispiel" "$swapped/share/wandtafel/beispiel"
+before="$(tree "$work/Projekte/Beispiel")"
+status=0
+out="$("$swapped/libexec/wandtafel/entfernen" 2>&1)" || status=$?
+[ "$status" -eq 1 ] || fail "Verweis im Präfix: Status $status statt 1: $out"
+[ "$(tree "$work/Projekte/Beispiel")" = "$before" ] && [ -n "$before" ] ||
+  fail "Verweis im Präfix: hinter dem Verweis wurde entfernt: $(diff <(echo "$before") <(tree "$work/Projekte/Beispiel"))"
+grep -qF "$swapped/share/wandtafel/beispiel/W1_01.inp" <<<"$out" || fail "Verweis im Präfix: die Datei wird nicht genannt: $out"
+[ ! -e "$swapped/bin/wandtafel-start" ] && [ ! -e "$swapped/libexec" ] ||
+  fail "Verweis im Präfix: der Rest der Installation bleibt: $(tree "$swapped" | head -5)"
+# A directory of the prefix that was there before the installation and is
+# a link (the share directory on another disk): followed as the
+# installation followed it, and all it made there goes.
+elsewhere="$work/platte/share"
+mkdir -p "$elsewhere" "$work/vorher"
+ln -s -- "$elsewhere" "$work/vorher/share"
+install_into "$work/vorher" "Verweis vor der Installation"
+remove "$work/vorher" "Verweis vor der Installation"
+[ -z "$(ls -A "$elsewhere")" ] || fail "Verweis vor der Installation: es bleibt: $(tree "$elsewhere" | head -5)"
+[ -L "$work/vorher/share" ] || fail "Verweis vor der Installation: der Verweis ist fort"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "Entfernen der Installation: alle Fälle bestanden."
