@@ -416,6 +416,28 @@ else
   fi
 fi
 
+# The installation's own directories are no project directory for anyone,
+# not even for a user who may write there (root here, or the owner of an
+# installation into ~/.local): what a save put there the next installation
+# would replace and its removal would take. The sample itself, its project
+# file, a link to it from elsewhere and a directory below it that is not
+# there yet: each refused with the commands that copy it, nothing made or
+# changed inside the installation.
+ln -s -- "$share/beispiel" "$work/verweis-auf-beispiel"
+sample_before="$(cd "$share" && find . -printf '%y %p %s\n' | sort)"
+for target in "$share/beispiel" "$share/beispiel/W1_01.inp" "$work/verweis-auf-beispiel" "$share/beispiel/neu" \
+              "$share/EXEC"; do
+  run_launcher "$save_and_preview" "$target"
+  [ "$status" -eq 2 ] || fail "in der Installation ($target): Status $status statt 2"
+  grep -qF "gehört zur Installation" "$work/stderr" ||
+    fail "in der Installation ($target): ohne Grund: $(cat "$work/stderr")"
+  grep -qF "Bitte das Projekt in ein eigenes Verzeichnis kopieren und dort öffnen: mkdir -p ~/Projekte && cp -r " "$work/stderr" ||
+    fail "in der Installation ($target): ohne die Befehle zum Kopieren: $(cat "$work/stderr")"
+done
+[ "$(cd "$share" && find . -printf '%y %p %s\n' | sort)" = "$sample_before" ] ||
+  fail "in der Installation wurde etwas angelegt oder geändert: $(diff <(echo "$sample_before") <(cd "$share" && find . -printf '%y %p %s\n' | sort))"
+rm -f -- "$work/verweis-auf-beispiel"
+
 # The sample commands of the help, the manual page and the README work as
 # written on a fresh account (no ~/Projekte yet).
 sample_commands() {
