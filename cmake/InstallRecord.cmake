@@ -10,12 +10,17 @@
 # it count as made. Step "end", after the last file: writes the record
 # WT_INSTALL_RECORD (relative to the prefix), one line a path relative to the
 # prefix: "datei PATH" for each file installed (the record too), then
-# "verzeichnis PATH" for each directory that holds them and was not there
-# before ("." the prefix itself). Directories below the destinations (the
+# "pruefsumme SHA256 PATH" for each of them but the record (its content as
+# installed), then "verzeichnis PATH" for each directory that holds them and
+# was not there before ("." the prefix itself). Directories below the destinations (the
 # data's own tree) were made by the installation. An installation over an
 # earlier one keeps in its record what the earlier record names and is
 # still there (files the new one no longer installs, the directories made
-# for them): the removal takes those too.
+# for them): the removal takes those too. An installed file whose content
+# is no longer the one its checksum names was changed by the user (a
+# project saved over the sample, an edited catalogue): step "begin" moves it
+# aside to PATH.geaendert (PATH.geaendert2 ... when that is taken) and names
+# it, so that the installation puts its own file back and loses nothing.
 
 set(wt_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(wt_record "${wt_root}/${WT_INSTALL_RECORD}")
@@ -28,6 +33,35 @@ if(WT_INSTALL_RECORD_STEP STREQUAL "begin")
     list(TRANSFORM wt_made_before REPLACE "^verzeichnis " "")
     file(STRINGS "${wt_record}" WT_INSTALL_EARLIER_FILES REGEX "^datei ")
     list(TRANSFORM WT_INSTALL_EARLIER_FILES REPLACE "^datei " "")
+    file(STRINGS "${wt_record}" wt_sums REGEX "^pruefsumme [0-9a-f]+ ")
+    foreach(wt_line IN LISTS wt_sums)
+      string(REGEX REPLACE "^pruefsumme ([0-9a-f]+) (.*)$" "\\1" wt_sum "${wt_line}")
+      string(REGEX REPLACE "^pruefsumme ([0-9a-f]+) (.*)$" "\\2" wt_rel "${wt_line}")
+      set(wt_file "${wt_root}/${wt_rel}")
+      if(wt_rel MATCHES "(^|/)\\.\\.(/|$)" OR IS_ABSOLUTE "${wt_rel}" OR IS_SYMLINK "${wt_file}"
+         OR NOT EXISTS "${wt_file}" OR IS_DIRECTORY "${wt_file}")
+        continue()
+      endif()
+      file(SHA256 "${wt_file}" wt_now)
+      if(wt_now STREQUAL wt_sum)
+        continue()
+      endif()
+      set(wt_aside "${wt_file}.geaendert")
+      set(wt_n 1)
+      while(EXISTS "${wt_aside}" OR IS_SYMLINK "${wt_aside}")
+        math(EXPR wt_n "${wt_n} + 1")
+        set(wt_aside "${wt_file}.geaendert${wt_n}")
+      endwhile()
+      file(RENAME "${wt_file}" "${wt_aside}" RESULT wt_moved)
+      if(wt_moved EQUAL 0)
+        message(NOTICE "Seit der Installation geändert und darum behalten: ${wt_file} "
+                       "liegt jetzt als ${wt_aside} daneben; an seine Stelle kommt die installierte Datei.")
+      else()
+        message(FATAL_ERROR "Seit der Installation geändert: ${wt_file}; es lässt sich nicht beiseitelegen "
+                            "(${wt_moved}), und die Installation überschriebe es. Bitte die Datei sichern "
+                            "und die Installation wiederholen.")
+      endif()
+    endforeach()
   endif()
   set(WT_INSTALL_EARLIER_DIRS "${wt_made_before}")
   set(WT_INSTALL_THERE_BEFORE "")
@@ -64,15 +98,22 @@ foreach(wt_rel IN LISTS WT_INSTALL_EARLIER_FILES)
 endforeach()
 list(REMOVE_DUPLICATES wt_rels)
 set(wt_text "")
+set(wt_sums "")
 set(wt_dirs "")
+file(RELATIVE_PATH wt_record_rel "${CMAKE_INSTALL_PREFIX}" "${CMAKE_INSTALL_PREFIX}/${WT_INSTALL_RECORD}")
 foreach(wt_rel IN LISTS wt_rels)
   string(APPEND wt_text "datei ${wt_rel}\n")
+  if(NOT wt_rel STREQUAL wt_record_rel AND NOT IS_SYMLINK "${wt_root}/${wt_rel}" AND EXISTS "${wt_root}/${wt_rel}")
+    file(SHA256 "${wt_root}/${wt_rel}" wt_sum)
+    string(APPEND wt_sums "pruefsumme ${wt_sum} ${wt_rel}\n")
+  endif()
   get_filename_component(wt_dir "${wt_rel}" DIRECTORY)
   while(wt_dir)
     list(APPEND wt_dirs "${wt_dir}")
     get_filename_component(wt_dir "${wt_dir}" DIRECTORY)
   endwhile()
 endforeach()
+string(APPEND wt_text "${wt_sums}")
 list(APPEND wt_dirs .)
 foreach(wt_dir IN LISTS WT_INSTALL_EARLIER_DIRS)
   if(NOT wt_dir MATCHES "(^|/)\\.\\.(/|$)" AND NOT IS_ABSOLUTE "${wt_dir}" AND IS_DIRECTORY "${wt_root}/${wt_dir}")

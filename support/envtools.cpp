@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/filefind.h"
+#include "platform/filename.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -57,6 +59,7 @@ struct Tool {
     const char* active[2];  // first two lines of the message "already active"
     const char* waiting;  // text of the busy box
     int text_dx;          // its x offset from the box's centre
+    const char* instead;  // what the user can do without it (or null)
 };
 
 const char* const Active_Last_Line = "das Fenster und versuchen es erneut.";
@@ -65,16 +68,17 @@ const Tool Plan_Tool = {
     "Grafvell.exe", "zur Planbearbeitung", "RWB - Planbearbeitung",
     {"Das Programm zur Planbearbeitung ist bereits", "geöffnet. Bitte schließen Sie"_cp},
     "Warte auf Ende des Planerstellungsmoduls", -130,
+    "Die Zeichnungen der Wandtafel zeigt das PDF der Ausgabeliste (Vorschau).",
 };
 const Tool Forces_Tool = {
     "Forcepik.exe", "zur Auswahl von Schnittgrößen"_cp, "RWB - Schnittgr\xF6\xDF" "enauswahl",  // ö, ß in Windows-1252
     {"Das Programm zur Auswahl von Schnittgrößen"_cp, "ist bereits geöffnet. Bitte schließen Sie"_cp},
-    "Bitte wählen Sie Schnittgrößen aus"_cp, -110,
+    "Bitte wählen Sie Schnittgrößen aus"_cp, -110, nullptr,
 };
 const Tool Component_Tool = {
     "Selvoran.exe", "zur Auswahl von Bauteilen", "RWB - Bauteilauswahl",
     {"Das Programm zur Auswahl von Bauteilen", "ist bereits geöffnet. Bitte schließen Sie"_cp},
-    "Bitte wählen Sie ein Bauteil aus"_cp, -110,
+    "Bitte wählen Sie ein Bauteil aus"_cp, -110, nullptr,
 };
 
 int (*Find_Window)(const char* title, int n) = FindRWBWindow;
@@ -112,13 +116,39 @@ void Show_Lines(const char* title, const char* const* lines, int n) {
     Draw_Message();
 }
 
+// The program directory EXEC as the system resolves it when it lies in the
+// user's home directory and the user may write there: an installation of
+// the user's own (into ~/.local), which no system administrator looks
+// after; "" otherwise.
+std::string Own_Installation_Directory() {
+    const char* exec = RWBGetEnv("EXEC");
+    const char* home = getenv("HOME");
+    if (!exec || !home || !*home) return "";
+    char exec_real[PATH_MAX], home_real[PATH_MAX];
+    if (!realpath(RWB_Native_Path(exec).c_str(), exec_real) || !realpath(home, home_real)) return "";
+    const std::size_t n = std::strlen(home_real);
+    if (n <= 1 || std::strncmp(exec_real, home_real, n) != 0 || exec_real[n] != '/') return "";
+    return access(exec_real, W_OK) == 0 ? std::string(exec_real) : std::string();
+}
+
 // The tool is named by what it is for ("zur Planbearbeitung"), not by its
-// file: the user learns what is missing and whom to ask.
-void Show_Not_Installed(const char* purpose) {
+// file: the user learns what is missing and whom to ask, or, in an
+// installation of the user's own, where it would go; "instead" (or null)
+// says what the user can do without it.
+void Show_Not_Installed(const char* purpose, const char* instead = nullptr) {
     const std::string first = std::string("Das Programm ") + purpose;
-    const char* lines[] = {first.c_str(), "ist nicht installiert.",
-                           "Bitte wenden Sie sich an Ihren Systembetreuer."};
-    Show_Lines("Installationsproblem", lines, 3);
+    const std::string own = Own_Installation_Directory();
+    const std::string where = File_Name_Text(own) + ".";
+    std::vector<const char*> lines = {first.c_str(), "ist nicht installiert."};
+    if (own.empty()) {
+        lines.push_back("Bitte wenden Sie sich an Ihren Systembetreuer.");
+    } else {
+        lines.push_back("Wandtafel bringt es nicht mit. Wer es hat, legt es in das");
+        lines.push_back("Programmverzeichnis dieser eigenen Installation:");
+        lines.push_back(where.c_str());
+    }
+    if (instead) lines.push_back(instead);
+    Show_Lines("Installationsproblem", lines.data(), static_cast<int>(lines.size()));
 }
 
 std::string Decimal(int value) { return std::to_string(value); }
@@ -157,7 +187,7 @@ int Run_Tool(const Tool& tool, const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     std::fflush(nullptr);
     if (RWBSpawnv(RWB_SPAWN_NOWAIT, program.c_str(), argv.data()) < 0) {
-        Show_Not_Installed(tool.purpose);
+        Show_Not_Installed(tool.purpose, tool.instead);
         return 0;
     }
 

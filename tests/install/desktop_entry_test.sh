@@ -32,7 +32,7 @@ mkdir -p "$home"
   { echo "FEHLER: cmake --install --prefix $prefix: $(tail -5 "$work/install.log")" >&2; exit 1; }
 entry="$prefix/share/applications/wandtafel.desktop"
 [ -x "$prefix/bin/wandtafel-start" ] || fail "der Starter fehlt in $prefix/bin"
-[ -s "$prefix/share/man/man1/wandtafel-start.1.gz" ] || fail "die Handbuchseite fehlt in $prefix/share/man/man1"
+[ -s "$prefix/share/man/de/man1/wandtafel-start.1.gz" ] || fail "die Handbuchseite fehlt in $prefix/share/man/de/man1"
 grep -qxF "Exec=\"$prefix/bin/wandtafel-start\" %f" "$entry" ||
   fail "Exec nennt den Starter nicht mit seinem Pfad in Anführungszeichen: $(grep '^Exec=' "$entry")"
 grep -qxF "Icon=$prefix/share/icons/hicolor/scalable/apps/wandtafel.svg" "$entry" ||

@@ -74,14 +74,14 @@ for text in "Beispielprojekt" "cp -r /usr/share/wandtafel/beispiel ~/Projekte/Be
   grep -qF -- "$text" "$sample_readme" 2>/dev/null || fail "Beispielprojekt: README.txt ohne »$text«"
 done
 for page in wandtafel-start wandtafel; do
-  gz="$root/usr/share/man/man1/$page.1.gz"
+  gz="$root/usr/share/man/de/man1/$page.1.gz"
   if ! gzip -t -- "$gz" 2>/dev/null; then
     fail "Handbuchseite $page(1) fehlt oder ist nicht mit gzip gepackt"
   else
     zcat -- "$gz" | grep "^\.TH ${page^^} 1 " >/dev/null || fail "Handbuchseite $page(1) ohne Kopfzeile .TH"
   fi
 done
-zcat -- "$root/usr/share/man/man1/wandtafel-start.1.gz" 2>/dev/null | grep "share/wandtafel/beispiel" >/dev/null ||
+zcat -- "$root/usr/share/man/de/man1/wandtafel-start.1.gz" 2>/dev/null | grep "share/wandtafel/beispiel" >/dev/null ||
   fail "die Handbuchseite von wandtafel-start sagt nicht, wo das Beispielprojekt liegt"
 grep -q "share/wandtafel/beispiel" "$source_dir/README.md" || fail "das README sagt nicht, wo das Beispielprojekt liegt"
 [ -s "$root/usr/share/doc/wandtafel/copyright" ] || fail "die Datei copyright fehlt"
@@ -416,12 +416,34 @@ else
   fi
 fi
 
+# The installation's own directories are no project directory for anyone,
+# not even for a user who may write there (root here, or the owner of an
+# installation into ~/.local): what a save put there the next installation
+# would replace and its removal would take. The sample itself, its project
+# file, a link to it from elsewhere and a directory below it that is not
+# there yet: each refused with the commands that copy it, nothing made or
+# changed inside the installation.
+ln -s -- "$share/beispiel" "$work/verweis-auf-beispiel"
+sample_before="$(cd "$share" && find . -printf '%y %p %s\n' | sort)"
+for target in "$share/beispiel" "$share/beispiel/W1_01.inp" "$work/verweis-auf-beispiel" "$share/beispiel/neu" \
+              "$share/EXEC"; do
+  run_launcher "$save_and_preview" "$target"
+  [ "$status" -eq 2 ] || fail "in der Installation ($target): Status $status statt 2"
+  grep -qF "gehört zur Installation" "$work/stderr" ||
+    fail "in der Installation ($target): ohne Grund: $(cat "$work/stderr")"
+  grep -qF "Bitte das Projekt in ein eigenes Verzeichnis kopieren und dort öffnen: mkdir -p ~/Projekte && cp -r " "$work/stderr" ||
+    fail "in der Installation ($target): ohne die Befehle zum Kopieren: $(cat "$work/stderr")"
+done
+[ "$(cd "$share" && find . -printf '%y %p %s\n' | sort)" = "$sample_before" ] ||
+  fail "in der Installation wurde etwas angelegt oder geändert: $(diff <(echo "$sample_before") <(cd "$share" && find . -printf '%y %p %s\n' | sort))"
+rm -f -- "$work/verweis-auf-beispiel"
+
 # The sample commands of the help, the manual page and the README work as
 # written on a fresh account (no ~/Projekte yet).
 sample_commands() {
   case "$1" in
     help) "${run_env[@]}" "$launcher" --help | sed -n '/^Das Beispielprojekt kopieren/,/^$/p' | sed -n 's/^  //p' ;;
-    man) zcat -- "$root/usr/share/man/man1/wandtafel-start.1.gz" |
+    man) zcat -- "$root/usr/share/man/de/man1/wandtafel-start.1.gz" |
       sed -n '/^Das Beispielprojekt in ein eigenes/,/^\.fi/p' | sed -n '/^\.nf/,/^\.fi/p' | sed '/^\./d; s/\\-/-/g' ;;
     README) sed -n '/^panel 2.50 m x 2.60 m with typical loads/,/^The launcher sets/p' "$source_dir/README.md" |
       sed -n 's/^    //p' ;;
@@ -655,7 +677,7 @@ if [ "$package" = package ]; then
         dpkg-deb --fsys-tarfile "$package_file" | tar -xOf - "./usr/share/doc/$label/changelog.gz" | zcat |
           sed -n 1p | grep -F "wandtafel (${version:-?})" >/dev/null || fail "Paket $label: changelog.gz beginnt nicht mit Version ${version:-?}"
       done <<CASES
-wandtafel|$deb|./usr/bin/wandtafel-start ./usr/libexec/wandtafel/wandtafel ./usr/share/applications/wandtafel.desktop ./usr/share/icons/hicolor/scalable/apps/wandtafel.svg ./usr/share/man/man1/wandtafel-start.1.gz ./usr/share/man/man1/wandtafel.1.gz ./usr/share/doc/wandtafel/copyright ./usr/share/doc/wandtafel/changelog.gz|./usr/share/wandtafel/
+wandtafel|$deb|./usr/bin/wandtafel-start ./usr/libexec/wandtafel/wandtafel ./usr/share/applications/wandtafel.desktop ./usr/share/icons/hicolor/scalable/apps/wandtafel.svg ./usr/share/man/de/man1/wandtafel-start.1.gz ./usr/share/man/de/man1/wandtafel.1.gz ./usr/share/man/man1/wandtafel-start.1.gz ./usr/share/doc/wandtafel/copyright ./usr/share/doc/wandtafel/changelog.gz|./usr/share/wandtafel/
 wandtafel-data|$data_deb|./usr/share/wandtafel/EXEC/Q7-Vndrl/DATA/Q7_VANDRL.HLP ./usr/share/wandtafel/DATA/NAD/Deutschland.NAD ./usr/share/wandtafel/beispiel/W1_01.inp ./usr/share/doc/wandtafel-data/copyright ./usr/share/doc/wandtafel-data/changelog.gz|./usr/libexec/
 CASES
       # The removal of an installation by cmake --install and its record stay
@@ -793,9 +815,14 @@ CASES
       if ! command -v lintian >/dev/null; then
         skip "lintian ist nicht installiert (apt-get install lintian); das Paket wurde nicht geprüft"
       else
-        lintian --pedantic --tag-display-limit 0 "$deb" "$data_deb" >"$work/lintian.log" 2>&1
+        lintian --info --pedantic --tag-display-limit 0 "$deb" "$data_deb" >"$work/lintian.log" 2>&1
         tags="$(grep -E '^[EWP]: ' "$work/lintian.log" || true)"
         [ -z "$tags" ] || fail "lintian --pedantic meldet Fehler, Warnungen oder Pedanterien: $tags"
+        # Nor a note on the manual pages (German words taken for English
+        # misspellings where German pages lie among the English ones), but
+        # that the program's page has no command of its own in bin.
+        tags="$(grep -E '^I: .*(manual-page|manpage)' "$work/lintian.log" | grep -v ' spare-manual-page ' || true)"
+        [ -z "$tags" ] || fail "lintian meldet Hinweise zu den Handbuchseiten: $tags"
         if grep -Eq '^(internal error|Use of uninitialized|.*[Ff]ailed to)' "$work/lintian.log"; then
           fail "lintian lief nicht durch: $(tail -5 "$work/lintian.log")"
         fi

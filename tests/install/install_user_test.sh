@@ -3,7 +3,8 @@
 # needed": a user installs from a build tree that root made (as the set-up
 # commands do) into a directory of the user's; every file is installed, the
 # command ends with status 0 and says that the list of installed files was
-# left out, and the installed launcher runs.
+# left out, naming the installation's removal by its path, and the
+# installed launcher runs.
 #
 #     install_user_test.sh BUILD_DIR
 #
@@ -27,6 +28,10 @@ status=0
 [ "$status" -eq 0 ] || fail "cmake --install als Benutzer: Status $status statt 0: $(tail -5 "$home/install.log")"
 grep -q "Alle Dateien sind installiert" "$home/install.log" ||
   fail "keine Meldung zur ausgelassenen Liste: $(tail -5 "$home/install.log")"
+# Its last line names the removal by its whole path, to be typed from
+# anywhere.
+grep -qF "Entfernt wird die Installation mit $home/wandtafel/libexec/wandtafel/entfernen." "$home/install.log" ||
+  fail "die letzte Zeile nennt nicht den ganzen Pfad der Entfernung: $(tail -1 "$home/install.log")"
 [ ! -e "$build/install_manifest.txt" ] || [ "$(stat -c %u "$build/install_manifest.txt")" -eq 0 ] ||
   fail "die Liste im Bau von root gehört jetzt einem anderen"
 for f in bin/wandtafel-start libexec/wandtafel/wandtafel share/wandtafel/beispiel/W1_01.inp; do

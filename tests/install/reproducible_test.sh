@@ -110,7 +110,7 @@ for name in $names_a; do
   done
   for tree in "$source_dir" "$build" "$copy"; do
     hits="$(grep -rlaF -- "$tree" "$work/x-a/$name" "$work/x-b/$name" 2>/dev/null || true)"
-    for f in "$work/x-a/$name"/usr/share/man/man1/*.gz "$work/x-a/$name"/usr/share/doc/*/changelog.gz; do
+    for f in "$work/x-a/$name"/usr/share/man/man1/*.gz "$work/x-a/$name"/usr/share/man/de/man1/*.gz "$work/x-a/$name"/usr/share/doc/*/changelog.gz; do
       [ -e "$f" ] && zcat -- "$f" | grep -F -- "$tree" >/dev/null && hits+=" $f"
     done
     [ -z "$hits" ] || fail "$name enthält den Pfad $tree: $hits"

@@ -81,6 +81,41 @@ done
 remove "$fresh" "frühere Fassung"
 [ ! -e "$fresh" ] || fail "frühere Fassung: nach dem Entfernen bleibt: $(tree "$fresh")"
 
+# An installed file changed since the installation: the record holds the
+# checksum of each file as installed (that of sha256sum); a new
+# installation over it moves the changed file aside (PATH.geaendert, then
+# .geaendert2), says so and installs its own; the removal keeps a changed
+# file, says so, and takes everything else.
+source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+sample="$fresh/share/wandtafel/beispiel"
+install_into "$fresh" "geändert"
+for f in W1_01.inp W1_01.txt; do
+  expected="$(sha256sum -- "$source_dir/data/sample/$f" | cut -d' ' -f1)"
+  grep -qxF "pruefsumme $expected share/wandtafel/beispiel/$f" "$fresh/share/wandtafel/installiert.txt" ||
+    fail "geändert: die Liste nennt nicht die Prüfsumme $expected von beispiel/$f"
+done
+for round in 1 2; do
+  printf 'gesichert %s\n' "$round" >>"$sample/W1_01.inp"
+  install_into "$fresh" "geändert, Installation $round"
+  aside="$sample/W1_01.inp.geaendert"
+  [ "$round" -eq 1 ] || aside="$sample/W1_01.inp.geaendert2"
+  cmp -s -- "$source_dir/data/sample/W1_01.inp" "$sample/W1_01.inp" ||
+    fail "geändert, Installation $round: das Beispiel ist nicht wieder das ausgelieferte"
+  [ "$(tail -1 "$aside" 2>/dev/null)" = "gesichert $round" ] ||
+    fail "geändert, Installation $round: die geänderte Datei liegt nicht als $aside daneben"
+  grep -qF "$sample/W1_01.inp" "$work/install.log" && grep -qF "$aside" "$work/install.log" ||
+    fail "geändert, Installation $round: die Installation nennt die geänderte Datei nicht: $(grep -v '^-- ' "$work/install.log")"
+done
+printf 'eigener Titel\n' >"$sample/W1_01.txt"
+remove "$fresh" "geändert"
+[ "$(cat "$sample/W1_01.txt" 2>/dev/null)" = "eigener Titel" ] || fail "geändert: das Entfernen nahm die geänderte W1_01.txt"
+grep -qF "$sample/W1_01.txt" <<<"$out" || fail "geändert: das Entfernen nennt die geänderte Datei nicht: $out"
+left="$(cd "$fresh" && find . ! -type d | sort)"
+expected="$(printf '%s\n' ./share/wandtafel/beispiel/W1_01.inp.geaendert ./share/wandtafel/beispiel/W1_01.inp.geaendert2 \
+  ./share/wandtafel/beispiel/W1_01.txt)"
+[ "$left" = "$expected" ] || fail "geändert: nach dem Entfernen bleibt anderes: $(diff <(echo "$expected") <(echo "$left"))"
+rm -rf -- "$fresh"
+
 # Into ~/.local the data directory is the user's desk directory, which the
 # README promises readable by the user alone (0700); into another prefix
 # it is 0755 as every other installed directory.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -213,7 +214,29 @@ TEST_F(Tools, ToolsGetTheirArgumentsVerbatimWithoutAShell) {
     EXPECT_EQ(Lines("temp/select.txt"), (std::vector<std::string>{"3"}));
 }
 
+// Sets HOME for one test and puts the former value back.
+class Home_For_Test {
+public:
+    explicit Home_For_Test(const std::string& home) {
+        const char* old = getenv("HOME");
+        had_ = old != nullptr;
+        if (old) old_ = old;
+        setenv("HOME", home.c_str(), 1);
+    }
+    ~Home_For_Test() {
+        if (had_) setenv("HOME", old_.c_str(), 1);
+        else unsetenv("HOME");
+    }
+
+private:
+    bool had_ = false;
+    std::string old_;
+};
+
 TEST_F(Tools, MissingToolIsNamedInAMessageAndTheProgramGoesOn) {
+    // An installation for all users: EXEC outside the user's home.
+    mkdir((dir + "/heim").c_str(), 0755);
+    const Home_For_Test home(dir + "/heim");
     Write_File("archiv.7z", "7z");
     mkdir((dir + "/out").c_str(), 0755);
     const std::string archive = dir + "/archiv.7z", out = dir + "/out";
@@ -256,6 +279,34 @@ TEST_F(Tools, MissingToolIsNamedInAMessageAndTheProgramGoesOn) {
     Env_Show_Photo_Viewer("bild.jpg");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "== Installationsfehler ==\nDas EXEC-Verzeichnis\nist nicht ermittelbar!\n");
+}
+
+// An installation of the user's own (EXEC in the home directory, which the
+// user may write): no system administrator would install the tool, so the
+// message says where it goes, and for plans where the drawings are anyway.
+TEST_F(Tools, MissingToolInAnInstallationOfOnesOwnSaysWhereItGoes) {
+    const Home_For_Test home(dir);
+    char exec_real[PATH_MAX];
+    ASSERT_NE(realpath(exec.c_str(), exec_real), nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Env_Edit_Plan("W1"), 0);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(std::string("== Installationsproblem ==\nDas Programm zur Planbearbeitung\nist nicht installiert.\n"
+                                    "Wandtafel bringt es nicht mit. Wer es hat, legt es in das\n"
+                                    "Programmverzeichnis dieser eigenen Installation:\n") +
+                        exec_real + ".\nDie Zeichnungen der Wandtafel zeigt das PDF der Ausgabeliste (Vorschau).\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("Systembetreuer"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Grafvell"), std::string::npos) << said;
+    // The other tools have no such way round it.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Env_Select_Component(3), nullptr);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(std::string("Programmverzeichnis dieser eigenen Installation:\n") + exec_real + ".\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("Zeichnungen"), std::string::npos) << said;
 }
 
 TEST_F(Tools, SelectorIsInstalledOnlyAsAnExecutableFile) {
