@@ -693,6 +693,37 @@ TEST_F(Design, StapleAcrossTheGrainKeeps70Percent) {
     }
 }
 
+// The simplified rule's staple: at a crown angle of 30 degrees or more to
+// the grain on both members the lateral capacity is the rule's own figure,
+// c 2 k sqrt(2 M_y f_h d) with the factors it names; below 30 degrees on
+// either member 0.7 of it. Over every angle from 0 to 90 in steps of a
+// quarter degree, on either member.
+TEST_F(Design, SimplifiedStapleTakesTheCrownFactorOnlyBelow30Degrees) {
+    Use_En(1);
+    Vm_Connection c = Sheathing(1, 1.53, 55, 4, 1, 15);
+    c.method = 0;
+    c.f_uk = 900;
+    for (int member : {1, 2})
+        for (int quarter = 0; quarter <= 360; ++quarter) {
+            const double angle = quarter / 4.0;
+            SCOPED_TRACE("member " + std::to_string(member) + ", crown " + std::to_string(angle));
+            c.crown_angle_1 = member == 1 ? angle : 90.0;
+            c.crown_angle_2 = member == 2 ? angle : 90.0;
+            Vm_Result r{};
+            ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+            ASSERT_EQ(r.simplified_formed, 1);
+            const double rule = r.simplified_panel_factor * r.simplified_legs * r.simplified_fibre_factor *
+                                r.simplified_reduction * r.simplified_beta_factor *
+                                std::sqrt(2.0 * r.m_y_rk * r.simplified_f_h * c.d);
+            ASSERT_GT(rule, 0.0);
+            EXPECT_EQ(r.simplified_legs, 2.0);
+            EXPECT_EQ(r.simplified_fibre_factor, 1.0);  // OSB: no board factor hides a 0.7
+            const double crown = angle < 30.0 ? 0.7 : 1.0;
+            EXPECT_EQ(r.crown_factor, crown);
+            EXPECT_NEAR(r.f_v_rk - r.rope_effect, crown * rule, 1e-9 * rule);
+        }
+}
+
 TEST_F(Design, ResultInKilonewton) {
     Use_En(1);
     Vm_Connection c = Sheathing(2, 4.0, 60, 4, 1, 22);

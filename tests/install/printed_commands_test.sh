@@ -51,9 +51,19 @@ out="$(as_user "" "${printed//DIR/$prefix}" 2>&1)" || fail "der Befehl der READM
 
 # --- The run command's advice, in a /tmp of its own holding root's run
 # directory.
+# A clone below /tmp itself is held aside first and mounted again at its
+# own path in the new /tmp: the test works wherever the clone lies.
+mkdir -p "$base/halt"
 script='
 set -u
+hold=""
+case "$SOURCE/" in
+/tmp/*) hold="$HOLD"; mount --rbind "$SOURCE" "$hold" || exit 89 ;;
+esac
 mount -t tmpfs -o mode=1777 none /tmp || exit 90
+if [ -n "$hold" ]; then
+  mkdir -p "$SOURCE" && mount --rbind "$hold" "$SOURCE" || exit 89
+fi
 mkdir /tmp/wandtafel-beispiel && printf "wandtafel-lauf 2\n" >/tmp/wandtafel-beispiel/.wandtafel-lauf
 as() { (cd "$HOME_DIR" && setpriv --reuid="$U" --regid="$G" --clear-groups env -i HOME="$HOME_DIR" PATH="$STUB:/usr/local/bin:/usr/bin:/bin" bash -c "$1"); }
 first="$(as "bash $(printf %q "$SOURCE/scripts/run.sh")" 2>&1)"
@@ -69,7 +79,7 @@ printf "%s\n" "== dritter" "$third" "== "
 [ -f /tmp/wandtafel-beispiel/.wandtafel-lauf ] && [ "$(ls -A /tmp/wandtafel-beispiel)" = .wandtafel-lauf ] || exit 93
 exit 0
 '
-out="$(HOME_DIR="$home" U="$uid" G="$gid" STUB="$base/stub" SOURCE="$source_dir" unshare -m bash -c "$script" 2>&1)"
+out="$(HOME_DIR="$home" U="$uid" G="$gid" STUB="$base/stub" SOURCE="$source_dir" HOLD="$base/halt" unshare -m bash -c "$script" 2>&1)"
 status=$?
 [ "$status" -eq 0 ] || fail "Rat von run.sh an einen anderen Benutzer: Status $status: $out"
 second="$(sed -n '/^== zweiter$/,/^== $/p' <<<"$out")"

@@ -58,8 +58,9 @@ private:
 // first call and removed at its end. Returns the ZOZU directory.
 const std::string& Kit_Annex_Data();
 
-// LC_NUMERIC in German (decimal comma) for the scope, when the system has
-// that locale.
+// LC_NUMERIC in German (decimal comma) for the scope: the system's locale,
+// else one the test program makes for itself with localedef; where neither
+// can be had the test fails (it would prove nothing in the C locale).
 class Kit_German_Numbers {
 public:
     Kit_German_Numbers();

@@ -189,20 +189,37 @@ TEST(StepwiseReader, AListReadAsItIsWrittenReadsWhatTheWholeReadReads) {
             EXPECT_GE(control_lines, whole.blocks.size());
         }
     }
-    // The writer failed after 100 blocks: those are read, then the fault.
+    // The writer failed after 100 whole blocks, and where it stopped inside
+    // the 101st (after its control line, inside a line of its text, before
+    // its end line): the reader has read what was written and waits for
+    // the rest when the failure comes. The 100 blocks are read, then the
+    // read fault, never a format fault of the block the failure cut short.
     const std::string part = Filler(100);
-    auto growing = Oli_Growing_Text_Make();
-    Oli_Document document;
-    Oli_Reader* reader = Oli_Reader_Open_Growing(growing, &document);
-    std::thread writer = Grow(growing, part, 7, true);
-    Oli_Read_Error error;
-    while (!Oli_Reader_Step(reader, 16, &error)) {
+    const std::string next = Filler(1, 100).substr(1);  // "#SHOWTEXT\n Absatz 100 ...\n ...\n#END_OF_TEXT\n"
+    const std::size_t cuts[] = {0, 10, 22, next.find("zweite"), next.find("#END_OF_TEXT"), next.size() - 3};
+    for (const std::size_t cut : cuts) {
+        SCOPED_TRACE("Schreiber bricht " + std::to_string(cut) + " Bytes in Block 101 ab");
+        for (std::size_t step : {std::size_t{1}, std::size_t{16}, std::size_t{0}}) {
+            auto growing = Oli_Growing_Text_Make();
+            const std::string written = part + next.substr(0, cut);
+            Oli_Growing_Text_Add(growing.get(), written.data(), written.size());
+            Oli_Document document;
+            Oli_Reader* reader = Oli_Reader_Open_Growing(growing, &document);
+            std::thread writer([growing] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                Oli_Growing_Text_End(growing.get(), true);
+            });
+            Oli_Read_Error error;
+            for (int steps = 0; steps < 100000 && !Oli_Reader_Step(reader, step, &error); ++steps) {
+            }
+            writer.join();
+            Oli_Reader_Free(reader);
+            EXPECT_EQ(error.code, OLI_READ_FILE);
+            EXPECT_EQ(error.message, "Ausgabeliste kann nicht gelesen werden");
+            EXPECT_EQ(document.blocks.size(), 100u);
+        }
     }
-    writer.join();
-    Oli_Reader_Free(reader);
-    EXPECT_EQ(error.code, OLI_READ_FILE);
-    EXPECT_EQ(error.message, "Ausgabeliste kann nicht gelesen werden");
-    EXPECT_LE(document.blocks.size(), 100u);
+    Oli_Document document;
     EXPECT_EQ(Oli_Reader_Open_Growing(nullptr, &document), nullptr);
     EXPECT_EQ(Oli_Reader_Open_Growing(Oli_Growing_Text_Make(), nullptr), nullptr);
 }
