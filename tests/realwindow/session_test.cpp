@@ -3,6 +3,7 @@
 // through the server, saves by Ctrl+S and ends by the close box; the project
 // file read back holds what was typed. A machine where no X server starts
 // fails here.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,30 +53,52 @@ INSTANTIATE_TEST_SUITE_P(Displays, Session, testing::Values(Size{1024, 768}, Siz
 }  // namespace
 
 // The window bench's page checksum: equal for the same picture, different
-// whenever any pixel of the area differs (a field opened and one digit
-// typed), read the same way after the picture changed.
+// whenever any pixel of the area differs, read the same way after the
+// picture changed. The change is a small one: with the field's editor
+// already open, one more digit typed changes a few pixels of one place, as
+// two pages of one table differ in a few digits; a read of some columns
+// alone (every 15 % of the width, 8 pixels wide, as the bench once read)
+// misses it, the checksum does not.
 TEST(SessionChecksum, TellsPicturesApartByEveryPixel) {
+    constexpr int W = 1024, H = 700;
     ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
     ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
     ASSERT_TRUE(Xs_Settle()) << Xs_Error();
     auto Read = [](std::vector<long>* pixels, unsigned long long* sum) {
-        ASSERT_TRUE(Xs_Read_Rect(0, 0, 1024, 700, pixels)) << Xs_Error();
-        ASSERT_TRUE(Xs_Rect_Checksum(0, 0, 1024, 700, sum)) << Xs_Error();
+        ASSERT_TRUE(Xs_Read_Rect(0, 0, W, H, pixels)) << Xs_Error();
+        ASSERT_TRUE(Xs_Rect_Checksum(0, 0, W, H, sum)) << Xs_Error();
     };
+    // "Breite" at the page's top: its editor opened, one digit typed.
+    ASSERT_TRUE(Xs_Click(372, 71)) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    ASSERT_TRUE(Xs_Type("2")) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
     std::vector<long> first, again, typed;
     unsigned long long first_sum = 0, again_sum = 0, typed_sum = 0;
     Read(&first, &first_sum);
     Read(&again, &again_sum);
     ASSERT_EQ(first, again) << "the window changed on its own";
     EXPECT_EQ(first_sum, again_sum);
-    // "Breite" at the page's top: its editor opened, one digit typed.
-    ASSERT_TRUE(Xs_Click(372, 71)) << Xs_Error();
-    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    // One more digit into the open editor.
     ASSERT_TRUE(Xs_Type("7")) << Xs_Error();
     ASSERT_TRUE(Xs_Settle()) << Xs_Error();
     Read(&typed, &typed_sum);
+    ASSERT_EQ(typed.size(), first.size());
     long differing = 0;
-    for (std::size_t i = 0; i < typed.size(); ++i) differing += typed[i] != first[i];
+    int left = W, right = -1;
+    bool in_old_columns = false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == first[i]) continue;
+        ++differing;
+        const int x = static_cast<int>(i % W);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        for (const int percent : {15, 30, 45, 60})
+            if (x >= W * percent / 100 && x < W * percent / 100 + 8) in_old_columns = true;
+    }
     ASSERT_GT(differing, 0) << "the typed digit changed nothing on the screen";
+    // The picture is the small change it is meant to be.
+    EXPECT_LT(right - left, 40) << "pixels differ from x " << left << " to " << right;
+    EXPECT_FALSE(in_old_columns) << "the digit fell into a column the old read took: the test would not tell";
     EXPECT_NE(typed_sum, first_sum) << differing << " pixels differ";
 }
