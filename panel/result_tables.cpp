@@ -1336,7 +1336,12 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
                                         kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp,
                                         r.f_v_rk / rows - r.rope_effect, kind == VMKAT_STAPLE,
                                         sv.staple_crown_angle[s]);
-        st += Write_Characteristic_Capacity(file, r, x, kind, rows);
+        // The design-value method forms no F_v,Rk: without a combination
+        // it has no capacity to show.
+        if (method == 2)
+            st += Oli_Paragraph(file, "%sd╬r mit Bemessungswerten ohne Lastkombination nicht bestimmt"_cp, x);
+        else
+            st += Write_Characteristic_Capacity(file, r, x, kind, rows);
         st += Write_Rows_Line(file, rows);
         return st.result;
     }

@@ -731,6 +731,24 @@ TEST_F(List_Equations, ListsOfInputsBeyondThePairsHoldAndAgreeAcrossChapters) {
          },
          {"F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / γ╬\\M,A╬r = 1.100 ∙ 648.7 N / 1.00 = 713.6 N"},
          {"F╬\\v,Rd╬r╬b = 548.9"}},
+        // f_h,1,k = 65 ∙ 1.83^-0.7 ∙ 15^0.1 = 55.82 by the record's own formula.
+        {"freies Material",
+         [](Panel_Record& p) {
+             p.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+             p.sheathing_ints.sheathing_grade[0] = 0;
+             Free_Board(p.free_materials[0]);
+         },
+         {"f╬\\h,1,k╬r = 65 d╬/-0.7╬r t╬/0.1╬r = 65 ∙ 1.83╬/-0.7╬r ∙ 15╬/0.1╬r = 55.82 N/mm╬/2╬r (Lochleibungsformel des "
+          "freien Materials)"},
+         {}},
+        {"Bemessungswerte ohne Kombination",
+         [](Panel_Record& p) {
+             p.sheathing_ints.verification_method[0] = 2;
+             p.input_mode = 0;
+             for (Combination_Group& g : p.design_table.groups) g.used = 0;
+         },
+         {"F╬\\v,Rd╬r mit Bemessungswerten ohne Lastkombination nicht bestimmt"},
+         {"F╬\\v,Rk╬r╬b = "}},
         {"50 cm breit",
          [](Panel_Record& p) {
              p.header.panel_width = 50;
