@@ -64,9 +64,13 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, List_Status& st, 
         std::snprintf(rib, sizeof rib, "%s", c.rib == 0 ? "linken Randrippe" : "rechten Randrippe");
     else
         std::snprintf(rib, sizeof rib, "Innenrippe %d von links (größte Kraft)"_cp, c.rib + 1);
-    const char* side = c.sides < 2 ? ""
-                       : c.mirrored ? ", Lastfälle mit Horizontalkraft von rechts (gespiegelt) maßgebend"_cp
-                                    : ", Lastfälle mit Horizontalkraft von links (wie eingegeben) maßgebend"_cp;
+    // The side the horizontal force comes from: as entered from the left
+    // when F_v,d > 0, from the right when F_v,d < 0; mirrored the other.
+    const bool from_right = c.mirrored ? !(f_v < 0.0) : f_v < 0.0;
+    char side[160] = "";
+    if (c.sides >= 2)
+        std::snprintf(side, sizeof side, ", Lastfälle mit Horizontalkraft von %s (%s) maßgebend"_cp,
+                      from_right ? "rechts" : "links", c.mirrored ? "gespiegelt" : "wie eingegeben");
     const char* point = edge ? "F╬\\Rand╬r"_cp : "F╬\\innen╬r"_cp;
     st += Oli_Paragraph(file, "Gezählt auf der %s%s: %s = %.3lf kN, q╬\\l╬r = %.3lf kN/m, q╬\\r╬r = %.3lf kN/m"_cp, rib,
                         side, point, c.point_load, c.q_left, c.q_right);

@@ -69,10 +69,13 @@ void Slip_Modulus_Source(const Panel_Record& panel, FILE* file, List_Status& st,
         if (m == 1 && r.ribs <= 2) continue;
         if (alike && m > 0) break;
         const double r1 = r.rho_m_member[s][m][0], r2 = r.rho_m_member[s][m][1];
+        // Each member's K under the name the mean over the lines uses.
+        static const char* const k_names[4] = {"K╬\\Rand╬r"_cp, "K╬\\innen╬r"_cp, "K╬\\o╬r"_cp, "K╬\\u╬r"_cp};
         st += Oli_Paragraph(
-            file, "%s%s: %s = √(%.0lf ∙ %.0lf) = %.1lf kg/m╬/3╬r%s, d = %.2lf mm ⇒ K╬\\ser╬r = %.1lf N/mm%s"_cp, prefix,
+            file, "%s%s: %s = √(%.0lf ∙ %.0lf) = %.1lf kg/m╬/3╬r%s, d = %.2lf mm ⇒ %s = %.1lf N/mm%s"_cp, prefix,
             alike ? "alle Rippen und Gurte" : Member_Names[m], rho, r1, r2, std::sqrt(r1 * r2), rho_mean,
-            panel.sheathing_values.fastener_diameter[s], r.k_ser_member[s][m], Position_Label(panel, s).c_str());
+            panel.sheathing_values.fastener_diameter[s], alike ? "K╬\\ser╬r"_cp : k_names[m], r.k_ser_member[s][m],
+            Position_Label(panel, s).c_str());
     }
     if (!alike)
         st += Oli_Paragraph(

@@ -217,7 +217,12 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Cou
     double x[VM_CHORD_SUPPORTS];
     const int n = Rib_Axes(run, x);
     if (n < 2) return false;
-    const double L = h.panel_width * 10.0, span = h.rib_spacing * 10.0;
+    // The coefficients c of the list refer to the widest field between two
+    // rib axes of the model (on a panel narrower than the rib spacing its
+    // width, not the spacing).
+    const double L = h.panel_width * 10.0;
+    double span = 0.0;
+    for (int i = 0; i + 1 < n; ++i) span = std::max(span, x[i + 1] - x[i]);
     // The support forces of unit line loads at either end: the model's
     // coefficients of every rib.
     const double* unit_left = nullptr;

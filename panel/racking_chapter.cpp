@@ -82,7 +82,9 @@ std::string Minimum_Text(double a, double b, double c, double m) {
 
 // How the fastener value of sheathing s was formed: the member design with
 // the smallest F_v,Rd, its F_v,Rk and the k_mod of both members by the
-// root rule, divided by gamma_M; the design-value method names its values.
+// root rule, divided by gamma_M (in a seismic combination under the annex
+// gamma_M,A in its place); the design-value method names its values and
+// the chapter that derives them.
 void Racking_Fastener_Derivation(const Panel_Record& panel, FILE* file, List_Status& st, const Racking_Result& r, int s) {
     const Racking_Sheathing& rs = r.sheathing[s];
     const int rows = static_cast<int>(panel.fastener_codes.fastener_rows[s]) + 1;
@@ -91,11 +93,13 @@ void Racking_Fastener_Derivation(const Panel_Record& panel, FILE* file, List_Sta
     const double root = std::sqrt(std::max(rs.fastener_kmod[0] * rs.fastener_kmod[1], 0.0));
     char per[48] = "";
     if (rows > 1) std::snprintf(per, sizeof per, " je Verbindungsmittel");
+    const bool seismic = r.seismic && r.seismic_factor[s] != 1.0;
     if (rs.fastener_method == 2) {
+        // No F_v,Rk: the method forms F_v,Rd from design values alone.
         st += Oli_Paragraph(
             file,
-            "Verbindungsmittel (Anschluss an %s): %sd╬r aus Bemessungswerten f╬\\h,d╬r, M╬\\y,d╬r mit k╬\\mod,1╬r = %.3lf (Beplankung), k╬\\mod,2╬r = %.3lf (Holz), k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %.3lf (1 Beplankung, 2 Holz%s)"_cp,
-            Frame_Member_Name(rs.fastener_member), x, rs.fastener_kmod[0], rs.fastener_kmod[1], "√"_cp, root, clause);
+            "Verbindungsmittel (Anschluss an %s): %sd╬r aus den Bemessungswerten f╬\\h,1,d╬r, f╬\\h,2,d╬r (k╬\\mod,1╬r = %.3lf, k╬\\mod,2╬r = %.3lf) und M╬\\y,d╬r, s. Verbindungsmittel Beplankung %d"_cp,
+            Frame_Member_Name(rs.fastener_member), x, rs.fastener_kmod[0], rs.fastener_kmod[1], s + 1);
         return;
     }
     st += Oli_Paragraph(
@@ -103,10 +107,12 @@ void Racking_Fastener_Derivation(const Panel_Record& panel, FILE* file, List_Sta
         "Verbindungsmittel (Anschluss an %s): k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s)"_cp,
         Frame_Member_Name(rs.fastener_member), "√"_cp, "√"_cp, rs.fastener_kmod[0], rs.fastener_kmod[1], root, clause);
     // gamma_M,V: the fastener's own factor, apart from the board's gamma_M
-    // stated for the sheathing (the simplified method's 1.10 among them).
-    st += Oli_Paragraph(file, "%sd╬r = k╬\\mod╬r %sk╬r / %s╬\\M,V╬r = %.3lf ∙ %.1lf N / %.2lf = %.1lf N%s"_cp, x, x, "γ"_cp,
-                        root, rs.fastener_rk / rows, rs.fastener_gamma,
-                        rs.fastener_gamma > 0 ? root * rs.fastener_rk / rows / rs.fastener_gamma : 0.0, per);
+    // stated for the sheathing (the simplified method's 1.10 among them);
+    // gamma_M,A of the seismic situation in its place.
+    const double gamma = seismic ? r.gamma_m_accidental : rs.fastener_gamma;
+    st += Oli_Paragraph(file, "%sd╬r = k╬\\mod╬r %sk╬r / %s╬\\%s╬r = %.3lf ∙ %.1lf N / %.2lf = %.1lf N%s"_cp, x, x, "γ"_cp,
+                        seismic ? "M,A" : "M,V", root, rs.fastener_rk / rows, gamma,
+                        gamma > 0 ? root * rs.fastener_rk / rows / gamma : 0.0, per);
 }
 
 void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, List_Status& st, const Racking_Result& r, int s,
@@ -115,12 +121,21 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, List_Status&
     st += Oli_Paragraph(file, "%s", s == 0 ? "╬_Beplankung 1╬r"_cp : "╬_Beplankung 2╬r"_cp);
     // The design strengths of the sheathing with their k_mod and gamma_M.
     const int duration = panel.design_table.groups[group].duration_class;
+    // gamma_M of the board under the name the head gives it (gamma_M,i of
+    // two boards); a seismic combination's own factor as gamma_M,A.
+    char gamma_name[8];
+    if (r.seismic && rs.gamma_m != panel.gamma_m[s] && rs.gamma_m == r.gamma_m_accidental)
+        std::snprintf(gamma_name, sizeof gamma_name, "%s", "M,A");
+    else if (panel.header.sheathing2_on)
+        std::snprintf(gamma_name, sizeof gamma_name, "M,%d", s + 1);
+    else
+        std::snprintf(gamma_name, sizeof gamma_name, "%s", "M");
     st += Oli_Paragraph(
         file,
-        "k╬\\mod╬r = %.3lf (%s, KLED %s), %s╬\\M╬r = %.2lf: f╬\\d╬r = k╬\\mod╬r f╬\\k╬r / %s╬\\M╬r%s"_cp,
+        "k╬\\mod╬r = %.3lf (%s, KLED %s), %s╬\\%s╬r = %.2lf: f╬\\d╬r = k╬\\mod╬r f╬\\k╬r / %s╬\\%s╬r%s"_cp,
         rs.k_mod, Service_Class_Text(panel.fastener_codes.sheathing_service_class[s]),
-        Duration_Class_Name(static_cast<unsigned int>(duration < 0 ? 0 : duration)), "γ"_cp, rs.gamma_m, "γ"_cp,
-        Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 2.4.1, Gl. (2.14))"_cp : "");
+        Duration_Class_Name(static_cast<unsigned int>(duration < 0 ? 0 : duration)), "γ"_cp, gamma_name, rs.gamma_m,
+        "γ"_cp, gamma_name, Vm_Annex_EC5 ? " (DIN EN 1995-1-1, 2.4.1, Gl. (2.14))"_cp : "");
     // Class 5 ("kurz/sehr kurz") takes the mean of the two classes' k_mod.
     if (duration == 5)
         st += Oli_Paragraph(file, "%s",
@@ -148,15 +163,16 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, List_Status&
     // A seismic combination: the gamma_M the value was taken with.
     if (r.seismic && r.seismic_factor[s] != 1.0)
         st += Oli_Paragraph(
-            file, "Erdbeben: %sd╬r mit %s╬\\M,A╬r = %.2lf statt %s╬\\M,V╬r = %.2lf, also %sd╬r ∙ %.2lf / %.2lf"_cp, symbol,
-            "γ"_cp, r.gamma_m_accidental, "γ"_cp, r.gamma_m_design[s], symbol, r.gamma_m_design[s],
-            r.gamma_m_accidental);
+            file, "Erdbeben: %sd╬r mit %s╬\\M,A╬r = %.2lf der Erdbebensituation statt %s╬\\M,V╬r = %.2lf der Bemessung"_cp,
+            symbol, "γ"_cp, r.gamma_m_accidental, "γ"_cp, r.gamma_m_design[s]);
     else if (r.seismic)
         st += Oli_Paragraph(file, "Erdbeben: %sd╬r mit %s╬\\M,V╬r der Bemessung des Verbindungsmittels (%.2lf)"_cp,
                             symbol, "γ"_cp, r.gamma_m_design[s]);
     // The candidates of both capacities and the one that governs.
     const double t = panel.sheathing_values.sheathing_thickness[s];
-    const char* f_term = rows > 1 ? "f"_cp : Vm_Annex_EC5 ? "F╬\\v,Rd╬r"_cp : "R╬\\d╬r"_cp;
+    // The fastener term per length: f (n fasteners per a_v, already
+    // divided by a_v above) or the design value of one fastener / a_v.
+    const char* f_term = rows > 1 ? "f"_cp : Vm_Annex_EC5 ? "F╬\\v,Rd╬r / a╬\\v╬r"_cp : "R╬\\d╬r / a╬\\v╬r"_cp;
     char c_i_rule[160];
     if (!Vm_Annex_EC5)
         std::snprintf(c_i_rule, sizeof c_i_rule, "%s", "");
@@ -172,14 +188,14 @@ void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, List_Status&
     const std::string h_min = Minimum_Text(r.h_fastener[s], r.h_shear[s], r.h_buckling[s], h_least);
     st += Oli_Paragraph(
         file,
-        "f╬\\v0d╬r = min(k╬\\v1╬r%s %s / a╬\\v╬r; k╬\\v1╬r k╬\\v2╬r t min(f╬\\vd╬r, f╬\\td╬r); k╬\\v1╬r k╬\\v2╬r 35 t╬/2╬r f╬\\vd╬r / a╬\\r╬r) = %s N/mm (%s)"_cp,
+        "f╬\\v0d╬r = min(k╬\\v1╬r%s %s; k╬\\v1╬r k╬\\v2╬r t min(f╬\\vd╬r, f╬\\td╬r); k╬\\v1╬r k╬\\v2╬r 35 t╬/2╬r f╬\\vd╬r / a╬\\r╬r) = %s N/mm (%s)"_cp,
         c_i_term, f_term, h_min.c_str(), Mode_Text(r.mode_h[s]));
     if (r.joint_reduction[s])
         st += Oli_Paragraph(file, "f╬\\v0d╬r = %.2lf / 1.2 = %.2lf N/mm (horizontaler Stoß, B ≤ H/2%s)"_cp,
                             h_least, rs.capacity_h, Vm_Annex_EC5 ? ", NA.20" : "");
     const std::string v_min = Minimum_Text(r.v_fastener[s], r.v_shear[s], r.v_buckling[s], rs.capacity_v);
     st += Oli_Paragraph(
-        file, "f╬\\v90d╬r = min(%s / a╬\\v╬r; k╬\\v2╬r t f╬\\cd╬r; k╬\\v2╬r 20 t╬/2╬r f╬\\cd╬r / a╬\\r╬r) = %s N/mm (%s)"_cp,
+        file, "f╬\\v90d╬r = min(%s; k╬\\v2╬r t f╬\\cd╬r; k╬\\v2╬r 20 t╬/2╬r f╬\\cd╬r / a╬\\r╬r) = %s N/mm (%s)"_cp,
         f_term, v_min.c_str(), Mode_Text(r.mode_v[s]));
 }
 

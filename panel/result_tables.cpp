@@ -94,7 +94,7 @@ std::vector<Listed> Listed_Combinations(const Combination_Table& table) {
 }  // namespace
 
 const char* Entered_Combinations_From_The_Right() {
-    return "Eingegebene Kombinationen: Horizontalkraft auch von rechts, die vertikalen Lasten dabei wie eingegeben (nicht gespiegelt); ein Wind von rechts mit anderen vertikalen Lasten ist als eigene Kombination einzugeben"_cp;
+    return "Eingegebene Kombinationen: F╬\\v,d╬r > 0 von links, < 0 von rechts, jede auch in Gegenrichtung mit den vertikalen Lasten wie eingegeben (nicht gespiegelt); andere vertikale Lasten der Gegenrichtung als eigene Kombination eingeben"_cp;
 }
 
 int Listed_Combination_Number(const Combination_Table& table, int group, int record) {
@@ -451,17 +451,20 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
         printed.push_back(figures);
         for (int d = 0; d < count; ++d) {
             const Anchor_Pair& a = pair[d];
+            // The side the force comes from: F_v,d > 0 as entered from the
+            // left, F_v,d < 0 from the right; d = 1 the other one.
+            const int from = r.f_v < 0.0 ? 1 - d : d;
             const int row = static_cast<int>(number.size());
             number.push_back(static_cast<double>(i + 1));
             left.push_back(a.left);
             right.push_back(a.right);
             directions.resize(directions.size() + DIRECTION_SLOT, '\0');
-            Put_Slot(&directions, DIRECTION_SLOT, row, horizontal ? Direction_Text[d] : "-");
+            Put_Slot(&directions, DIRECTION_SLOT, row, horizontal ? Direction_Text[from] : "-");
             if (kind == ANCHOR_EQU) {
                 formulas.resize(formulas.size() + FORMULA_SLOT, '\0');
                 Put_Slot(&formulas, FORMULA_SLOT, row, formula.c_str());
             }
-            const int direction = horizontal ? d : -1;
+            const int direction = horizontal ? from : -1;
             Track_Least(&least[0], a.left, static_cast<int>(i + 1), direction);
             Track_Least(&least[1], a.right, static_cast<int>(i + 1), direction);
             Track_Most(&most[0], a.left, static_cast<int>(i + 1), direction);
@@ -505,12 +508,12 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
             file, "%s",
             "Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt; Lasten der Innenfelder und Punktlasten der Innenrippen gehen über die Innenrippen ab"_cp);
     st += Oli_Paragraph(file, "%s",
-                        edge_only ? "Horizontalkraft von links (wie eingegeben) und von rechts"
-                                  : "Horizontalkraft von links (wie eingegeben) und von rechts; Punktlasten der Innenrippen nach ihren Hebelarmen auf die Anker verteilt"_cp);
+                        edge_only ? "Horizontalkraft wie eingegeben (F╬\\v,d╬r > 0 von links, < 0 von rechts) und in Gegenrichtung"_cp
+                                  : "Horizontalkraft wie eingegeben (F╬\\v,d╬r > 0 von links, < 0 von rechts) und in Gegenrichtung; Punktlasten der Innenrippen nach ihren Hebelarmen auf die Anker verteilt"_cp);
     if (by_load_cases)
         st += Oli_Paragraph(
             file, "%s",
-            "Horizontalkraft von rechts: Lastfälle mit Horizontalkraft an der Tafelmitte gespiegelt (Linienlast links und rechts, Lasten der Rand- und Innenrippen getauscht)"_cp);
+            "Horizontalkraft in Gegenrichtung: Lastfälle mit Horizontalkraft an der Tafelmitte gespiegelt (Linienlast links und rechts, Lasten der Rand- und Innenrippen getauscht)"_cp);
     else if (any_horizontal)
         st += Oli_Paragraph(file, "%s", Entered_Combinations_From_The_Right());
     Oli_Column* cols = nullptr;
@@ -983,6 +986,50 @@ int Write_Board_Embedding_Rule(FILE* file, int material, double d, double t, dou
     return 0;
 }
 
+// The rule of a free board material's f_h,1,k, c d^a t^b rho^e with the
+// factor and exponents of its record, written only where the figures give
+// the value the design took: 1 written, 0 not, -1 a write failed.
+int Write_Free_Embedding_Rule(FILE* file, const Free_Material_Record& m, double d, double t, double rho, double f_h1) {
+    if (!m.embedding_formula || !(d > 0.0) || !(t > 0.0) || !(f_h1 > 0.0)) return 0;
+    const double* c = m.embedding_coeffs;
+    if (c[3] != 0.0 && !(rho > 0.0)) return 0;
+    const double value = c[0] * std::pow(d, c[1]) * std::pow(t, c[2]) * (c[3] != 0.0 ? std::pow(rho, c[3]) : 1.0);
+    if (std::fabs(value - f_h1) > 1e-9 * f_h1) return 0;
+    std::string names = Oli_Used_Figure(c[0]), figures = Oli_Used_Figure(c[0]);
+    const char* symbols[3] = {"d", "t", "ρ╬\\k╬r"_cp};
+    const double values[3] = {d, t, rho};
+    char part[96];
+    for (int i = 0; i < 3; ++i) {
+        if (c[i + 1] == 0.0) continue;
+        const std::string e = Oli_Used_Figure(c[i + 1]);
+        std::snprintf(part, sizeof part, " %s╬/%s╬r"_cp, symbols[i], e.c_str());
+        names += part;
+        std::snprintf(part, sizeof part, " ∙ %s╬/%s╬r"_cp, Oli_Used_Figure(values[i]).c_str(), e.c_str());
+        figures += part;
+    }
+    return Oli_Paragraph(file, "f╬\\h,1,k╬r = %s = %s = %.2lf N/mm╬/2╬r (Lochleibungsformel des freien Materials)"_cp,
+                         names.c_str(), figures.c_str(), f_h1) < 0 ? -1 : 1;
+}
+
+// The rule of the frame member's f_h,2,k for nails, staples and small
+// screws in solid or glued timber, 0.082 rho_k d^-0.3 (not predrilled) or
+// 0.082 (1 - 0.01 d) rho_k (predrilled), written only where the figures
+// give the value the design took.
+int Write_Timber_Embedding_Rule(FILE* file, double d, double rho, double f_h2) {
+    if (!(d > 0.0) || !(rho > 0.0) || !(f_h2 > 0.0)) return 0;
+    const char* clause = Vm_Annex_EC5 ? ", DIN EN 1995-1-1, 8.3.1.1"_cp : "";
+    const std::string dd = Oli_Used_Figure(d), rr = Oli_Used_Figure(rho);
+    if (std::fabs(0.082 * rho * std::pow(d, -0.3) - f_h2) <= 1e-9 * f_h2)
+        return Oli_Paragraph(
+            file, "f╬\\h,2,k╬r = 0.082 ρ╬\\k╬r d╬/-0.3╬r = 0.082 ∙ %s ∙ %s╬/-0.3╬r = %.2lf N/mm╬/2╬r (Holz, nicht vorgebohrt%s)"_cp,
+            rr.c_str(), dd.c_str(), f_h2, clause);
+    if (std::fabs(0.082 * (1.0 - 0.01 * d) * rho - f_h2) <= 1e-9 * f_h2)
+        return Oli_Paragraph(
+            file, "f╬\\h,2,k╬r = 0.082 (1 - 0.01 d) ρ╬\\k╬r = 0.082 ∙ (1 - 0.01 ∙ %s) ∙ %s = %.2lf N/mm╬/2╬r (Holz, vorgebohrt%s)"_cp,
+            dd.c_str(), rr.c_str(), f_h2, clause);
+    return 0;
+}
+
 // The simplified method's way to F_v,Rk of one fastener: the rule with each
 // factor the design handed out (the board's factor c, the legs of a staple,
 // 0.7 of gypsum fibre boards, the reduction k, the factor of the embedding
@@ -1055,14 +1102,21 @@ int Write_Simplified_Rule(FILE* file, const Vm_Result& r, double d, const char* 
 // fastener: the value of one leg (one shear plane), times the legs of a
 // staple, the factor of a crown at less than 30° to the grain and the
 // increase of shear-stiff panel edges, plus the rope share; the factors as
-// the design took them.
+// the design took them. The design-value method (design set) gives the
+// same chain of design values: F_v,Rd,1 of one leg, F_v,Rd.
 int Write_Leg_Lines(const Panel_Record& panel, FILE* file, const Vm_Result& r, int s, const char* x,
-                    const char* per, double rk) {
-    if (!(r.legs > 0.0) || !(r.f_v_rk_leg > 0.0)) return 0;
+                    const char* per, double rk, bool design_set = false) {
+    const double leg = design_set && r.legs > 0.0 && r.crown_factor > 0.0 && r.edge_increase > 0.0
+                           ? r.f_v_rd_pin / (r.legs * r.crown_factor * r.edge_increase)
+                           : r.f_v_rk_leg;
+    if (!(r.legs > 0.0) || !(leg > 0.0)) return 0;
+    if (design_set && !Near_Zero(r.rope_effect)) return 0;
+    const char* k = design_set ? "d" : "k";
     Status st;
     const bool staple = r.legs > 1.0;
-    st += Oli_Paragraph(file, "%s nach %s: %sk,1╬r = %.1lf N"_cp, staple ? "Je Schenkel" : "Je Scherfläche"_cp,
-                        Vm_Get_Equation_Reference(r.equation), x, r.f_v_rk_leg);
+    st += Oli_Paragraph(file, "%s nach %s%s: %s%s,1╬r = %.1lf N"_cp, staple ? "Je Schenkel" : "Je Scherfläche"_cp,
+                        Vm_Get_Equation_Reference(design_set ? r.equation_d : r.equation),
+                        design_set ? " mit Bemessungswerten" : "", x, k, leg);
     std::string factors, rules;
     char part[200];
     if (staple) {
@@ -1099,7 +1153,7 @@ int Write_Leg_Lines(const Panel_Record& panel, FILE* file, const Vm_Result& r, i
     // The equation, then its factors' rules (one paragraph holds at most
     // OLI_TEXT_MAX characters).
     if (!factors.empty() || rope[0]) {
-        st += Oli_Paragraph(file, "%sk╬r = %s%.1lf N%s = %.1lf N je %s"_cp, x, factors.c_str(), r.f_v_rk_leg, rope, rk, per);
+        st += Oli_Paragraph(file, "%s%s╬r = %s%.1lf N%s = %.1lf N je %s"_cp, x, k, factors.c_str(), leg, rope, rk, per);
         if (!rules.empty()) st += Oli_Paragraph(file, "%s", rules.c_str());
     }
     return st.result;
@@ -1107,16 +1161,19 @@ int Write_Leg_Lines(const Panel_Record& panel, FILE* file, const Vm_Result& r, i
 
 // k_mod of the connection from those of the sheathing and the frame member
 // by the root rule, and how F_v,Rd follows from it.
-int Write_Kmod_Line(FILE* file, const Vm_Result& r, const char* x, int method) {
+// The design-value method takes k_mod,1 and k_mod,2 into the embedding
+// strengths of each member instead. gamma_symbol: "M" or "M,A" (the factor
+// of the seismic situation put in place of that of the design).
+int Write_Kmod_Line(FILE* file, const Vm_Result& r, const char* x, int method, const char* gamma_symbol) {
     const double root = std::sqrt(std::max(r.k_mod_1 * r.k_mod_2, 0.0));
     const char* clause = Vm_Annex_EC5 ? "; DIN EN 1995-1-1, 2.3.2.1 (2), Gl. (2.6)"_cp : "";
     if (method == 2)
         return Oli_Paragraph(
-            file, "k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s), %sd╬r aus Bemessungswerten f╬\\h,d╬r, M╬\\y,d╬r"_cp,
-            "√"_cp, "√"_cp, r.k_mod_1, r.k_mod_2, root, clause, x);
+            file, "k╬\\mod,1╬r = %.3lf, k╬\\mod,2╬r = %.3lf (1 Beplankung, 2 Holz): %sd╬r aus den Bemessungswerten f╬\\h,1,d╬r, f╬\\h,2,d╬r und M╬\\y,d╬r"_cp,
+            r.k_mod_1, r.k_mod_2, x);
     return Oli_Paragraph(
-        file, "k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s), %sd╬r = k╬\\mod╬r %sk╬r / %s╬\\M╬r"_cp,
-        "√"_cp, "√"_cp, r.k_mod_1, r.k_mod_2, root, clause, x, x, "γ"_cp);
+        file, "k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %s(%.3lf ∙ %.3lf) = %.3lf (1 Beplankung, 2 Holz%s), %sd╬r = k╬\\mod╬r %sk╬r / %s╬\\%s╬r"_cp,
+        "√"_cp, "√"_cp, r.k_mod_1, r.k_mod_2, root, clause, x, x, "γ"_cp, gamma_symbol);
 }
 
 // The line of a fastening in more than one row: the racking check takes n
@@ -1137,13 +1194,26 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
     const Fastener_Codes& fc = panel.fastener_codes;
     // The designs of the combination that governs the racking check, not
     // those of whichever combination the analysis examined last.
-    const Vm_Result& r = panel.results.fastener_results[s][0];
     const bool with_design_value = Fastener_Pair_Valid(panel);
+    // The connection the racking check takes: that of the frame member
+    // with the smallest F_v,Rd (the outer ribs without a combination).
+    const Racking_Result* racking =
+        with_design_value ? &panel.results.racking[panel.results.fastener_pair.group][panel.results.fastener_pair.record]
+                          : nullptr;
+    int member = racking ? racking->sheathing[s].fastener_member : 0;
+    if (member < 0 || member > 3) member = 0;
+    const Vm_Result& r = panel.results.fastener_results[s][member];
     const int kind = static_cast<int>(fc.fastener_kind[s]);
     Status st;
     st += Oli_Heading(file, 2, "Verbindungsmittel Beplankung %d", s + 1);
     if (!Vm_Is_Nail_Or_Screw(kind) && kind != VMKAT_STAPLE) return st.result;
     st += Write_Fastener_Source_Line(panel, file);
+    if (member != 0)
+        st += Oli_Paragraph(
+            file, "Maßgebend ist der Anschluss an %s (kleinstes %sd╬r der Anschlüsse an Rand-, Innenrippen, Ober- und Untergurt)"_cp,
+            member == 1 ? "die Innenrippen" : member == 2 ? "den Obergurt" : "den Untergurt", Symbol_F_V_R());
+    const int member_material[4] = {h.rib_material, h.inner_rib_material, h.chord_material, h.bottom_chord_material};
+    const int member_grade[4] = {h.rib_grade, h.inner_rib_grade, h.chord_grade, h.bottom_chord_grade};
 
     // Penetration into the outer ribs.
     int material_1 = si.sheathing_material[s];
@@ -1184,13 +1254,14 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
             file, "%s",
             "Gipsfaserplatte: F╬\\v,Rk╬r ohne die Erhöhung um 1.2 für allseitig schubsteif verbundene Plattenränder (Ansatz dieses Programms)"_cp);
     if (h.edges_shear_stiff && si.sheathing_material[s] != MAT_FERMACELL) {
+        // The design-value method raises its F_v,Rd (it forms no F_v,Rk).
         if (Vm_Annex_EC5)
             st += Oli_Paragraph(
-                file, "%s",
-                "F╬\\v,Rk╬r wird gemäß DIN EN 1995-1-1, 9.2.4.2 (5) erhöht (Plattenränder allseitig schubsteif verbunden)"_cp);
+                file, "F╬\\v,R%s╬r wird gemäß DIN EN 1995-1-1, 9.2.4.2 (5) erhöht (Plattenränder allseitig schubsteif verbunden)"_cp,
+                si.verification_method[s] == 2 ? "d" : "k");
         else
-            st += Oli_Paragraph(file, "%s",
-                                "Erhöhung von R╬\\k╬r gemäß DIN 1052:2008, 10.6 (4) um 20%, s.a. 8.7.5 (8)"_cp);
+            st += Oli_Paragraph(file, "Erhöhung von R╬\\%s╬r gemäß DIN 1052:2008, 10.6 (4) um 20%%, s.a. 8.7.5 (8)"_cp,
+                                si.verification_method[s] == 2 ? "d" : "k");
     }
     const char* x = Symbol_F_V_R();
     if (si.raise_capacity_a[s] == 1 &&
@@ -1219,14 +1290,36 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
     if (Vm_Is_SPAX_Screw(kind) || Vm_Is_ASSY_Screw(kind)) {
         st += Oli_Paragraph(file, "M╬\\y%s╬r = %.0lf Nmm, %s"_cp, k_or_d, design ? r.m_y_d : r.m_y_rk, embedding);
     } else {
+        const double d = sv.fastener_diameter[s];
+        st += Oli_Paragraph(file, "d = %s mm, f╬\\uk╬r = %s N/mm╬/2╬r, %s"_cp, Oli_Used_Figure(d).c_str(),
+                            Oli_Used_Figure(r.f_u).c_str(), Yield_Moment_Text(r, d).c_str());
+        // The board's f_h,1,k by its rule (a free material by the formula
+        // of its record), the frame member's f_h,2,k by the timber rule.
+        int board_rule = 0;
+        if (si.sheathing_material[s] == PANEL_FREE_MATERIAL)
+            board_rule = Write_Free_Embedding_Rule(file, *record, d, sv.sheathing_thickness[s], rho_sheathing, r.f_h1_k);
+        if (board_rule == 0)
+            st += Write_Board_Embedding_Rule(file, material_1, d, sv.sheathing_thickness[s], r.f_h1_k);
+        else
+            st += board_rule;
+        st += Write_Timber_Embedding_Rule(file, d, Density_Of(member_material[member], member_grade[member], 0.0, nullptr),
+                                          r.f_h2_k);
         if (design) {
-            st += Oli_Paragraph(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yd╬r = %.0lf Nmm, %s"_cp, r.f_u, r.m_y_d, embedding);
+            // The design values the method takes: f_h,i,d = k_mod,i f_h,i,k /
+            // gamma_M,i of each member, M_y,d = M_y,k / gamma_M of the steel.
+            const double g1 = r.f_h1_d > 0.0 ? r.k_mod_1 * r.f_h1_k / r.f_h1_d : 0.0;
+            const double g2 = r.f_h2_d > 0.0 ? r.k_mod_2 * r.f_h2_k / r.f_h2_d : 0.0;
+            const double gs = r.m_y_d > 0.0 ? r.m_y_rk / r.m_y_d : 0.0;
+            st += Oli_Paragraph(file, "f╬\\h,1,k╬r = %.2f N/mm╬/2╬r, f╬\\h,2,k╬r = %.2f N/mm╬/2╬r"_cp, r.f_h1_k, r.f_h2_k);
+            st += Oli_Paragraph(
+                file, "f╬\\h,1,d╬r = k╬\\mod,1╬r f╬\\h,1,k╬r / %s╬\\M,1╬r = %.3lf ∙ %.2lf / %.2lf = %.2lf N/mm╬/2╬r (Beplankung)"_cp,
+                "γ"_cp, r.k_mod_1, r.f_h1_k, g1, r.f_h1_d);
+            st += Oli_Paragraph(
+                file, "f╬\\h,2,d╬r = k╬\\mod,2╬r f╬\\h,2,k╬r / %s╬\\M,2╬r = %.3lf ∙ %.2lf / %.2lf = %.2lf N/mm╬/2╬r (Holz)"_cp,
+                "γ"_cp, r.k_mod_2, r.f_h2_k, g2, r.f_h2_d);
+            st += Oli_Paragraph(file, "M╬\\y,d╬r = M╬\\yk╬r / %s╬\\M,s╬r = %.0lf / %.2lf = %.0lf Nmm (Stahl), %s = f╬\\h,2,d╬r / f╬\\h,1,d╬r = %.3f"_cp,
+                                "γ"_cp, r.m_y_rk, gs, r.m_y_d, "β"_cp, beta);
         } else {
-            st += Oli_Paragraph(file, "d = %s mm, f╬\\uk╬r = %s N/mm╬/2╬r, %s"_cp,
-                                Oli_Used_Figure(sv.fastener_diameter[s]).c_str(), Oli_Used_Figure(r.f_u).c_str(),
-                                Yield_Moment_Text(r, sv.fastener_diameter[s]).c_str());
-            st += Write_Board_Embedding_Rule(file, si.sheathing_material[s], sv.fastener_diameter[s],
-                                             sv.sheathing_thickness[s], r.f_h1_k);
             st += Oli_Paragraph(file, "%s", embedding);
         }
     }
@@ -1243,34 +1336,52 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
                                         kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp,
                                         r.f_v_rk / rows - r.rope_effect, kind == VMKAT_STAPLE,
                                         sv.staple_crown_angle[s]);
-        st += Write_Characteristic_Capacity(file, r, x, kind, rows);
+        // The design-value method forms no F_v,Rk: without a combination
+        // it has no capacity to show.
+        if (method == 2)
+            st += Oli_Paragraph(file, "%sd╬r mit Bemessungswerten ohne Lastkombination nicht bestimmt"_cp, x);
+        else
+            st += Write_Characteristic_Capacity(file, r, x, kind, rows);
         st += Write_Rows_Line(file, rows);
         return st.result;
     }
-    // The capacity of one fastener.
-    const double rk = r.f_v_rk / rows, rd = r.f_v_rd / rows;
+    // The capacity of one fastener. A seismic combination under the annex
+    // takes gamma_M,A of the accidental situation in place of the factor of
+    // the design, as the racking check does.
+    const bool seismic = racking && racking->seismic && racking->seismic_factor[s] != 1.0 &&
+                         racking->gamma_m_accidental > 0.0;
+    const double rk = r.f_v_rk / rows, rd = r.f_v_rd / rows * (seismic ? racking->seismic_factor[s] : 1.0);
     const double delta = r.rope_effect;
     const bool with_delta = !Near_Zero(delta);
     const double before = rk - delta;
     const char* per = kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp;
-    const double gamma = r.gamma_m_pin;
+    const double gamma = seismic ? racking->gamma_m_accidental : r.gamma_m_pin;
+    const char* gamma_symbol = seismic ? "M,A" : "M";
     if (method == 1) st += Write_Leg_Lines(panel, file, r, s, x, per, rk);
     if (method == 0)
         st += Write_Simplified_Rule(file, r, sv.fastener_diameter[s], x, per, before, kind == VMKAT_STAPLE,
                                     sv.staple_crown_angle[s]);
-    st += Write_Kmod_Line(file, r, x, method);
-    if (method == 1 || method == 2) {
-        const char* label = Vm_Get_Equation_Reference(method == 2 ? r.equation_d : r.equation);
+    st += Write_Kmod_Line(file, r, x, method, gamma_symbol);
+    if (seismic)
+        st += Oli_Paragraph(file, "Erdbeben: %s╬\\M,A╬r = %.2lf der Erdbebensituation statt %s╬\\M╬r = %.2lf der Bemessung"_cp,
+                            "γ"_cp, gamma, "γ"_cp, r.gamma_m_pin);
+    if (method == 2) {
+        // The design values' own chain; the method forms no F_v,Rk.
+        st += Write_Leg_Lines(panel, file, r, s, x, per, rd, true);
+        st += Oli_Paragraph(file, "Maßgebend ist %s mit Bemessungswerten, ╬b%sd╬r╬b = %.1lf N je %s╬r%s"_cp,
+                            Vm_Get_Equation_Reference(r.equation_d), x, rd, per, " ");
+    } else if (method == 1) {
+        const char* label = Vm_Get_Equation_Reference(r.equation);
         if (!with_delta) {
             st += Oli_Paragraph(
                 file,
-                "Maßgebend ist %s, γ╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r%s"_cp,
-                label, gamma, x, rk, x, rd, per, " ");
+                "Maßgebend ist %s, γ╬\\%s╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r%s"_cp,
+                label, gamma_symbol, gamma, x, rk, x, rd, per, " ");
         } else {
             st += Oli_Paragraph(
                 file,
-                "Maßgebend ist %s, γ╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + Δ%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_cp,
-                label, gamma, x, before, x, delta, rk, x, rd);
+                "Maßgebend ist %s, γ╬\\%s╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + Δ%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_cp,
+                label, gamma_symbol, gamma, x, before, x, delta, rk, x, rd);
             st += Oli_Paragraph(file, "je %s╬r%s"_cp, per, " ");
         }
     } else {
@@ -1282,13 +1393,13 @@ int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
                                 x, reduction);
         if (!with_delta)
             st += Oli_Paragraph(
-                file, "╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r ╬bje %s╬r, γ╬\\M╬r = %.2lf%s"_cp, x, rk,
-                x, rd, per, gamma, " ");
+                file, "╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r ╬bje %s╬r, γ╬\\%s╬r = %.2lf%s"_cp, x, rk,
+                x, rd, per, gamma_symbol, gamma, " ");
         else
             st += Oli_Paragraph(
                 file,
-                "╬b%sk╬r╬b = %.1lf N + Δ%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r, γ╬\\M╬r = %.2lf"_cp,
-                x, before, x, delta, rk, x, rd, per, gamma);
+                "╬b%sk╬r╬b = %.1lf N + Δ%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r, γ╬\\%s╬r = %.2lf"_cp,
+                x, before, x, delta, rk, x, rd, per, gamma_symbol, gamma);
     }
     st += Write_Rows_Line(file, rows);
     return st.result;

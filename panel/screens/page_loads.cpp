@@ -491,6 +491,9 @@ void Draw_ULS_Combinations_Page(int area) {
         Add_More_Link(area, 14, y + 14, 1, &Requests.new_group);
     }
     Area_Add_Bitmap(area, "Last_T.bmp", 670, 48, 842, 279, Page_Colours.background);
+    // How the sign of F_v,d is read, under the sketch.
+    Area_Add_Text(area, 670, 298, "Fv,d > 0 von links, < 0 von rechts;", FONT_SMALL, BLACK_CI, 0);
+    Area_Add_Text(area, 670, 312, "beide Richtungen werden nachgewiesen", FONT_SMALL, BLACK_CI, 0);
     Area_Update(area);
 }
 

@@ -580,6 +580,18 @@ bool Meet_Scaled(const Iv& a, const Iv& b) {
     return false;
 }
 
+// The same up to a change of unit of the kinds a list prints (kN and N,
+// m and mm, N/mm² and kN/m², kNm and Nmm, cm and mm), not any power of
+// ten: a part of a formula printed as one figure that stands a hundred
+// times off is a symbol put for another figure (f for f / a_v, a_v = 100).
+bool Meet_Unit(const Iv& a, const Iv& b) {
+    for (int e : {0, 1, -1, 3, -3, 6, -6}) {
+        const double f = std::pow(10.0, e);
+        if (Meet({a.lo * f, a.hi * f, true}, b)) return true;
+    }
+    return false;
+}
+
 std::string Figure(const Iv& v) {
     char text[64];
     if (v.lo == v.hi) std::snprintf(text, sizeof text, "%.6g", v.lo);
@@ -870,7 +882,7 @@ void Check_Chain(const std::vector<Segment>& chain, const Scope& defs, const Lin
                     const Iv got = Eval(*part, &env);
                     if (!got.ok) continue;
                     ++report.equations;
-                    if (!Meet_Scaled(got, figure))
+                    if (!Meet_Unit(got, figure))
                         fault("the part printed as " + Figure(figure) + " gives " + Figure(got) +
                               " with the chapter's values");
                 }

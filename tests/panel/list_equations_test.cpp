@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -153,6 +154,14 @@ TEST_F(List_Equations, TheCheckerRebuildsLinesWorkedByHand) {
         {{"Beplankung 1: K╬\\u,d╬r = 147.2 N/mm, a╬\\v╬r = 75 mm", "Beplankung 2: K╬\\u,d╬r = 134.1 N/mm, a╬\\v╬r = 75 mm",
           "F = 14250 N, B = 2500 mm, L╬\\1╬r = 10200 mm, L╬\\2╬r = 10200 mm",
           "u╬\\k╬r = F / Σ (K╬\\u,d╬r╬\\i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)) = 6.90 mm"}, 4, "the formula with the chapter's values"},
+        // A symbol put for another figure: f = 2 ∙ 499.0 / 100 = 9.98 N/mm is
+        // already per length; k_v1 c_i f = 9.98, while k_v1 c_i f / a_v =
+        // 0.0998 stands a hundred times off the figure printed for it.
+        {{"k╬\\v1╬r = 1.00, c╬\\i╬r = 1.00", "f = n F / a╬\\v╬r = 2 ∙ 499.0 N / 100 mm = 9.98 N/mm",
+          "f╬\\v0d╬r = min(k╬\\v1╬r c╬\\i╬r f; 25.89) = min(9.98; 25.89) = 9.98 N/mm"}, 0, ""},
+        {{"k╬\\v1╬r = 1.00, c╬\\i╬r = 1.00", "f = n F / a╬\\v╬r = 2 ∙ 499.0 N / 100 mm = 9.98 N/mm",
+          "f╬\\v0d╬r = min(k╬\\v1╬r c╬\\i╬r f / a╬\\v╬r; 25.89) = min(9.98; 25.89) = 9.98 N/mm"}, 3,
+         "the part printed as"},
         // A negative figure stated, its amount used: F = -14.250 kN, |F| = 14250 N.
         {{"F╬\\v,d╬r = -14.250 kN", "F = |F╬\\v,d╬r| = 14250 N"}, 0, ""},
         {{"F╬\\v,d╬r = -14.250 kN", "F = |F╬\\v,d╬r| = 12250 N"}, 2, "the formula with the chapter's values"},
@@ -559,6 +568,245 @@ TEST_F(List_Equations, EveryEquationOfEveryListOfThePanelMatrixHolds) {
         if (!named.count(o.name)) std::printf("  no longer met (the row can go): %s\n", o.name);
     // Every panel of the matrix is one the program designs.
     EXPECT_EQ(refused, 0);
+}
+
+// --- inputs beyond the pairs, and figures across chapters ---------------
+
+// The lines (UTF-8, markup as written) of the chapter whose heading holds
+// `title`, up to the next heading.
+std::vector<std::string> Chapter_Lines(const std::string& list, const std::string& title) {
+    std::vector<std::string> lines;
+    bool inside = false;
+    std::size_t at = 0;
+    while (at < list.size()) {
+        std::size_t end = list.find('\n', at);
+        if (end == std::string::npos) end = list.size();
+        const std::string line = list.substr(at, end - at);
+        at = end + 1;
+        if (line.find("╬@") != std::string::npos) {
+            const bool named = line.find(title) != std::string::npos;
+            if (inside && !named) break;
+            inside = named;
+            continue;
+        }
+        if (inside && !line.empty() && line[0] == ' ') lines.push_back(line);
+    }
+    return lines;
+}
+
+// The figure after `key` in the first line holding `key` (and `also`);
+// "" when none.
+std::string Figure_After(const std::vector<std::string>& lines, const std::string& key, const std::string& also = "") {
+    for (const std::string& l : lines) {
+        const std::size_t at = l.find(key);
+        if (at == std::string::npos || (!also.empty() && l.find(also) == std::string::npos)) continue;
+        std::size_t i = at + key.size(), j = i;
+        while (j < l.size() && (std::isdigit(static_cast<unsigned char>(l[j])) || l[j] == '.')) ++j;
+        return l.substr(i, j - i);
+    }
+    return "";
+}
+
+// What a checking engineer compares across the fastener chapter of
+// sheathing 1 and the racking chapter of a list of one combination per
+// chapter: the F_v,Rd named governing there is the one the racking
+// capacity (and so U) is formed with here, and the gamma_M it is formed
+// with is the divisor of the racking chapter's figures; each factor the
+// rules line names stands in the product it explains. The faults, in words.
+std::vector<std::string> Cross_Chapter_Faults(const std::string& list) {
+    std::vector<std::string> faults;
+    const std::vector<std::string> fastener = Chapter_Lines(list, "Verbindungsmittel Beplankung 1");
+    const std::vector<std::string> racking = Chapter_Lines(list, "Nachweis der Scheibenbeanspruchung");
+    if (fastener.empty() || racking.empty()) return {"no fastener or racking chapter"};
+    const std::string named = Figure_After(fastener, "╬bF╬\\v,Rd╬r╬b = ");
+    std::string used = Figure_After(racking, "F╬\\v,Rd╬r = ", "a╬\\v╬r = ");
+    if (used.empty()) used = Figure_After(racking, "F╬\\v,Rd╬r = ", "je Verbindungsmittel, ");
+    if (named.empty() || named != used)
+        faults.push_back("F_v,Rd named governing " + named + " N, the racking check takes " + used + " N");
+    // gamma_M of the governing line against the divisor of the figures.
+    for (const std::string& l : fastener) {
+        const std::size_t at = l.find("Maßgebend ist Gl.");
+        if (at == std::string::npos) continue;
+        const std::size_t g = l.find("γ╬\\M", at);
+        if (g == std::string::npos) break;  // the design-value method forms no gamma_M of F_v,Rk
+        const std::size_t eq = l.find("= ", g);
+        const std::string gamma = l.substr(eq + 2, 4);
+        const std::string divisor = Figure_After(racking, "N / ", "k╬\\mod╬r F╬\\v,Rk╬r / ");
+        if (gamma != divisor) faults.push_back("gamma_M " + gamma + " named governing, the racking check divides by " + divisor);
+    }
+    // Each factor the rules line names in the product line above it.
+    for (std::size_t i = 1; i < fastener.size(); ++i) {
+        const std::string& rules = fastener[i];
+        if (rules.find("Schenkel") == std::string::npos || rules.find(" = ") != std::string::npos) continue;
+        const std::string& product = fastener[i - 1];
+        std::size_t at = 0;
+        while ((at = rules.find_first_of("0123456789", at)) != std::string::npos) {
+            std::size_t j = at;
+            while (j < rules.size() && (std::isdigit(static_cast<unsigned char>(rules[j])) || rules[j] == '.')) ++j;
+            const std::string factor = rules.substr(at, j - at);
+            const std::string word = rules.substr(j, 6);
+            const bool named_factor = word == " für " || word.rfind(" Schen", 0) == 0;
+            if (named_factor && product.find(" " + factor + " ∙ ") == std::string::npos &&
+                product.find("= " + factor + " ∙ ") == std::string::npos)
+                faults.push_back("the rules name the factor " + factor + ", the product is " + product);
+            at = j;
+        }
+    }
+    return faults;
+}
+
+// The panels of inputs the pairs of the matrix do not meet: the sample
+// with its fastener in 2 rows, with each method governing, with inner ribs
+// of another timber (C16 beside C24), with a seismic combination that
+// governs racking, 50 cm wide (narrower than the rib spacing 62.5 cm) and
+// entered design loads with F_v,d < 0. Each list holds every equation, the
+// figures of its fastener and racking chapters agree, and what each input
+// is about stands in it. By hand (staple 1.83 mm, OSB 15 mm, f_h,1,k
+// 55.82, C24 f_h,2,k = 0.082 ∙ 350 ∙ 1.83^-0.3 = 23.94):
+// - 2 rows, a_v 100: f = 2 ∙ 499.0 / 100 = 9.98 N/mm, and the racking
+//   formula takes f itself (k_v1 c_i f = 9.98).
+// - design values: M_y,d = 919 / 1.1 = 836 Nmm, f_h,1,d = 55.82 / 1.3 =
+//   42.94, f_h,2,d = 18.42, beta 0.429; per leg (8.6 f) without 1.15:
+//   √(2 ∙ 0.429/1.429) √(2 ∙ 836 ∙ 42.94 ∙ 1.83) = 280.8 N; 2 ∙ 0.7 ∙ 1.2 ∙
+//   280.8 = 471.7 N.
+// - C16 inner ribs: f_h,2,k = 0.082 ∙ 310 ∙ 1.83^-0.3 = 21.21; the inner
+//   ribs' connection (477.9 N < 499.0 N) governs.
+// - seismic: k_mod 1.1, gamma_M,A 1.0: 1.1 ∙ 648.7 / 1.0 = 713.6 N.
+// - 50 cm: one field of 0.50 m, A_q = 0.5 ∙ q ∙ 0.50 m.
+// - F_v,d = -9 kN (from the right), W 2.5 m, H 2.6 m: the left anchor
+//   takes 2.5 (2 ∙ 8 + 6.5) / 6 + 1.2 + 3 ∙ 2.0 / 2 + 9 ∙ 2.6 / 2.5 =
+//   9.375 + 1.2 + 3.0 + 9.36 = 22.94 kN, pressed by the force from the right.
+TEST_F(List_Equations, ListsOfInputsBeyondThePairsHoldAndAgreeAcrossChapters) {
+    struct Variant {
+        const char* name;
+        void (*make)(Panel_Record& p);
+        std::vector<std::string> present;  // texts of the list (UTF-8)
+        std::vector<std::string> absent;
+    };
+    const Variant variants[] = {
+        {"2 Reihen",
+         [](Panel_Record& p) {
+             p.fastener_codes.fastener_rows[0] = 1;
+             p.sheathing_values.fastener_spacing[0] = 100;
+             p.header.rib_width = p.header.chord_width = p.header.bottom_chord_width = p.header.inner_rib_width = 10;
+         },
+         {"f = n F╬\\v,Rd╬r / a╬\\v╬r = 2 ∙ 499.0 N / 100 mm = 9.98 N/mm", "min(k╬\\v1╬r c╬\\i╬r f; ",
+          "f╬\\v90d╬r = min(f; "},
+         {"f / a╬\\v╬r"}},
+        {"vereinfacht", [](Panel_Record& p) { p.sheathing_ints.verification_method[0] = 0; }, {}, {}},
+        {"genau", [](Panel_Record&) {}, {"Je Schenkel nach Gl. (8.6 f): F╬\\v,Rk,1╬r = 386.1 N"}, {}},
+        {"Bemessungswerte", [](Panel_Record& p) { p.sheathing_ints.verification_method[0] = 2; },
+         {"M╬\\yk╬r = 150 d╬/3╬r = 150 ∙ 1.83╬/3╬r = 919 Nmm",
+          "M╬\\y,d╬r = M╬\\yk╬r / γ╬\\M,s╬r = 919 / 1.10 = 836 Nmm",
+          "f╬\\h,1,d╬r = k╬\\mod,1╬r f╬\\h,1,k╬r / γ╬\\M,1╬r = 1.000 ∙ 55.82 / 1.30 = 42.94",
+          "mit Bemessungswerten: F╬\\v,Rd,1╬r = 280.8 N", "F╬\\v,Rd╬r = 2 ∙ 0.7 ∙ 1.2 ∙ 280.8 N = 471.7 N je Klammer"},
+         {"F╬\\v,Rk╬r╬b = 564.1"}},
+        {"Innenrippen C16",
+         [](Panel_Record& p) {
+             p.header.inner_ribs_like_outer = 0;
+             p.header.inner_rib_material = p.header.rib_material;
+             p.header.inner_rib_grade = 1;  // C16
+             p.header.inner_rib_width = p.header.rib_width;
+         },
+         {"Maßgebend ist der Anschluss an die Innenrippen",
+          "f╬\\h,2,k╬r = 0.082 ρ╬\\k╬r d╬/-0.3╬r = 0.082 ∙ 310 ∙ 1.83╬/-0.3╬r = 21.21 N/mm╬/2╬r"},
+         {}},
+        {"Innenrippen C16, Bemessungswerte",
+         [](Panel_Record& p) {
+             p.header.inner_ribs_like_outer = 0;
+             p.header.inner_rib_material = p.header.rib_material;
+             p.header.inner_rib_grade = 1;
+             p.header.inner_rib_width = p.header.rib_width;
+             p.sheathing_ints.verification_method[0] = 2;
+         },
+         {"Maßgebend ist der Anschluss an die Innenrippen"},
+         {}},
+        {"Erdbeben maßgebend",
+         [](Panel_Record& p) {
+             Load_Case_Record& six = p.load_cases[5];
+             six.active = 1;
+             six.type_index = 5;
+             six.number = 6;
+             six.f_v = 30.0;
+         },
+         {"F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / γ╬\\M,A╬r = 1.100 ∙ 648.7 N / 1.00 = 713.6 N"},
+         {"F╬\\v,Rd╬r╬b = 548.9"}},
+        // f_h,1,k = 65 ∙ 1.83^-0.7 ∙ 15^0.1 = 55.82 by the record's own formula.
+        {"freies Material",
+         [](Panel_Record& p) {
+             p.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+             p.sheathing_ints.sheathing_grade[0] = 0;
+             Free_Board(p.free_materials[0]);
+         },
+         {"f╬\\h,1,k╬r = 65 d╬/-0.7╬r t╬/0.1╬r = 65 ∙ 1.83╬/-0.7╬r ∙ 15╬/0.1╬r = 55.82 N/mm╬/2╬r (Lochleibungsformel des "
+          "freien Materials)"},
+         {}},
+        {"Bemessungswerte ohne Kombination",
+         [](Panel_Record& p) {
+             p.sheathing_ints.verification_method[0] = 2;
+             p.input_mode = 0;
+             for (Combination_Group& g : p.design_table.groups) g.used = 0;
+         },
+         {"F╬\\v,Rd╬r mit Bemessungswerten ohne Lastkombination nicht bestimmt"},
+         {"F╬\\v,Rk╬r╬b = "}},
+        {"50 cm breit",
+         [](Panel_Record& p) {
+             p.header.panel_width = 50;
+             p.header.panel_height = 200;
+         },
+         {"A╬\\q╬r = c q l = 0.5000 ∙ "},
+         {"∙ 0.625 m"}},
+        {"F_v,d negativ",
+         [](Panel_Record& p) {
+             p.input_mode = 0;
+             Design_Rows(p.design_table, 0, -9.0, false, 1.0);
+         },
+         {"Anker links: größter Druck F = 22.94 kN (Nr 1, Horizontalkraft von rechts)",
+          "F╬\\v,d╬r > 0 von links, < 0 von rechts"},
+         {}},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        Read_Sample();
+        v.make(Panel_Data);
+        int code = 0;
+        const std::string list = List(&code);
+        ASSERT_FALSE(list.empty()) << "the analysis refuses the panel: code " << code;
+        const List_Check_Report report = List_Check_Text(list);
+        Named named;
+        const std::vector<List_Check_Fault> rest = Unknown_Faults(report, named);
+        EXPECT_TRUE(rest.empty()) << Describe_Faults(rest);
+        const std::string text = cp437::To_Utf8(list);
+        if (Panel_Data.input_mode == 1)
+            for (const std::string& f : Cross_Chapter_Faults(text)) ADD_FAILURE() << f;
+        for (const std::string& p : v.present) EXPECT_NE(text.find(p), std::string::npos) << p;
+        for (const std::string& a : v.absent) EXPECT_EQ(text.find(a), std::string::npos) << a;
+        std::printf("  %-34s %d equations, %d symbols\n", v.name, report.equations, report.symbols);
+    }
+}
+
+// A wrong gamma_M or factor planted where the fastener chapter names it
+// without figures is found by comparing it with the figures it stands for.
+TEST_F(List_Equations, AWrongFactorOrGammaNamedWithoutFiguresIsFound) {
+    Read_Sample();
+    const std::string list = cp437::To_Utf8(List());
+    ASSERT_FALSE(list.empty());
+    ASSERT_TRUE(Cross_Chapter_Faults(list).empty());
+    const std::pair<const char*, const char*> plants[] = {
+        {"Maßgebend ist Gl. (8.6 f), γ╬\\M╬r = 1.30", "Maßgebend ist Gl. (8.6 f), γ╬\\M╬r = 1.20"},
+        {"1.2 für allseitig schubsteif", "1.3 für allseitig schubsteif"},
+        {"0.7 für Klammerrücken", "0.8 für Klammerrücken"},
+        {"(8.6 f), γ╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = 648.7 N, ╬bF╬\\v,Rd╬r╬b = 499.0",
+         "(8.6 f), γ╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = 648.7 N, ╬bF╬\\v,Rd╬r╬b = 519.0"},
+    };
+    for (const auto& [right, wrong] : plants) {
+        SCOPED_TRACE(wrong);
+        const std::size_t at = list.find(right);
+        ASSERT_NE(at, std::string::npos);
+        std::string planted = list;
+        planted.replace(at, std::strlen(right), wrong);
+        EXPECT_FALSE(Cross_Chapter_Faults(planted).empty());
+    }
 }
 
 }  // namespace

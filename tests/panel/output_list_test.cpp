@@ -237,7 +237,7 @@ TEST_F(Output_Document, DesignModePrintsEveryLoadedCombinationWithItsPosition) {
     // serviceability row 1, 2 kN): the chapters of vertical forces (sill,
     // outer and inner studs, both deformations) say once each that from
     // the right the vertical loads stay as entered.
-    const std::string as_entered = "die vertikalen Lasten dabei wie eingegeben (nicht gespiegelt)";
+    const std::string as_entered = "mit den vertikalen Lasten wie eingegeben (nicht gespiegelt)";
     EXPECT_EQ(Count(text, as_entered), 5);
     Panel_Data.input_mode = 1;
     EXPECT_EQ(Count(U(Write()), as_entered), 1) << "built combinations are mirrored: only the entered serviceability ones";
@@ -414,11 +414,13 @@ TEST_F(Output_Document, SeismicCombinationNamesItsGammaM) {
     r.seismic_factor[0] = 1.3;
     r.seismic_factor[1] = 1.2;
     std::string text = U(Write());
-    // The document has no annex: the DIN 1052 symbol R_d.
-    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 statt γ╬\\M,V╬r = 1.30, also R╬\\d╬r ∙ 1.30 / 1.00"),
+    // The document has no annex: the DIN 1052 symbol R_d, formed with
+    // gamma_M,A in place of gamma_M,V (one value of R_d in the chapter).
+    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 der Erdbebensituation statt γ╬\\M,V╬r = 1.30 der Bemessung"),
               std::string::npos);
-    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 statt γ╬\\M,V╬r = 1.20, also R╬\\d╬r ∙ 1.20 / 1.00"),
+    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 der Erdbebensituation statt γ╬\\M,V╬r = 1.20 der Bemessung"),
               std::string::npos);
+    EXPECT_EQ(Count(text, "R╬\\d╬r = k╬\\mod╬r R╬\\k╬r / γ╬\\M,A╬r = "), 2);
     r.seismic = 0;
     text = U(Write());
     EXPECT_EQ(text.find("Erdbeben:"), std::string::npos);

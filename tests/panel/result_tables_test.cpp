@@ -656,7 +656,7 @@ TEST_F(Result_Tables, AnchorsTakeEachVerticalPartOnItsOwnAndTheWindFromTheRightM
         EXPECT_NE(text.find("Vertikale Anteile: die Linienlast (bei Vorzeichenwechsel ihr abhebender und ihr "
                             "drückender Abschnitt), die Lasten der Randrippen, die Lasten der Innenrippen"),
                   std::string::npos);
-        EXPECT_NE(text.find("Horizontalkraft von rechts: Lastfälle mit Horizontalkraft an der Tafelmitte gespiegelt"),
+        EXPECT_NE(text.find("Horizontalkraft in Gegenrichtung: Lastfälle mit Horizontalkraft an der Tafelmitte gespiegelt"),
                   std::string::npos);
     }
 }
@@ -827,9 +827,9 @@ TEST_F(Result_Tables, EnteredCombinationsTakeTheirVerticalLoadsAsEnteredFromTheR
             EXPECT_NEAR(from_right[1], k.left_from_right, 0.0051);
             EXPECT_NEAR(from_right[2], k.right_from_right, 0.0051);
             const std::string text = U(list.Text());
-            EXPECT_NE(text.find("Horizontalkraft auch von rechts, die vertikalen Lasten dabei wie eingegeben (nicht "
-                                "gespiegelt); ein Wind von rechts mit anderen vertikalen Lasten ist als eigene "
-                                "Kombination einzugeben"),
+            EXPECT_NE(text.find("F╬\\v,d╬r > 0 von links, < 0 von rechts, jede auch in Gegenrichtung mit den vertikalen "
+                                "Lasten wie eingegeben (nicht gespiegelt); andere vertikale Lasten der Gegenrichtung "
+                                "als eigene Kombination eingeben"),
                       std::string::npos);
             EXPECT_NE(text.find("Anker links: größter Zug F = " + std::string(k.tension_left) + " kN (Nr 1, "
                                 "Horizontalkraft von links)"),

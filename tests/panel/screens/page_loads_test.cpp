@@ -316,6 +316,25 @@ TEST_F(Load_Pages, EccentricityRemarkAndTitles) {
     });
 }
 
+// Under the sketch of the design-load page: how the sign of F_v,d is read
+// and that both directions are checked, below the sketch (its bottom at
+// 279) and inside the page beside the table (right of 653, left of 933).
+TEST_F(Load_Pages, DesignPageSaysHowTheSignOfTheHorizontalForceIsRead) {
+    Fill_Group(D(), 0, 2, 1, 2);
+    Run_Page(Design, "", [&](int area) {
+        for (const char* line : {"Fv,d > 0 von links, < 0 von rechts;", "beide Richtungen werden nachgewiesen"}) {
+            SCOPED_TRACE(line);
+            const Area_Item* found = nullptr;
+            for (const Area_Item* it : panel_test::Items_Of(area, AREA_TEXT))
+                if (it->text && std::string(it->text) == line) found = it;
+            ASSERT_NE(found, nullptr);
+            EXPECT_GT(found->y - 12, 279);
+            EXPECT_GT(found->x, 653);
+            EXPECT_LE(found->x + Area_Text_Width_In_Font(found->text, found->font), 933);
+        }
+    });
+}
+
 TEST_F(Load_Pages, ServiceabilityTable) {
     // A new panel has no serviceability group: showing the page changes
     // nothing (the serviceability check does not run on an empty row) ...
