@@ -22,6 +22,7 @@
 #include <cstring>
 #include <string>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "platform/tempfile.h"
 #include "support/urto.h"
 #include "tests/output/oli_fixture.h"
+#include "tests/panel/full_design_table.h"
 #include "tests/panel/panel_fixture.h"
 #include "tests/panel/test_run.h"
 
@@ -1914,14 +1916,15 @@ TEST_F(Output_List, HeadsComeFromTheCombinationTheyHead) {
         ASSERT_FALSE(chapter.empty()) << k.chapter;
         EXPECT_NE(chapter.find(k.line), std::string::npos) << k.line << "\n" << chapter;
     }
-    // A second combination printed: each has its own head (the heads'
-    // values differ between combinations, gamma_M of a seismic one).
+    // A second combination printed: the head once, from the first one
+    // printed; what differs for a combination (gamma_M of a seismic one)
+    // stands in its own lines.
     d.groups[0].records[2] = d.groups[0].records[1];
     d.groups[0].records[2].f_v = 4.0;
     ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     const std::string two = U(Kit_Read_File("W1_03.oli"));
-    EXPECT_EQ(Count(Chapter(two, Check_Titles[2]), "l = B = 312.5 cm"), 2);
-    EXPECT_EQ(Count(Chapter(two, Check_Titles[5]), "u╬\\zul╬r = H/100 = 24.0 mm"), 2);
+    EXPECT_EQ(Count(Chapter(two, Check_Titles[2]), "l = B = 312.5 cm"), 1);
+    EXPECT_EQ(Count(Chapter(two, Check_Titles[5]), "u╬\\zul╬r = H/100 = 24.0 mm"), 1);
     EXPECT_EQ(Count(Chapter(two, Check_Titles[6]), "u╬\\zul╬r = H/150 = 16.0 mm"), 1);
     for (const char* zero : {"A╬\\ef li╬r = 0 mm", "k╬\\c90╬r = 0.00", "= 0 N/mm╬/2╬r", "h = H = 0 cm", "H/100 = 0.0 mm",
                              "H/150 = 0.0 mm", "l = B = 312 cm", "l = B = 0 cm"}) {
@@ -2046,5 +2049,86 @@ TEST_F(Output_List, ABoardsOwnServiceClassIsNamedUnderIt) {
         }
         const std::size_t at = text.find(k.line, board);
         EXPECT_LT(at, next) << k.line << "\n" << text.substr(board, 800);
+    }
+}
+
+namespace {
+
+// The pages of the run's list as the viewer lays them out (the list
+// written into memory, not onto the disk); the list's text in *text.
+int Laid_Out_Pages(std::string* text) {
+    double total = 0, u[7];
+    EXPECT_EQ(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+              0);
+    FILE* f = std::tmpfile();
+    if (!f) return -1;
+    EXPECT_EQ(Write_Output_Document(Test_Run(), f, total), 0);
+    auto bytes = std::make_shared<const std::string>(Kit_Stream_Bytes(f));
+    std::fclose(f);
+    *text = *bytes;
+    Oli_Render_Report report;
+    Oli_Printout* printout = Oli_Printout_Open_Written("W1_03.oli", {}, {{"W1_03.oli", bytes}}, &report);
+    if (!printout) return -1;
+    const int pages = Oli_Printout_Lay_Out(printout, 0);
+    Oli_Printout_Free(printout);
+    return pages;
+}
+
+}  // namespace
+
+// The sample with a full design table of 6 x 40 combinations, every one
+// printed in every check chapter: each chapter says its head once (what is
+// the same for every combination), and each combination its own values
+// under its heading, without the lines it shares with the combination
+// before it (k_mod, the design strengths and what follows from them, once
+// per group of a duration class: six here). The previous release laid
+// this list out in 188 pages, one head per chapter and no derivations; the
+// derivations each combination has of its own (the forces counted on a
+// rib, the terms of the deformation) keep it below twice that, not at
+// three times as with a head per combination.
+TEST_F(Output_List, AFullDesignTableSaysEachChaptersHeadOnce) {
+    Read_Sample();
+    Fill_Full_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 0});
+    Panel_Data.print_settings.print_options = 0;
+    std::string text;
+    const int pages = Laid_Out_Pages(&text);
+    text = U(text);
+    std::printf("6 x 40 design table, every combination: %d pages\n", pages);
+    EXPECT_GT(pages, 0);
+    EXPECT_LE(pages, 2 * 188);
+    EXPECT_EQ(Count(Chapter(text, Check_Titles[0]), "(DIN EN 1995-1-1, 2.4.1, Gl. (2.14))"), 6);
+    // One line of each chapter's head, and the combinations under it.
+    const struct {
+        int chapter;
+        const char* head;
+    } heads[] = {
+        {0, "╬_Beplankung╬r"},
+        {0, "k╬\\v1╬r = "},
+        {1, "A╬\\ef╬r = h (b + 30 mm + 30 mm)"},
+        {2, "l = B = "},
+        {3, "h = H = "},
+        {4, "h = H = "},
+        {5, "u╬\\zul╬r = H/100 = "},
+        {5, "A╬\\r╬r = (n A╬\\Rippe╬r H"},
+    };
+    for (const auto& h : heads) {
+        const std::string chapter = Chapter(text, Check_Titles[h.chapter]);
+        ASSERT_FALSE(chapter.empty()) << Check_Titles[h.chapter];
+        EXPECT_EQ(Count(chapter, h.head), 1) << Check_Titles[h.chapter] << ": " << h.head;
+        EXPECT_EQ(Count(chapter, ". Lastkombination "), 240) << Check_Titles[h.chapter];
+        EXPECT_EQ(Count(chapter, "⇒ Ausnutzung: "), 240) << Check_Titles[h.chapter];
+    }
+    // Only the governing combination: the same heads, once.
+    Panel_Data.print_settings.print_options = 1 << PRINT_GOVERNING_ONLY;
+    std::string governing;
+    const int governing_pages = Laid_Out_Pages(&governing);
+    governing = U(governing);
+    std::printf("6 x 40 design table, governing combination only: %d pages\n", governing_pages);
+    EXPECT_GT(governing_pages, 0);
+    EXPECT_LT(governing_pages, pages);
+    for (const auto& h : heads) {
+        const std::string chapter = Chapter(governing, Check_Titles[h.chapter]);
+        EXPECT_EQ(Count(chapter, h.head), 1) << Check_Titles[h.chapter] << ": " << h.head;
+        EXPECT_EQ(Count(chapter, "Maßgebende Lastkombination "), 1) << Check_Titles[h.chapter];
     }
 }
