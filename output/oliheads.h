@@ -42,6 +42,8 @@ int Oli_Format_Cut(std::string* out, const char* format, va_list args);
 // (those longer were cut there): a writer of lists counts it before and
 // after to learn whether a text of its lost its end.
 int Oli_Texts_At_Limit();
+// The last of them, as far as it was kept ("" before the first).
+std::string Oli_Last_Text_At_Limit();
 
 // ---- Headings ------------------------------------------------------------
 

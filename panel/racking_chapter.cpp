@@ -92,10 +92,13 @@ void Racking_Fastener_Derivation(const Panel_Record& panel, FILE* file, List_Sta
     char per[48] = "";
     if (rows > 1) std::snprintf(per, sizeof per, " je Verbindungsmittel");
     if (rs.fastener_method == 2) {
+        // Two lines: together they would pass the writer's limit.
+        st += Oli_Paragraph(file, "Verbindungsmittel (Anschluss an %s): %sd╬r aus Bemessungswerten f╬\\h,d╬r, M╬\\y,d╬r mit"_cp,
+                            Frame_Member_Name(rs.fastener_member), x);
         st += Oli_Paragraph(
             file,
-            "Verbindungsmittel (Anschluss an %s): %sd╬r aus Bemessungswerten f╬\\h,d╬r, M╬\\y,d╬r mit k╬\\mod,1╬r = %.3lf (Beplankung), k╬\\mod,2╬r = %.3lf (Holz), k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %.3lf (1 Beplankung, 2 Holz%s)"_cp,
-            Frame_Member_Name(rs.fastener_member), x, rs.fastener_kmod[0], rs.fastener_kmod[1], "√"_cp, root, clause);
+            "k╬\\mod,1╬r = %.3lf (Beplankung), k╬\\mod,2╬r = %.3lf (Holz), k╬\\mod╬r = %s(k╬\\mod,1╬r ∙ k╬\\mod,2╬r) = %.3lf (1 Beplankung, 2 Holz%s)"_cp,
+            rs.fastener_kmod[0], rs.fastener_kmod[1], "√"_cp, root, clause);
         return;
     }
     st += Oli_Paragraph(
