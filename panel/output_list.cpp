@@ -963,6 +963,9 @@ int Write_Document(Panel_Run_State& run, FILE* file, double total, const std::fu
     if (Without_Combinations(run.panel())) {
         // Nothing was checked: no chapters of zeros.
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
+        // What to enter, as the utilisation page says it (a serviceability
+        // table alone proves nothing without the design combinations).
+        st += Oli_Paragraph(file, "%s", Panel_No_Verdict_Input(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
     } else {
         for (const Panel_Check_Kind& kind : Panel_Check_Kinds) {
             if (!kind.applies(run.panel())) continue;

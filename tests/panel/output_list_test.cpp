@@ -2132,3 +2132,70 @@ TEST_F(Output_List, AFullDesignTableSaysEachChaptersHeadOnce) {
         EXPECT_EQ(Count(chapter, "Maßgebende Lastkombination "), 1) << Check_Titles[h.chapter];
     }
 }
+
+// Only the governing combination printed, and rows without a horizontal
+// force (the first row of the table empty): the racking (no shear, the
+// vertical loads not through the sheathing) and the chord (F_c,d =
+// |F_v,d| = 0) have no governing combination, U = 0 in every one. Their
+// chapters
+// print no head of zeros but say that the check does not apply and why;
+// the other checks print the head and lines of the combination that
+// governs them (the deformation by the sill's indentation alone), none
+// from the empty first row.
+TEST_F(Output_List, AVoidCheckOfTheGoverningOnlyListSaysWhyAndPrintsNoZeros) {
+    Read_Sample();
+    Combination_Table& d = Panel_Data.design_table;
+    Panel_Data.input_mode = 0;
+    for (Combination_Group& g : d.groups) g.used = 0;
+    d.groups[0].used = 1;
+    d.groups[0].duration_class = 3;
+    std::memset(d.groups[0].records, 0, sizeof d.groups[0].records);
+    for (int r = 1; r < 3; ++r) {
+        Combination_Record& c = d.groups[0].records[r];
+        c.used = 1;
+        c.e_left = c.e_right = 5.0 + r;
+        c.values_a[0] = 1.0;
+        for (int& s : c.slots) s = -1;
+    }
+    Panel_Data.print_settings.print_options = 1 << PRINT_GOVERNING_ONLY;
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    const std::string why = "Nachweis entfällt: keine Lastkombination mit Horizontalkraft";
+    for (int c : {0, 2}) {
+        const std::string chapter = Chapter(text, Check_Titles[c]);
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, why), 1) << chapter;
+        EXPECT_EQ(Count(chapter, "Maßgebende Lastkombination"), 0) << chapter;
+        EXPECT_EQ(Count(chapter, "N/mm"), 0) << chapter;
+    }
+    for (int c : {1, 3, 4, 5}) {
+        const std::string chapter = Chapter(text, Check_Titles[c]);
+        EXPECT_EQ(Count(chapter, why), 0) << chapter;
+        EXPECT_EQ(Count(chapter, "Maßgebende Lastkombination 2"), 1) << Check_Titles[c];
+    }
+    for (const char* zero : {"f╬\\tk╬r = 0.00", "E╬\\0,05╬r = 0 N/mm", "= 0.0 mm, A", "k╬\\c╬r = 0.000", "A╬\\ef li╬r = 0 mm",
+                             "H/100 = 0.0 mm"})
+        EXPECT_EQ(text.find(zero), std::string::npos) << zero << "\n" << Line_With(text, zero);
+}
+
+// A serviceability table entered without any design combination: nothing
+// is proved, and the list says what to enter with the utilisation page's
+// words (the one text of the analysis), not only that nothing was checked.
+TEST_F(Output_List, AServiceabilityTableAloneAsksForTheDesignCombinationsAsTheScreenDoes) {
+    Read_Sample();
+    Panel_Data.input_mode = 0;
+    for (Combination_Group& g : Panel_Data.design_table.groups) g.used = 0;
+    Combination_Table& s = Panel_Data.service_table;
+    s.groups[0].used = 1;
+    Combination_Record& r = s.groups[0].records[0];
+    r.used = 1;
+    r.e_left = r.e_right = 4.0;
+    r.f_v = 5.0;
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    EXPECT_NE(text.find("Keine Lastkombinationen - kein Nachweis geführt"), std::string::npos);
+    const std::string asked = "Bitte auf der Karte \"Lasten GZT\" Lastkombinationen eingeben.";
+    EXPECT_EQ(U(Panel_Get_Error_Input(Panel_Data, PANEL_NO_COMBINATIONS)), asked);
+    EXPECT_NE(text.find(asked), std::string::npos) << text.substr(text.find("Keine Lastkombinationen"), 400);
+    EXPECT_EQ(text.find("Nachweis der Verformung"), std::string::npos);
+}
