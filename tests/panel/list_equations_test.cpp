@@ -620,3 +620,42 @@ TEST_F(List_Equations, NoTextOfTheLongestDerivationsReachesTheWritersLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inputs beside the matrix, each list checked as the matrix's are (every
+// equation holds, no text at the writer's limit): rows without horizontal
+// force with the governing combination only (racking and chord govern in
+// none) and with every combination; a serviceability table alone (no
+// design combination: nothing is checked).
+TEST_F(List_Equations, TheListsOfAVoidCheckAndOfAServiceabilityTableAloneHold) {
+    for (const int layout : {0, 1, 2}) {
+        SCOPED_TRACE(layout);
+        Read_Sample();
+        Panel_Record& p = Panel_Data;
+        p.input_mode = 0;
+        if (layout < 2) {
+            Design_Rows(p.design_table, 0, 0.0, false, 1.0);
+            p.print_settings.print_options = layout == 0 ? 1 << PRINT_GOVERNING_ONLY : 0;
+        } else {
+            for (Combination_Group& g : p.design_table.groups) g.used = 0;
+            Design_Rows(p.service_table, 0, 6.0, false, 0.7);
+        }
+        const int before = Oli_Texts_At_Limit();
+        int code = 0;
+        const std::string list = List(&code);
+        ASSERT_FALSE(list.empty()) << "code " << code;
+        EXPECT_EQ(Oli_Texts_At_Limit(), before) << cp437::To_Utf8(Oli_Last_Text_At_Limit());
+        const List_Check_Report r = List_Check_Text(list);
+        Named named;
+        const std::vector<List_Check_Fault> rest = Unknown_Faults(r, named);
+        EXPECT_TRUE(rest.empty()) << Describe_Faults(rest);
+        const std::string text = cp437::To_Utf8(list);
+        if (layout == 0)
+            EXPECT_NE(text.find("Nachweis entfällt: keine Lastkombination mit Horizontalkraft"), std::string::npos);
+        if (layout == 2)
+            EXPECT_NE(text.find("Bitte auf der Karte \"Lasten GZT\" Lastkombinationen eingeben."), std::string::npos);
+    }
+}
+
+}  // namespace
