@@ -257,27 +257,23 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, cons
         std::vector<bool> said(lines.size(), true);
         if (i > 0)
             for (std::size_t k = 0; k + 1 < lines.size(); ++k) said[k] = !Contains_Text(before, lines[k]);
-        // Once a line of a part (up to the next sub-heading) is said, the
-        // rest of the part is said too: what it is derived from stands
-        // beside it or in the lines before it.
         // With parts under several sub-headings (two sheathings) a part
         // is said whole or not at all: a symbol each part prints for
         // itself is read under its own sub-heading.
-        bool part_said = false;
         int parts = 0;
         for (const std::string& t : lines) parts += t.find(underline) != std::string::npos;
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (lines[k].find(underline) != std::string::npos) part_said = false;
-            if (said[k]) part_said = true;
-            else if (part_said) said[k] = true;
-        }
-        part_said = false;
-        if (parts > 1)
-            for (std::size_t k = lines.size(); k-- > 0;) {
-                if (lines[k].find(underline) != std::string::npos) part_said = false;
-                if (said[k]) part_said = true;
-                else if (part_said) said[k] = true;
+        if (parts > 1) {
+            std::size_t begin = 0;
+            while (begin < lines.size()) {
+                std::size_t end = begin + 1;
+                while (end < lines.size() && lines[end].find(underline) == std::string::npos) ++end;
+                bool any = false;
+                for (std::size_t k = begin; k < end; ++k) any = any || said[k];
+                if (any)
+                    for (std::size_t k = begin; k < end; ++k) said[k] = true;
+                begin = end;
             }
+        }
         for (std::size_t k = 0; k + 1 < lines.size(); ++k)
             if (!said[k] && lines[k].find(underline) != std::string::npos && said[k + 1]) said[k] = true;
         std::vector<int> sources;

@@ -185,8 +185,9 @@ TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
                           "0); Lastfälle mit Horizontalkraft auch von rechts, an der Tafelmitte gespiegelt"),
               4);
     // No combination headings but those of the serviceability chapter; the
-    // two fastener chapters name the racking check's governing combination.
-    EXPECT_EQ(Count(text, "Lastkombination"), 2 + 2);
+    // two fastener chapters name the racking check's governing combination
+    // (a line saying where the lines a combination shares stand is none).
+    EXPECT_EQ(Count(text, "Lastkombination") - Count(text, "wie bei Lastkombination"), 2 + 2);
     // The design table is not printed in this mode: the fastener chapters
     // name the combination by its formula, never by a number.
     EXPECT_EQ(Count(text, "maßgebenden Lastkombination " + U(Format_Combination_Formula(Panel_Data, 2, 4, 255))), 2);
