@@ -301,7 +301,7 @@ void Oli_Capture_Paragraphs(std::vector<std::string>* into) { Captured = into; }
 int Oli_Paragraph_Prepared(FILE* file, const std::string& text) {
     Store_Paragraph(text);
     if (Captured) Captured->push_back(text);
-    if (!file) return -1;
+    if (!file) return 0;
     return Write_Paragraph_Text(file, text);
 }
 

@@ -36,7 +36,8 @@ const char* Oli_Paragraph_Buffer();
 // for a NULL file) is appended to it; NULL ends the capture.
 void Oli_Capture_Paragraphs(std::vector<std::string>* into);
 // A paragraph of a text prepared as a paragraph (a captured one), written
-// as it is. -1 for a NULL file or a write error.
+// as it is (kept and captured as Oli_Paragraph keeps it; a NULL file
+// writes nothing, result 0). -1 for a write error.
 int Oli_Paragraph_Prepared(FILE* file, const std::string& text);
 // The text as a paragraph kept on one page; unless no_mark is set a bold
 // "!!" stands in the right margin beside it.

@@ -122,15 +122,14 @@ bool Has_Listed_Horizontal_Load(const Combination_Table& table) {
 // Whether a combination of the check's run governs it: one whose
 // utilisation is above 0. Without one (every combination gave 0, a table
 // of rows without horizontal force for the racking) nothing governs.
+// Results the analysis did not make in this run (a list written from
+// results as they stand) count as governed by the pair they name.
 bool Check_Governed(const Panel_Run_State& run, const Panel_Check_Kind& kind) {
     return !run.checks.examined[kind.code] || run.checks.maximum[kind.code] > 0.0;
 }
 
-// Whether any loaded row of the table has a horizontal force.
-bool Any_Horizontal_Force(const Combination_Table& table) { return Has_Listed_Horizontal_Load(table); }
-
 // The paragraphs a chapter writer gives for (group, record), written
-// nowhere: their prepared texts.
+// nowhere: their prepared texts. The chapter writers write paragraphs only.
 std::vector<std::string> Captured_Head(const Panel_Check_Kind& kind, const Panel_Record& panel, int g, int r) {
     std::vector<std::string> texts;
     List_Status ignored;
@@ -187,7 +186,7 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, cons
     if (printed.empty()) {
         // No combination governs: no head of zeros, the reason instead.
         st += Oli_Paragraph(file, "%s",
-                            Any_Horizontal_Force(table)
+                            Has_Listed_Horizontal_Load(table)
                                 ? "Nachweis entfällt: keine Lastkombination beansprucht ihn (Ausnutzung 0 in allen Lastkombinationen)"_cp
                                 : "Nachweis entfällt: keine Lastkombination mit Horizontalkraft (Ausnutzung 0 in allen Lastkombinationen)"_cp);
         return;
