@@ -4,6 +4,8 @@
 #include "output/oliheads.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -317,6 +319,14 @@ int Format_Rounded(std::string* text, const char* format, va_list args) {
 
 }  // namespace
 
+// Formatted texts that reached OLI_TEXT_MAX (a list may be written on a
+// thread of its own).
+namespace {
+std::atomic<int> Texts_At_Limit{0};
+std::mutex Last_At_Limit_Guard;
+std::string Last_At_Limit;
+}  // namespace
+
 int Oli_Format_Cut(std::string* out, const char* format, va_list args) {
     out->clear();
     if (!format) return -1;
@@ -335,9 +345,21 @@ int Oli_Format_Cut(std::string* out, const char* format, va_list args) {
         if (std::vsnprintf(whole.data(), whole.size(), format, args) < 0) return -1;
         whole.resize(static_cast<std::size_t>(n));
     }
+    if (whole.size() >= OLI_TEXT_MAX) {
+        Texts_At_Limit.fetch_add(1, std::memory_order_relaxed);
+        const std::lock_guard<std::mutex> lock(Last_At_Limit_Guard);
+        Last_At_Limit = whole;
+    }
     Oli_Cut_Text(&whole, OLI_TEXT_MAX);
     *out = std::move(whole);
     return n;
+}
+
+int Oli_Texts_At_Limit() { return Texts_At_Limit.load(std::memory_order_relaxed); }
+
+std::string Oli_Last_Text_At_Limit() {
+    const std::lock_guard<std::mutex> lock(Last_At_Limit_Guard);
+    return Last_At_Limit;
 }
 
 // ---- Headings ---------------------------------------------------------------------

@@ -38,6 +38,12 @@ inline constexpr int OLI_POSITION_SLOTS = 10;
 // OLI_TEXT_MAX. Returns the length of the whole formatted text before the
 // cut, or -1 (and an empty text) for a NULL format or a failed format.
 int Oli_Format_Cut(std::string* out, const char* format, va_list args);
+// How many formatted texts reached OLI_TEXT_MAX since the program started
+// (those longer were cut there): a writer of lists counts it before and
+// after to learn whether a text of its lost its end.
+int Oli_Texts_At_Limit();
+// The last of them, as far as it was kept ("" before the first).
+std::string Oli_Last_Text_At_Limit();
 
 // ---- Headings ------------------------------------------------------------
 

@@ -181,6 +181,9 @@ int Write_Paragraph_Text(FILE* file, const std::string& text) {
     return status.result;
 }
 
+// The paragraphs' texts being captured (Oli_Capture_Paragraphs).
+std::vector<std::string>* Captured = nullptr;
+
 int Paragraph_Va(FILE* file, const char* format, va_list args) {
     std::string text;
     if (Oli_Format_Cut(&text, format, args) < 0) return -1;
@@ -188,6 +191,7 @@ int Paragraph_Va(FILE* file, const char* format, va_list args) {
     text = Replace_Keep_Markup(std::move(text), "\xFD", "╬/2╬r"_cp);
     text = Replace_Keep_Markup(std::move(text), "\xFA", "╬/3╬r"_cp);
     Store_Paragraph(text);
+    if (Captured) Captured->push_back(text);
     if (!file) return 0;
     return Write_Paragraph_Text(file, text);
 }
@@ -291,6 +295,15 @@ std::string Upper_Name(const char* name) {
 }  // namespace
 
 // ---- Paragraphs and lines --------------------------------------------------------------
+
+void Oli_Capture_Paragraphs(std::vector<std::string>* into) { Captured = into; }
+
+int Oli_Paragraph_Prepared(FILE* file, const std::string& text) {
+    Store_Paragraph(text);
+    if (Captured) Captured->push_back(text);
+    if (!file) return 0;
+    return Write_Paragraph_Text(file, text);
+}
 
 int Oli_Paragraph(FILE* file, const char* format, ...) {
     va_list args;

@@ -20,6 +20,8 @@
 // Single-threaded: the state is static and unguarded.
 #pragma once
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // ---- Paragraphs and lines ------------------------------------------------------
 
@@ -30,6 +32,13 @@
 int Oli_Paragraph(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The prepared text of the last paragraph ("" before the first).
 const char* Oli_Paragraph_Buffer();
+// While into is set, the prepared text of every paragraph (also of one
+// for a NULL file) is appended to it; NULL ends the capture.
+void Oli_Capture_Paragraphs(std::vector<std::string>* into);
+// A paragraph of a text prepared as a paragraph (a captured one), written
+// as it is (kept and captured as Oli_Paragraph keeps it; a NULL file
+// writes nothing, result 0). -1 for a write error.
+int Oli_Paragraph_Prepared(FILE* file, const std::string& text);
 // The text as a paragraph kept on one page; unless no_mark is set a bold
 // "!!" stands in the right margin beside it.
 int Oli_Paragraph_Keep(FILE* file, const char* text, int no_mark);

@@ -40,9 +40,10 @@ struct Panel_Check_Kind {
     void (*clear)(Analysis_Results& results, int group, int first, int count);
     // Its chapter in the output list (check_chapter.h has what the chapters
     // share): the head, from the result at (group, record) of its table,
-    // written once before the governing combination or before each one;
-    // and the lines of the combination (group, record), ending in its
-    // utilisation line.
+    // written once, from the first combination printed; and the lines of
+    // the combination (group, record), ending in its utilisation line.
+    // Both write paragraphs only (the output list captures them to say
+    // once what combinations share).
     void (*chapter_head)(const Panel_Record& panel, FILE* file, List_Status& st, int group, int record);
     void (*chapter_lines)(Panel_Run_State& run, FILE* file, List_Status& st, int group, int record);
     // A spacing or edge-distance fault of the fasteners, or a panel

@@ -93,15 +93,18 @@ void Slip_Modulus_Lines(const Panel_Record& panel, FILE* file, List_Status& st, 
         Slip_Modulus_Source(panel, file, st, r, s);
         char prefix[32] = "";
         if (r.sheathings == 2) std::snprintf(prefix, sizeof prefix, "Beplankung %d: ", s + 1);
-        if (ultimate)
-            st += Oli_Paragraph(
-                file,
-                "%s%s╬\\M╬r = (%s╬\\M,Beplankung╬r + %s╬\\M,Rippen╬r) / 2 = (%.2lf + %.2lf) / 2 = %.3lf: K╬\\u,d╬r = 2/3 K╬\\ser╬r / %s╬\\M╬r = 2/3 ∙ %.1lf / %.3lf = %.1lf N/mm%s, G╬\\d╬r = G╬\\mean╬r / %s╬\\M╬r = %.0lf / %.3lf = %.1lf N/mm╬/2╬r, a╬\\v╬r = %s mm, t = %.1lf mm"_cp,
-                prefix, "γ"_cp, "γ"_cp, "γ"_cp, r.gamma_sheathing_own[s], r.gamma_frame, r.gamma_sheathing[s], "γ"_cp,
-                r.k_ser[s], r.gamma_sheathing[s],
-                r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), "γ"_cp, r.g_mean[s], r.gamma_sheathing[s], r.sheathing_g_modulus[s],
-                Oli_Used_Figure(r.sheathing_spacing[s]).c_str(), r.sheathing_thickness[s]);
-        else
+        if (ultimate) {
+            // In three lines: as one they would pass the writer's limit.
+            st += Oli_Paragraph(file, "%s%s╬\\M╬r = (%s╬\\M,Beplankung╬r + %s╬\\M,Rippen╬r) / 2 = (%.2lf + %.2lf) / 2 = %.3lf"_cp,
+                                prefix, "γ"_cp, "γ"_cp, "γ"_cp, r.gamma_sheathing_own[s], r.gamma_frame,
+                                r.gamma_sheathing[s]);
+            st += Oli_Paragraph(file, "%sK╬\\u,d╬r = 2/3 K╬\\ser╬r / %s╬\\M╬r = 2/3 ∙ %.1lf / %.3lf = %.1lf N/mm%s"_cp,
+                                prefix, "γ"_cp, r.k_ser[s], r.gamma_sheathing[s], r.sheathing_stiffness[s],
+                                Position_Label(panel, s).c_str());
+            st += Oli_Paragraph(file, "%sG╬\\d╬r = G╬\\mean╬r / %s╬\\M╬r = %.0lf / %.3lf = %.1lf N/mm╬/2╬r, a╬\\v╬r = %s mm, t = %.1lf mm"_cp,
+                                prefix, "γ"_cp, r.g_mean[s], r.gamma_sheathing[s], r.sheathing_g_modulus[s],
+                                Oli_Used_Figure(r.sheathing_spacing[s]).c_str(), r.sheathing_thickness[s]);
+        } else
             st += Oli_Paragraph(file, "%sK╬\\ser╬r = %.1lf N/mm%s, a╬\\v╬r = %s mm, G╬\\mean╬r = %.1lf N/mm╬/2╬r, t = %.1lf mm"_cp,
                                 prefix, r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), Oli_Used_Figure(r.sheathing_spacing[s]).c_str(),
                                 r.sheathing_g_modulus[s], r.sheathing_thickness[s]);

@@ -119,8 +119,45 @@ bool Has_Listed_Horizontal_Load(const Combination_Table& table) {
     return false;
 }
 
+// Whether a combination of the check's run governs it: one whose
+// utilisation is above 0. Without one (every combination gave 0, a table
+// of rows without horizontal force for the racking) nothing governs.
+// Results the analysis did not make in this run (a list written from
+// results as they stand) count as governed by the pair they name.
+bool Check_Governed(const Panel_Run_State& run, const Panel_Check_Kind& kind) {
+    return !run.checks.examined[kind.code] || run.checks.maximum[kind.code] > 0.0;
+}
+
+// The paragraphs a chapter writer gives for (group, record), written
+// nowhere: their prepared texts. The chapter writers write paragraphs only.
+std::vector<std::string> Captured_Head(const Panel_Check_Kind& kind, const Panel_Record& panel, int g, int r) {
+    std::vector<std::string> texts;
+    List_Status ignored;
+    Oli_Capture_Paragraphs(&texts);
+    kind.chapter_head(panel, nullptr, ignored, g, r);
+    Oli_Capture_Paragraphs(nullptr);
+    return texts;
+}
+std::vector<std::string> Captured_Lines(const Panel_Check_Kind& kind, Panel_Run_State& run, int g, int r) {
+    std::vector<std::string> texts;
+    List_Status ignored;
+    Oli_Capture_Paragraphs(&texts);
+    kind.chapter_lines(run, nullptr, ignored, g, r);
+    Oli_Capture_Paragraphs(nullptr);
+    return texts;
+}
+
+bool Contains_Text(const std::vector<std::string>& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
 // The chapter of one check kind, in the scheme every chapter shares; its
-// head and lines are the kind's own.
+// head and lines are the kind's own. The head is said once, from the first
+// combination printed; a combination says what of the head differs for it
+// (gamma_M of a seismic one) in its own lines. A line a combination shares
+// with the combination before it (its k_mod, design strengths and the
+// derivations from them) is not said again: one line names the combination
+// where it stands.
 void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, const Panel_Check_Kind& kind) {
     const bool characteristic = Characteristic_Mode(run.panel());
     // The design table was formed from the characteristic loads: its
@@ -133,6 +170,27 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, cons
     if (!Valid_Pair(gov)) gov = {0, 0};
 
     st += Oli_Heading(file, 2, "%s", kind.title);
+    // The combinations printed, in table order.
+    std::vector<Governing_Pair> printed;
+    auto listed = [&](int g, int r) {
+        const Combination_Group& group = table.groups[g];
+        return group.used && group.records[r].used && !Combination_Is_Empty(group.records[r]);
+    };
+    if (governing_only) {
+        if (Check_Governed(run, kind) && listed(gov.group, gov.record)) printed.push_back(gov);
+    } else {
+        for (int g = 0; g < PANEL_GROUPS; ++g)
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r)
+                if (listed(g, r)) printed.push_back({g, r});
+    }
+    if (printed.empty()) {
+        // No combination governs: no head of zeros, the reason instead.
+        st += Oli_Paragraph(file, "%s",
+                            Has_Listed_Horizontal_Load(table)
+                                ? "Nachweis entfällt: keine Lastkombination beansprucht ihn (Ausnutzung 0 in allen Lastkombinationen)"_cp
+                                : "Nachweis entfällt: keine Lastkombination mit Horizontalkraft (Ausnutzung 0 in allen Lastkombinationen)"_cp);
+        return;
+    }
     if (formed) {
         const Combination_Record& rec = table.groups[gov.group].records[gov.record];
         const char* formula = Format_Combination_Formula(run.panel(), gov.group, gov.record, 255);
@@ -155,33 +213,90 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, cons
     // forces take it from both sides with the vertical loads as entered.
     if (!formed && kind.vertical_parts && Has_Listed_Horizontal_Load(table))
         st += Oli_Paragraph(file, "%s", Entered_Combinations_From_The_Right());
-    // The head from the combination it heads: with one combination printed
-    // (the governing one) before it; with every combination printed under
-    // each one's heading, since the values of the head differ between
-    // combinations (gamma_M of a seismic one) and an empty row has none.
-    if (governing_only) kind.chapter_head(run.panel(), file, st, gov.group, gov.record);
+    // The head, from the first combination printed.
+    const Governing_Pair first = printed.front();
+    const std::vector<std::string> head = Captured_Head(kind, run.panel(), first.group, first.record);
+    for (const std::string& t : head) st += Oli_Paragraph_Prepared(file, t);
 
     const bool headings = !formed;
-    auto one = [&](int g, int r) {
-        const Combination_Group& group = table.groups[g];
-        const Combination_Record& rec = group.records[r];
-        if (!group.used || !rec.used || Combination_Is_Empty(rec)) return;
+    std::vector<std::string> before;             // the lines of the combination before
+    std::vector<std::pair<std::string, int>> at;  // each line text with the combination it was last printed in
+    auto printed_in = [&](const std::string& t) {
+        for (const auto& [text, number] : at)
+            if (text == t) return number;
+        return 0;
+    };
+    auto note = [&](const std::string& t, int number) {
+        for (auto& [text, n] : at)
+            if (text == t) {
+                n = number;
+                return;
+            }
+        at.emplace_back(t, number);
+    };
+    const std::string underline = "╬_"_cp;
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const int g = printed[i].group, r = printed[i].record;
+        // The number of the row in the combination table printed above.
+        const int number = Listed_Combination_Number(table, g, r);
         if (headings) {
-            // The number of the row in the combination table printed above.
-            const int number = Listed_Combination_Number(table, g, r);
             if (Bit(run.panel(), PRINT_GOVERNING_ONLY))
                 st += Oli_Heading(file, 3, "Maßgebende Lastkombination %d"_cp, number);
             else
                 st += Oli_Heading(file, 3, "Lastkombination %d", number);
         }
-        if (!governing_only) kind.chapter_head(run.panel(), file, st, g, r);
-        kind.chapter_lines(run, file, st, g, r);
-    };
-    if (governing_only) {
-        one(gov.group, gov.record);
-    } else {
-        for (int g = 0; g < PANEL_GROUPS; ++g)
-            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) one(g, r);
+        // What of the head differs for this combination.
+        if (i > 0)
+            for (const std::string& t : Captured_Head(kind, run.panel(), g, r))
+                if (!Contains_Text(head, t)) st += Oli_Paragraph_Prepared(file, t);
+        const std::vector<std::string> lines = Captured_Lines(kind, run, g, r);
+        // Lines shared with the combination before are left out; the last
+        // (the utilisation) never; a sub-heading stays where the line under
+        // it is said.
+        std::vector<bool> said(lines.size(), true);
+        if (i > 0)
+            for (std::size_t k = 0; k + 1 < lines.size(); ++k) said[k] = !Contains_Text(before, lines[k]);
+        // With parts under several sub-headings (two sheathings) a part
+        // is said whole or not at all: a symbol each part prints for
+        // itself is read under its own sub-heading.
+        int parts = 0;
+        for (const std::string& t : lines) parts += t.find(underline) != std::string::npos;
+        if (parts > 1) {
+            std::size_t begin = 0;
+            while (begin < lines.size()) {
+                std::size_t end = begin + 1;
+                while (end < lines.size() && lines[end].find(underline) == std::string::npos) ++end;
+                bool any = false;
+                for (std::size_t k = begin; k < end; ++k) any = any || said[k];
+                if (any)
+                    for (std::size_t k = begin; k < end; ++k) said[k] = true;
+                begin = end;
+            }
+        }
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+            if (!said[k] && lines[k].find(underline) != std::string::npos && said[k + 1]) said[k] = true;
+        std::vector<int> sources;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (!said[k]) {
+                const int n = printed_in(lines[k]);
+                if (std::find(sources.begin(), sources.end(), n) == sources.end()) sources.push_back(n);
+            }
+        std::sort(sources.begin(), sources.end());
+        bool named = false;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (said[k]) {
+                st += Oli_Paragraph_Prepared(file, lines[k]);
+                note(lines[k], number);
+                continue;
+            }
+            if (named) continue;
+            named = true;
+            std::string list;
+            for (std::size_t j = 0; j < sources.size(); ++j)
+                list += (j == 0 ? "" : j + 1 == sources.size() ? " und " : ", ") + std::to_string(sources[j]);
+            st += Oli_Paragraph(file, "Werte und Herleitungen wie bei Lastkombination %s (nicht wiederholt)", list.c_str());
+        }
+        before = lines;
     }
 }
 
@@ -843,6 +958,9 @@ int Write_Document(Panel_Run_State& run, FILE* file, double total, const std::fu
     if (Without_Combinations(run.panel())) {
         // Nothing was checked: no chapters of zeros.
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
+        // What to enter, as the utilisation page says it (a serviceability
+        // table alone proves nothing without the design combinations).
+        st += Oli_Paragraph(file, "%s", Panel_No_Verdict_Input(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
     } else {
         for (const Panel_Check_Kind& kind : Panel_Check_Kinds) {
             if (!kind.applies(run.panel())) continue;

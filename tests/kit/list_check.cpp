@@ -785,6 +785,15 @@ bool Unique(const Scope& scope, const std::string& name, Iv& out) {
     return false;
 }
 
+// Whether the chapter itself prints one or more values for the symbol.
+bool Printed_In(const Definitions& defs, const std::string& name) {
+    for (const std::string& key : {name, name + BESIDE}) {
+        const auto it = defs.find(key);
+        if (it != defs.end() && !it->second.empty()) return true;
+    }
+    return false;
+}
+
 // The values of a symbol of the index i for i = 1, 2 into env as
 // "name#1", "name#2": its numbered symbols ("L1", "L2"), else the values
 // the chapter states for its stem in their order (one under each
@@ -899,8 +908,12 @@ void Check_Chain(const std::vector<Segment>& chain, const Scope& defs, const Lin
                     // Against the value printed in the chapter and in each
                     // chapter above it (a head that prints 0 where its
                     // combinations use 1.25).
+                    // A combination that states a value of its own for a
+                    // symbol of the head (gamma_M of a seismic one) is read
+                    // with its own.
                     for (const Definitions* level : defs) {
                         Iv printed;
+                        if (level != defs.front() && Printed_In(*defs.front(), name)) break;
                         if (!Unique({level}, name, printed)) continue;
                         if (amount) printed = magnitude(printed);
                         if (!Meet_Scaled(figure, printed)) {
@@ -1011,8 +1024,42 @@ List_Check_Report List_Check_Text(const std::string& oli_bytes) {
         chains.push_back(Chains(l.raw));
         Collect(chains.back(), defs[l.chapter]);
     }
+    // A combination's chapter that says its other lines stand as in other
+    // combinations ("... wie bei Lastkombination 1 und 3 ...") reads their
+    // values too: the chapters of those combinations under the same head.
+    std::map<std::string, std::vector<std::string>> referred;
+    const std::u32string as_in = U"wie bei Lastkombination ";
+    for (const Line& l : lines) {
+        const std::size_t at = l.raw.find(as_in);
+        if (at == std::u32string::npos) continue;
+        const std::string parent = l.chapter.substr(0, l.chapter.rfind('.', l.chapter.find(' ') - 2) + 1);
+        std::size_t k = at + as_in.size();
+        while (k < l.raw.size()) {
+            std::string n;
+            while (k < l.raw.size() && l.raw[k] >= U'0' && l.raw[k] <= U'9') n += static_cast<char>(l.raw[k++]);
+            if (n.empty()) break;
+            for (const auto& [other, values] : defs) {
+                const std::string tail = " Lastkombination " + n;
+                if (other != l.chapter && other.rfind(parent, 0) == 0 && other.size() > tail.size() &&
+                    other.compare(other.size() - tail.size(), tail.size(), tail) == 0)
+                    referred[l.chapter].push_back(other);
+            }
+            while (k < l.raw.size() && (l.raw[k] == U',' || l.raw[k] == U' ')) ++k;
+            if (l.raw.compare(k, 4, U"und ") == 0) k += 4;
+        }
+    }
+    // Its own values first: a symbol it prints itself is not read there.
+    std::map<std::string, Definitions> with_referred;
+    for (const auto& [chapter, others] : referred) {
+        Definitions merged = defs[chapter];
+        for (const std::string& other : others)
+            for (const auto& [symbol, values] : defs[other])
+                if (!merged.count(symbol)) merged[symbol] = values;
+        with_referred[chapter] = std::move(merged);
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        Scope scope{&defs[lines[i].chapter]};
+        const auto merged = with_referred.find(lines[i].chapter);
+        Scope scope{merged != with_referred.end() ? &merged->second : &defs[lines[i].chapter]};
         // The chapters above: "2.3.1. ..." belongs to "2.3. ..." and "2. ...".
         const std::string& title = lines[i].chapter;
         std::string number = title.substr(0, title.find(' '));

@@ -210,6 +210,46 @@ TEST_F(Paragraphs, CutNeverSplitsAMarkupPair) {
     EXPECT_EQ(cut, "ab");
 }
 
+// A text that reaches the limit is counted (and the last one kept), so
+// that a writer of lists can tell that a text of its lost its end; a
+// shorter one is not. Lengths 254, 255 and 300 around the limit of 255.
+TEST_F(Paragraphs, ATextAtTheLimitIsCountedNotCutInSilence) {
+    const struct {
+        std::size_t length;
+        int counted;
+    } cases[] = {{0, 0}, {254, 0}, {255, 1}, {256, 1}, {300, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string text(c.length, 'q');
+        const int before = Oli_Texts_At_Limit();
+        Oli_Paragraph(nullptr, "%s", text.c_str());
+        EXPECT_EQ(Oli_Texts_At_Limit() - before, c.counted);
+        if (c.counted) EXPECT_EQ(Oli_Last_Text_At_Limit(), text);
+    }
+}
+
+// Paragraphs captured while they are prepared (also for no file) and
+// written again as prepared: the same blocks as the paragraphs themselves,
+// the units not rewritten twice, a "%" kept.
+TEST_F(Paragraphs, CapturedParagraphsWriteAsTheParagraphsDo) {
+    std::vector<std::string> texts;
+    Oli_Capture_Paragraphs(&texts);
+    Oli_Paragraph(nullptr, "A = %d cm\xFD", 12);
+    Oli_Paragraph(nullptr, "%s", "100 % ╬bfett╬r"_cp);
+    Oli_Capture_Paragraphs(nullptr);
+    Oli_Paragraph(nullptr, "%s", "nicht mehr");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], S("A = 12 cm") + "╬/2╬r"_cp);
+    Oli_Capture direct, again;
+    Oli_Paragraph(direct.File(), "A = %d cm\xFD", 12);
+    Oli_Paragraph(direct.File(), "%s", "100 % ╬bfett╬r"_cp);
+    Oli_Reset_Paragraph_State();
+    OliText_Reset();
+    for (const std::string& t : texts) EXPECT_EQ(Oli_Paragraph_Prepared(again.File(), t), 0);
+    EXPECT_EQ(again.Text(), direct.Text());
+    EXPECT_EQ(Oli_Paragraph_Prepared(nullptr, "x"), 0);
+}
+
 // ---- Lines, version line, tab texts -------------------------------------------
 
 TEST_F(Paragraphs, LineSwitchAndResults) {

@@ -22,6 +22,7 @@
 #include "catalogues/vm_annex.h"
 #include "kit/files.h"
 #include "kit/list_check.h"
+#include "output/oliheads.h"
 #include "panel/analysis.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
@@ -542,7 +543,12 @@ TEST_F(List_Equations, EveryEquationOfEveryListOfThePanelMatrixHolds) {
         Read_Sample();
         Make_Panel(r);
         int code = 0;
+        const int at_limit = Oli_Texts_At_Limit();
         const std::string list = List(&code);
+        // No text of the list reached the writer's limit (where it would
+        // have lost its end).
+        EXPECT_EQ(Oli_Texts_At_Limit(), at_limit) << "a text of the list reached the writer's limit: "
+                                              << cp437::To_Utf8(Oli_Last_Text_At_Limit());
         if (list.empty()) {
             ADD_FAILURE() << "the analysis refuses the panel: code " << code;
             ++refused;
@@ -806,6 +812,97 @@ TEST_F(List_Equations, AWrongFactorOrGammaNamedWithoutFiguresIsFound) {
         std::string planted = list;
         planted.replace(at, std::strlen(right), wrong);
         EXPECT_FALSE(Cross_Chapter_Faults(planted).empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample with the longest derivations: the fastener in two rows, two
+// sheathings (each with its own rows), the design-values method; each with
+// every combination printed and with the governing one only.
+TEST_F(List_Equations, NoTextOfTheLongestDerivationsReachesTheWritersLimit) {
+    struct Case {
+        const char* name;
+        int rows;        // fastener rows of each sheathing
+        int sheathings;  // 1 or 2
+        int method;      // verification method of each sheathing
+    };
+    const Case cases[] = {
+        {"zwei Reihen", 2, 1, 1}, {"zwei Beplankungen, zwei Reihen", 2, 2, 1}, {"Bemessungswerte", 1, 1, 2},
+        {"zwei Beplankungen, Bemessungswerte", 2, 2, 2},
+    };
+    for (const Case& c : cases)
+        for (const int options : {0, 1 << PRINT_GOVERNING_ONLY}) {
+            SCOPED_TRACE(std::string(c.name) + (options ? ", nur maßgebende" : ", alle Kombinationen"));
+            Read_Sample();
+            Panel_Record& p = Panel_Data;
+            p.header.sheathing2_on = c.sheathings - 1;
+            p.header.sheathing2_like_1 = 0;
+            for (int s = 0; s < c.sheathings; ++s) {
+                if (s == 1) {
+                    p.sheathing_ints.sheathing_material[1] = p.sheathing_ints.sheathing_material[0];
+                    p.sheathing_ints.sheathing_grade[1] = p.sheathing_ints.sheathing_grade[0];
+                    p.sheathing_values.sheathing_thickness[1] = p.sheathing_values.sheathing_thickness[0];
+                    p.fastener_codes.fastener_kind[1] = p.fastener_codes.fastener_kind[0];
+                    p.fastener_codes.sheathing_service_class[1] = p.fastener_codes.sheathing_service_class[0];
+                    p.header.free_fastener_params[1] = p.header.free_fastener_params[0];
+                    p.sheathing_values.fastener_diameter[1] = p.sheathing_values.fastener_diameter[0];
+                    p.sheathing_values.fastener_length[1] = p.sheathing_values.fastener_length[0];
+                    p.sheathing_values.fastener_effective_length[1] = p.sheathing_values.fastener_effective_length[0];
+                    p.sheathing_values.fastener_spacing[1] = p.sheathing_values.fastener_spacing[0];
+                }
+                p.fastener_codes.fastener_rows[s] = static_cast<unsigned>(c.rows - 1);
+                p.sheathing_ints.verification_method[s] = c.method;
+            }
+            // Members wide enough for two rows of fasteners.
+            p.header.rib_width = p.header.inner_rib_width = p.header.chord_width = p.header.bottom_chord_width = 12.0;
+            p.print_settings.print_options = options;
+            const int before = Oli_Texts_At_Limit();
+            int code = 0;
+            const std::string list = List(&code);
+            ASSERT_FALSE(list.empty()) << "code " << code;
+            EXPECT_EQ(Oli_Texts_At_Limit(), before) << cp437::To_Utf8(Oli_Last_Text_At_Limit());
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs beside the matrix, each list checked as the matrix's are (every
+// equation holds, no text at the writer's limit): rows without horizontal
+// force with the governing combination only (racking and chord govern in
+// none) and with every combination; a serviceability table alone (no
+// design combination: nothing is checked).
+TEST_F(List_Equations, TheListsOfAVoidCheckAndOfAServiceabilityTableAloneHold) {
+    for (const int layout : {0, 1, 2}) {
+        SCOPED_TRACE(layout);
+        Read_Sample();
+        Panel_Record& p = Panel_Data;
+        p.input_mode = 0;
+        if (layout < 2) {
+            Design_Rows(p.design_table, 0, 0.0, false, 1.0);
+            p.print_settings.print_options = layout == 0 ? 1 << PRINT_GOVERNING_ONLY : 0;
+        } else {
+            for (Combination_Group& g : p.design_table.groups) g.used = 0;
+            Design_Rows(p.service_table, 0, 6.0, false, 0.7);
+        }
+        const int before = Oli_Texts_At_Limit();
+        int code = 0;
+        const std::string list = List(&code);
+        ASSERT_FALSE(list.empty()) << "code " << code;
+        EXPECT_EQ(Oli_Texts_At_Limit(), before) << cp437::To_Utf8(Oli_Last_Text_At_Limit());
+        const List_Check_Report r = List_Check_Text(list);
+        Named named;
+        const std::vector<List_Check_Fault> rest = Unknown_Faults(r, named);
+        EXPECT_TRUE(rest.empty()) << Describe_Faults(rest);
+        const std::string text = cp437::To_Utf8(list);
+        if (layout == 0)
+            EXPECT_NE(text.find("Nachweis entfällt: keine Lastkombination mit Horizontalkraft"), std::string::npos);
+        if (layout == 2)
+            EXPECT_NE(text.find("Bitte auf der Karte \"Lasten GZT\" Lastkombinationen eingeben."), std::string::npos);
     }
 }
 

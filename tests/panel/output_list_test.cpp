@@ -22,6 +22,7 @@
 #include <cstring>
 #include <string>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "platform/tempfile.h"
 #include "support/urto.h"
 #include "tests/output/oli_fixture.h"
+#include "tests/panel/full_design_table.h"
 #include "tests/panel/panel_fixture.h"
 #include "tests/panel/test_run.h"
 
@@ -183,8 +185,9 @@ TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
                           "0); Lastfälle mit Horizontalkraft auch von rechts, an der Tafelmitte gespiegelt"),
               4);
     // No combination headings but those of the serviceability chapter; the
-    // two fastener chapters name the racking check's governing combination.
-    EXPECT_EQ(Count(text, "Lastkombination"), 2 + 2);
+    // two fastener chapters name the racking check's governing combination
+    // (a line saying where the lines a combination shares stand is none).
+    EXPECT_EQ(Count(text, "Lastkombination") - Count(text, "wie bei Lastkombination"), 2 + 2);
     // The design table is not printed in this mode: the fastener chapters
     // name the combination by its formula, never by a number.
     EXPECT_EQ(Count(text, "maßgebenden Lastkombination " + U(Format_Combination_Formula(Panel_Data, 2, 4, 255))), 2);
@@ -1916,14 +1919,15 @@ TEST_F(Output_List, HeadsComeFromTheCombinationTheyHead) {
         ASSERT_FALSE(chapter.empty()) << k.chapter;
         EXPECT_NE(chapter.find(k.line), std::string::npos) << k.line << "\n" << chapter;
     }
-    // A second combination printed: each has its own head (the heads'
-    // values differ between combinations, gamma_M of a seismic one).
+    // A second combination printed: the head once, from the first one
+    // printed; what differs for a combination (gamma_M of a seismic one)
+    // stands in its own lines.
     d.groups[0].records[2] = d.groups[0].records[1];
     d.groups[0].records[2].f_v = 4.0;
     ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     const std::string two = U(Kit_Read_File("W1_03.oli"));
-    EXPECT_EQ(Count(Chapter(two, Check_Titles[2]), "l = B = 312.5 cm"), 2);
-    EXPECT_EQ(Count(Chapter(two, Check_Titles[5]), "u╬\\zul╬r = H/100 = 24.0 mm"), 2);
+    EXPECT_EQ(Count(Chapter(two, Check_Titles[2]), "l = B = 312.5 cm"), 1);
+    EXPECT_EQ(Count(Chapter(two, Check_Titles[5]), "u╬\\zul╬r = H/100 = 24.0 mm"), 1);
     EXPECT_EQ(Count(Chapter(two, Check_Titles[6]), "u╬\\zul╬r = H/150 = 16.0 mm"), 1);
     for (const char* zero : {"A╬\\ef li╬r = 0 mm", "k╬\\c90╬r = 0.00", "= 0 N/mm╬/2╬r", "h = H = 0 cm", "H/100 = 0.0 mm",
                              "H/150 = 0.0 mm", "l = B = 312 cm", "l = B = 0 cm"}) {
@@ -2049,4 +2053,152 @@ TEST_F(Output_List, ABoardsOwnServiceClassIsNamedUnderIt) {
         const std::size_t at = text.find(k.line, board);
         EXPECT_LT(at, next) << k.line << "\n" << text.substr(board, 800);
     }
+}
+
+namespace {
+
+// The pages of the run's list as the viewer lays them out (the list
+// written into memory, not onto the disk); the list's text in *text.
+int Laid_Out_Pages(std::string* text) {
+    double total = 0, u[7];
+    EXPECT_EQ(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+              0);
+    FILE* f = std::tmpfile();
+    if (!f) return -1;
+    EXPECT_EQ(Write_Output_Document(Test_Run(), f, total), 0);
+    auto bytes = std::make_shared<const std::string>(Kit_Stream_Bytes(f));
+    std::fclose(f);
+    *text = *bytes;
+    Oli_Render_Report report;
+    Oli_Printout* printout = Oli_Printout_Open_Written("W1_03.oli", {}, {{"W1_03.oli", bytes}}, &report);
+    if (!printout) return -1;
+    const int pages = Oli_Printout_Lay_Out(printout, 0);
+    Oli_Printout_Free(printout);
+    return pages;
+}
+
+}  // namespace
+
+// The sample with a full design table of 6 x 40 combinations, every one
+// printed in every check chapter: each chapter says its head once (what is
+// the same for every combination), and each combination its own values
+// under its heading, without the lines it shares with the combination
+// before it (k_mod, the design strengths and what follows from them, once
+// per group of a duration class: six here). The previous release laid
+// this list out in 188 pages, one head per chapter and no derivations; the
+// derivations each combination has of its own (the forces counted on a
+// rib, the terms of the deformation) keep it below twice that, not at
+// three times as with a head per combination.
+TEST_F(Output_List, AFullDesignTableSaysEachChaptersHeadOnce) {
+    Read_Sample();
+    Fill_Full_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 0});
+    Panel_Data.print_settings.print_options = 0;
+    std::string text;
+    const int pages = Laid_Out_Pages(&text);
+    text = U(text);
+    std::printf("6 x 40 design table, every combination: %d pages\n", pages);
+    EXPECT_GT(pages, 0);
+    EXPECT_LE(pages, 2 * 188);
+    EXPECT_EQ(Count(Chapter(text, Check_Titles[0]), "(DIN EN 1995-1-1, 2.4.1, Gl. (2.14))"), 6);
+    // One line of each chapter's head, and the combinations under it.
+    const struct {
+        int chapter;
+        const char* head;
+    } heads[] = {
+        {0, "╬_Beplankung╬r"},
+        {0, "k╬\\v1╬r = "},
+        {1, "A╬\\ef╬r = h (b + 30 mm + 30 mm)"},
+        {2, "l = B = "},
+        {3, "h = H = "},
+        {4, "h = H = "},
+        {5, "u╬\\zul╬r = H/100 = "},
+        {5, "A╬\\r╬r = (n A╬\\Rippe╬r H"},
+    };
+    for (const auto& h : heads) {
+        const std::string chapter = Chapter(text, Check_Titles[h.chapter]);
+        ASSERT_FALSE(chapter.empty()) << Check_Titles[h.chapter];
+        EXPECT_EQ(Count(chapter, h.head), 1) << Check_Titles[h.chapter] << ": " << h.head;
+        EXPECT_EQ(Count(chapter, ". Lastkombination "), 240) << Check_Titles[h.chapter];
+        EXPECT_EQ(Count(chapter, "⇒ Ausnutzung: "), 240) << Check_Titles[h.chapter];
+    }
+    // Only the governing combination: the same heads, once.
+    Panel_Data.print_settings.print_options = 1 << PRINT_GOVERNING_ONLY;
+    std::string governing;
+    const int governing_pages = Laid_Out_Pages(&governing);
+    governing = U(governing);
+    std::printf("6 x 40 design table, governing combination only: %d pages\n", governing_pages);
+    EXPECT_GT(governing_pages, 0);
+    EXPECT_LT(governing_pages, pages);
+    for (const auto& h : heads) {
+        const std::string chapter = Chapter(governing, Check_Titles[h.chapter]);
+        EXPECT_EQ(Count(chapter, h.head), 1) << Check_Titles[h.chapter] << ": " << h.head;
+        EXPECT_EQ(Count(chapter, "Maßgebende Lastkombination "), 1) << Check_Titles[h.chapter];
+    }
+}
+
+// Only the governing combination printed, and rows without a horizontal
+// force (the first row of the table empty): the racking (no shear, the
+// vertical loads not through the sheathing) and the chord (F_c,d =
+// |F_v,d| = 0) have no governing combination, U = 0 in every one. Their
+// chapters
+// print no head of zeros but say that the check does not apply and why;
+// the other checks print the head and lines of the combination that
+// governs them (the deformation by the sill's indentation alone), none
+// from the empty first row.
+TEST_F(Output_List, AVoidCheckOfTheGoverningOnlyListSaysWhyAndPrintsNoZeros) {
+    Read_Sample();
+    Combination_Table& d = Panel_Data.design_table;
+    Panel_Data.input_mode = 0;
+    for (Combination_Group& g : d.groups) g.used = 0;
+    d.groups[0].used = 1;
+    d.groups[0].duration_class = 3;
+    std::memset(d.groups[0].records, 0, sizeof d.groups[0].records);
+    for (int r = 1; r < 3; ++r) {
+        Combination_Record& c = d.groups[0].records[r];
+        c.used = 1;
+        c.e_left = c.e_right = 5.0 + r;
+        c.values_a[0] = 1.0;
+        for (int& s : c.slots) s = -1;
+    }
+    Panel_Data.print_settings.print_options = 1 << PRINT_GOVERNING_ONLY;
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    const std::string why = "Nachweis entfällt: keine Lastkombination mit Horizontalkraft";
+    for (int c : {0, 2}) {
+        const std::string chapter = Chapter(text, Check_Titles[c]);
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, why), 1) << chapter;
+        EXPECT_EQ(Count(chapter, "Maßgebende Lastkombination"), 0) << chapter;
+        EXPECT_EQ(Count(chapter, "N/mm"), 0) << chapter;
+    }
+    for (int c : {1, 3, 4, 5}) {
+        const std::string chapter = Chapter(text, Check_Titles[c]);
+        EXPECT_EQ(Count(chapter, why), 0) << chapter;
+        EXPECT_EQ(Count(chapter, "Maßgebende Lastkombination 2"), 1) << Check_Titles[c];
+    }
+    for (const char* zero : {"f╬\\tk╬r = 0.00", "E╬\\0,05╬r = 0 N/mm", "= 0.0 mm, A", "k╬\\c╬r = 0.000", "A╬\\ef li╬r = 0 mm",
+                             "H/100 = 0.0 mm"})
+        EXPECT_EQ(text.find(zero), std::string::npos) << zero << "\n" << Line_With(text, zero);
+}
+
+// A serviceability table entered without any design combination: nothing
+// is proved, and the list says what to enter with the utilisation page's
+// words (the one text of the analysis), not only that nothing was checked.
+TEST_F(Output_List, AServiceabilityTableAloneAsksForTheDesignCombinationsAsTheScreenDoes) {
+    Read_Sample();
+    Panel_Data.input_mode = 0;
+    for (Combination_Group& g : Panel_Data.design_table.groups) g.used = 0;
+    Combination_Table& s = Panel_Data.service_table;
+    s.groups[0].used = 1;
+    Combination_Record& r = s.groups[0].records[0];
+    r.used = 1;
+    r.e_left = r.e_right = 4.0;
+    r.f_v = 5.0;
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    EXPECT_NE(text.find("Keine Lastkombinationen - kein Nachweis geführt"), std::string::npos);
+    const std::string asked = "Bitte auf der Karte \"Lasten GZT\" Lastkombinationen eingeben.";
+    EXPECT_EQ(U(Panel_Get_Error_Input(Panel_Data, PANEL_NO_COMBINATIONS)), asked);
+    EXPECT_NE(text.find(asked), std::string::npos) << text.substr(text.find("Keine Lastkombinationen"), 400);
+    EXPECT_EQ(text.find("Nachweis der Verformung"), std::string::npos);
 }
