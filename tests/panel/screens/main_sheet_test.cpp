@@ -657,6 +657,65 @@ TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
 
 namespace {
 
+// The program closed while its preview is still being made (the frame's
+// close right after "Vorschau", the viewer still open; or right after Esc,
+// the set still being finished): the close waits for the set. On the disk
+// afterwards stands what the user last did: the project with its change,
+// beside it the new list (the design loads chosen, not the characteristic
+// ones of the set before), its PDF and its drawings, nothing staged left
+// behind.
+TEST_F(Program, CloseDuringThePreviewPutsTheNewSetInPlaceFirst) {
+    struct Case {
+        const char* name;
+        const char* before_close;  // what follows the click on "Vorschau"
+    };
+    const Case cases[] = {
+        {"closed over the viewer at once", ""},
+        {"closed over the viewer after 100 ms", "wait 100\n"},
+        {"closed after the viewer's Esc", "key Esc\n"},
+    };
+    const std::string sample = std::string(WT_SOURCE_DIR) + "/data/sample/";
+    const std::string old_list = Kit_Read_File(sample + "W1_01.oli");
+    const std::string old_pdf = Kit_Read_File(sample + "W1_01.pdf");
+    ASSERT_NE(old_list.find("Charakteristische Schnittgr"), std::string::npos);
+    const std::string at = std::to_string(panel_test::Icon_X(MAIN_ICON_PREVIEW)) + " 27";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The sample with the set of its last preview beside it.
+        fs::remove_all(root_ + "/projekt");
+        fs::create_directories(root_ + "/projekt");
+        for (const char* f : {"W1_01.inp", "W1_01.txt", "W1_01.oli", "W1_01.pdf"})
+            fs::copy_file(sample + f, root_ + "/projekt/" + f);
+        // "Bemessungslasten eingeben" chosen, then "Vorschau"; the close's
+        // question answered yes.
+        EXPECT_EQ(Run("wait 50\nclick 386 33\nwait 100\nmove " + at + "\nwait 50\nclick " + at + "\n" +
+                      c.before_close + "close\nanswer yes\n"),
+                  1);
+        const std::string said = Kit_Read_File(root_ + "/stderr.txt");
+        EXPECT_NE(said.find("Bearbeitungszustand speichern?"), std::string::npos) << said;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(root_ + "/projekt")) names.push_back(e.path().filename().string());
+        for (const std::string& name : names) {
+            EXPECT_EQ(name.find(".wt~"), std::string::npos) << name;
+            EXPECT_EQ(name.find(".satz"), std::string::npos) << name;
+        }
+        // The list beside the project is that of the design loads (the
+        // set before listed the characteristic ones), whole; so is its PDF.
+        const std::string list = Kit_Read_File(root_ + "/projekt/W1_01.oli");
+        EXPECT_NE(list, old_list);
+        EXPECT_EQ(list.find("Charakteristische Schnittgr"), std::string::npos);
+        EXPECT_NE(list.find("Maximale Ausnutzung aller Nachweise"), std::string::npos);
+        const std::string pdf = Kit_Read_File(root_ + "/projekt/W1_01.pdf");
+        EXPECT_NE(pdf, old_pdf);
+        ASSERT_GT(pdf.size(), 16u);
+        EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos);
+        for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"})
+            EXPECT_TRUE(fs::exists(root_ + "/projekt/" + plot)) << plot;
+        // The project was saved with the change.
+        EXPECT_NE(Kit_Read_File(root_ + "/projekt/W1_01.inp"), Kit_Read_File(sample + "W1_01.inp"));
+    }
+}
+
 // Below the smallest screen the layout needs: a German message naming both
 // sizes and status 2 instead of a cut window; nothing is written.
 TEST_F(Program, ScreenBelowTheSmallestSizeEndsWithAMessage) {
