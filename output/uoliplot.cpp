@@ -170,7 +170,7 @@ FILE* Plot_Create_File(const char* path) {
     FILE* file = Atomic_Open(path, "w");
     if (!file) return nullptr;
     Created.file = file;
-    Created.temp_path = Atomic_Temp_Path(path);
+    Created.temp_path = Atomic_Write_Path(path);
     Created.target_path = path;
     return file;
 }

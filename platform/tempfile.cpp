@@ -66,7 +66,12 @@ std::string Wt_Temp_Path(const std::string& target) {
 int Wt_Create_Temp(const std::string& temp, int mode) {
     Last_Error = 0;
     if (temp.empty()) return -1;
-    unlink(temp.c_str());
+    // A directory of its name cannot be removed: that is the reason, not
+    // the "exists" of the open that would follow.
+    if (unlink(temp.c_str()) != 0 && errno == EISDIR) {
+        Wt_Note_Error(EISDIR);
+        return -1;
+    }
     if (!Allowed("open")) return -1;
     const int fd =
         open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, static_cast<mode_t>(mode & 0777));

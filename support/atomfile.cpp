@@ -111,19 +111,31 @@ mode_t Mode_For(const std::string& target) {
 
 std::string Atomic_Temp_Path(const std::string& target) { return Wt_Temp_Path(target); }
 
+bool Atomic_Is_Temp_Name(const std::string& path) {
+    const std::size_t n = std::strlen(ATOMIC_TEMP_SUFFIX);
+    return path.size() > n && path.compare(path.size() - n, n, ATOMIC_TEMP_SUFFIX) == 0;
+}
+
+std::string Atomic_Write_Path(const std::string& target) {
+    return Atomic_Is_Temp_Name(target) ? target : Atomic_Temp_Path(target);
+}
+
 int Atomic_Create_Temp(const std::string& temp) { return Wt_Create_Temp(temp); }
 
 FILE* Atomic_Open(const std::string& target, const char* mode) {
-    return Atomic_Open_Temp(target, Atomic_Temp_Path(target), mode);
+    return Atomic_Open_Temp(target, Atomic_Write_Path(target), mode);
 }
 
 FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const char* mode) {
-    if (target.empty() || temp.empty() || temp == target) return nullptr;
+    if (target.empty() || temp.empty() || (temp == target && !Atomic_Is_Temp_Name(target))) return nullptr;
+    // Taken before the temporary is made: a target that is its own
+    // temporary keeps the permissions of the file it replaces.
+    const mode_t mode_of_target = Mode_For(target);
     const int fd = Atomic_Create_Temp(temp);
     if (fd < 0) return nullptr;
     // Permissions that cannot be given leave those of a new file: the
     // content matters more than its mode.
-    if (Wt_Fault("fchmod") == 0) fchmod(fd, Mode_For(target));
+    if (Wt_Fault("fchmod") == 0) fchmod(fd, mode_of_target);
     Atomic_Stream* stream = new Atomic_Stream;
     stream->fd = fd;
     const cookie_io_functions_t io = {nullptr, Stream_Write, Stream_Seek, Stream_Close};
@@ -172,7 +184,7 @@ int Atomic_Sync(FILE* file) {
 }
 
 int Atomic_Commit(FILE* file, const std::string& target, bool ok) {
-    return Atomic_Commit_Temp(file, Atomic_Temp_Path(target), target, ok);
+    return Atomic_Commit_Temp(file, Atomic_Write_Path(target), target, ok);
 }
 
 int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& target, bool ok) {
@@ -216,7 +228,8 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
         ok = false;
     }
     int result = ok ? ATOMIC_DONE : ATOMIC_FAILED;
-    if (ok && Wt_Replace(temp, target) != 0) result = ATOMIC_NOT_RENAMED;
+    // Written under its own name (a staged file), it is there already.
+    if (ok && temp != target && Wt_Replace(temp, target) != 0) result = ATOMIC_NOT_RENAMED;
     if (result != ATOMIC_DONE) {
         unlink(temp.c_str());
         return result;

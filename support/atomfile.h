@@ -26,8 +26,18 @@ inline constexpr const char* ATOMIC_TEMP_SUFFIX = WT_TEMP_SUFFIX;
 // The temporary file of a target: target + ATOMIC_TEMP_SUFFIX.
 std::string Atomic_Temp_Path(const std::string& target);
 
-// Creates the temporary file of the target for writing in the given fopen
-// mode ("w" or "wb"), first removing a leftover of an earlier run. It gets
+// Whether the name is that of a temporary file (it ends in
+// ATOMIC_TEMP_SUFFIX): a file staged under such a name, which its caller
+// puts in place later, is written under that name alone.
+bool Atomic_Is_Temp_Name(const std::string& path);
+// The file an atomic write of the target writes into until its commit: the
+// target's temporary, or the target itself when its name is a temporary's
+// (never a temporary of a temporary).
+std::string Atomic_Write_Path(const std::string& target);
+
+// Creates the temporary file of the target (Atomic_Write_Path) for writing
+// in the given fopen mode ("w" or "wb"), first removing a leftover of an
+// earlier run. It gets
 // the target's permissions, or those of a new file. NULL when it cannot be
 // created (nothing is left behind). The stream writes through Wt_Write and
 // keeps the system's reason of its first write that failed, which its
@@ -104,7 +114,8 @@ unsigned long Atomic_Last_Failure_Order();
 const char* Atomic_Error_Text(int error);
 
 // Atomic_Open and Atomic_Commit with a temporary file of a name of its own
-// (a file in the target's directory whose name a format fixes).
+// (a file in the target's directory whose name a format fixes); the same
+// name as the target only for a target named as a temporary.
 FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const char* mode);
 int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& target, bool ok);
 

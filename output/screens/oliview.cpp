@@ -630,6 +630,9 @@ struct Finishing {
     const Oli_Printout* printout = nullptr;
     const Oli_Preview* set = nullptr;
     Finishing_Stage stage = STAGE_LAYOUT;
+    // The layout is complete and was taken (Layout_Done, Hand_Over): once,
+    // also when a close that comes during its message finishes the work.
+    bool laid_out = false;
     int step = 1;                 // pages laid out by one call, fitted to STEP_SECONDS
     Oli_Render_Report written;    // the faults of the reading and of the PDF
     Oli_Pdf_Job* job = nullptr;
@@ -687,6 +690,8 @@ void End_Pdf(Finishing& f);
 // of the list are said; the PDF is started. show false: what changed is
 // shown with the frame that answers the key (see Take_Pages).
 void Layout_Done(Viewer& v, Finishing& f, bool show = true) {
+    if (f.laid_out) return;
+    f.laid_out = true;
     v.complete = true;
     Take_Pages(v, show);
     Draw_Counter(v, Current_Page(v));
@@ -738,10 +743,12 @@ void Start_Pdf(Finishing& f) {
 
 // The worker is done (the PDF and the set are in place, or not): what it
 // found is said.
+// Once: a close that comes while its message is shown finds the work done.
 void End_Pdf(Finishing& f) {
+    if (f.stage != STAGE_PDF || !f.worker.joinable()) return;
     f.worker.join();
-    f.pdf = Put_In_Place(f.title, *f.set, f.pdf_ok, f.written);
     f.stage = STAGE_DONE;
+    f.pdf = Put_In_Place(f.title, *f.set, f.pdf_ok, f.written);
 }
 
 // Waits at most wait_ms for the worker to be done, a millisecond at a time:
@@ -779,8 +786,9 @@ bool Work_Slice(Viewer& v, Finishing& f) {
             if (t1 >= end || Wt_Input_Waiting()) break;
         }
         // The pages laid out meanwhile become the viewer's when the user
-        // acts next: a slice draws nothing of its own.
-        if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
+        // acts next: a slice draws nothing of its own. (A close that came
+        // meanwhile may have finished the work.)
+        if (f.stage == STAGE_LAYOUT && Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
     } else if (f.stage == STAGE_PDF) {
         if (Wait_For_Worker(f, PDF_POLL_MS)) End_Pdf(f);
     }
@@ -813,6 +821,22 @@ struct Pending_Finishing {
     std::unique_ptr<Finishing> work;
 };
 std::unique_ptr<Pending_Finishing> Pending;
+// Calls that use the pending finishing while it may be asked for again
+// from within (a close handled while they wait for input or show a
+// message): the innermost finishes the work, the outermost frees it.
+int Pending_In_Use = 0;
+
+// The work of the viewer that runs now, from its start until it ended or
+// handed its work over (Hand_Over): a close of the frame meanwhile
+// (Oli_View_Finish_Pending from the close handler, called within the
+// viewer's own waits) finishes it at once. Its viewer while its sheet
+// stands.
+struct Open_Work {
+    Viewer* viewer = nullptr;
+    Finishing* work = nullptr;
+    Oli_Printout* printout = nullptr;
+};
+Open_Work Open;
 
 void Say_Status(const char* text) {
     if (Host().status_note) Host().status_note(text);
@@ -822,7 +846,10 @@ void Say_Status(const char* text) {
 // says where it stands.
 void End_Pending() {
     Finishing& f = *Pending->work;
+    ++Pending_In_Use;
     End_Pdf(f);
+    --Pending_In_Use;
+    if (Pending_In_Use > 0 || !Pending) return;
     const std::string pdf = f.pdf;
     Oli_Printout_Free(Pending->printout);
     Pending.reset();
@@ -848,7 +875,8 @@ void Finish_Pending_At_Exit() {
 // viewer; the finishing keeps the printout and a copy of the set. true
 // when it was handed over (false: nothing was left to do).
 bool Hand_Over(std::unique_ptr<Finishing> f, Oli_Printout* printout) {
-    if (f->stage == STAGE_LAYOUT) {
+    if (f->stage == STAGE_LAYOUT && !f->laid_out) {
+        f->laid_out = true;
         Oli_Printout_Lay_Out(printout, 0);
         Oli_Render_Report faults;
         Oli_Printout_Faults(printout, &faults);
@@ -865,6 +893,7 @@ bool Hand_Over(std::unique_ptr<Finishing> f, Oli_Printout* printout) {
     f->set = &Pending->set;
     if (f->stage == STAGE_LAYOUT) Start_Pdf(*f);
     Pending->work = std::move(f);
+    Open = Open_Work();
     if (Pending->work->stage == STAGE_DONE) {
         // No PDF could be begun: the set's finish has said why.
         Pending->printout = nullptr;
@@ -891,6 +920,7 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     f.title = title;
     f.printout = printout;
     f.set = &set;
+    Open = Open_Work{&v, &f, printout};
     // Page 1 is laid out and shown first; the rest with the PDF after it.
     // A short printout is laid out whole at once, so page 1 is drawn once,
     // its footer with the page count.
@@ -1059,7 +1089,9 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     const std::string pdf = f.pdf;
     Set_Idle_Code_to_PS(-1);
     Undefine_Prop_Sheet();
+    Open.viewer = nullptr;
     if (f.stage != STAGE_DONE) *handed_over = Hand_Over(std::move(finishing), printout);
+    Open = Open_Work();
     return pdf;
 }
 
@@ -1157,12 +1189,41 @@ int Oli_View_Finishing_Pending() { return Pending ? 1 : 0; }
 
 int Oli_View_Poll_Finishing(int wait_ms) {
     if (!Pending) return 0;
-    if (!Wait_For_Worker(*Pending->work, wait_ms)) return 1;
+    ++Pending_In_Use;
+    const bool drawn = Wait_For_Worker(*Pending->work, wait_ms);
+    --Pending_In_Use;
+    if (!drawn) return 1;
     End_Pending();
     return 0;
 }
 
 void Oli_View_Finish_Pending() {
+    // A viewer that still shows its list (the frame closed over it): its
+    // work done at once, the busy mark and pointer meanwhile; it may go on
+    // showing the list (the close was taken back) with all of it there.
+    if (Open.work && Open.work->stage != STAGE_DONE) {
+        Finishing& f = *Open.work;
+        setMouseCursor(CURSOR_BUSY);
+        if (Open.viewer) {
+            Draw_Busy_Mark(f);
+            pxFlsh();
+            Finish_Now(*Open.viewer, f);
+            pxFlsh();
+        } else {
+            // Being handed over (its layout's faults said meanwhile).
+            if (f.stage == STAGE_LAYOUT && !f.laid_out) {
+                f.laid_out = true;
+                Oli_Printout_Lay_Out(Open.printout, 0);
+            }
+            if (f.stage == STAGE_LAYOUT) Start_Pdf(f);
+            if (f.stage == STAGE_PDF) {
+                std::unique_lock<std::mutex> lock(f.mutex);
+                f.drawn_signal.wait(lock, [&f] { return f.drawn; });
+            }
+            End_Pdf(f);
+        }
+        setMouseCursor(CURSOR_ARROW);
+    }
     if (!Pending) return;
     Finishing& f = *Pending->work;
     setMouseCursor(CURSOR_BUSY);

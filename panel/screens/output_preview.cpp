@@ -36,3 +36,8 @@ int Preview_Output_List(int print) {
     Output_Preview_Written();
     return shown == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
 }
+
+void Finish_Output_Preview() {
+    Oli_View_Finish_Pending();
+    Output_Preview_Written();
+}

@@ -11,3 +11,10 @@
 // file could not be written or the list could not be shown (said in a
 // message).
 int Preview_Output_List(int print);
+
+// The program is to end while a preview's set is still being made (its
+// viewer open, or closed before the set was in place): the set is finished
+// and put in place at once, the busy pointer meanwhile (a failure said in
+// one message), and the list's writer is done. Nothing when no preview
+// runs.
+void Finish_Output_Preview();

@@ -35,6 +35,7 @@
 #include "panel/position_title.h"
 #include "panel/screens/launcher_message.h"
 #include "panel/screens/main_sheet.h"
+#include "panel/screens/output_preview.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
@@ -494,9 +495,10 @@ int On_Frame_Close() {
     // more (a used-up event script) cannot go back: it saves.
     // A dialog whose entries are dropped asks as well, and its back
     // returns to the dialog.
-    // A list still being written for the preview is written first: the
-    // save below reads the run, and the end flushes every stream.
-    Output_Preview_Written();
+    // A preview still being made is finished and put in place first (its
+    // viewer may still show it): the save below reads the run, and the
+    // process ends after this handler, with whatever is not done.
+    Finish_Output_Preview();
     if (Main_Unsaved_Changes() || Main_Close_Drops()) {
         const bool may_stay = !Presenter_Close_Is_Final();
         const int answer = Main_Ask_Save();

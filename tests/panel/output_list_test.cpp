@@ -1450,6 +1450,37 @@ int Staged_Files(const panel_test::Project_Directory& directory) {
     return staged;
 }
 
+// The names in the working directory at each step of an atomic write (a
+// fault hook that lets every call through).
+std::set<std::string> Names_Seen;
+int Note_Names(const char*) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(".", ec)) Names_Seen.insert(e.path().filename().string());
+    return 0;
+}
+
+// A set is staged under one name a file, ending in the staging mark once:
+// the list, each plot file and the PDF are written under their staged names
+// alone (none as "....wt~.wt~", at no step of any write), then put in place.
+TEST_F(Output_List, EachFileOfASetIsStagedUnderOneNameAlone) {
+    Panel_Data.print_settings.print_options =
+        (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
+    Names_Seen.clear();
+    Wt_Set_Fault_Hook(Note_Names);
+    const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); });
+    Wt_Set_Fault_Hook(nullptr);
+    EXPECT_EQ(said, "");
+    std::set<std::string> staged;
+    for (const std::string& n : Names_Seen)
+        if (n.find(".wt~") != std::string::npos) staged.insert(n);
+    // The set's marker is saved as any file is, through a temporary.
+    EXPECT_EQ(staged, (std::set<std::string>{"W1_03.oli.wt~", "W1_03.pdf.wt~", "W1_03.W101.SPF.wt~",
+                                             "W1_03.W102.SPF.wt~", "W1_03.W103.SPF.wt~", "W1_03.oli.satz.wt~"}));
+    EXPECT_EQ(Staged_Files(directory_), 0);
+    for (const char* name : {"W1_03.oli", "W1_03.pdf", "W101.SPF", "W102.SPF", "W103.SPF"})
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
 // A preview whose PDF was begun and stopped, not written: its finish
 // removes every staged file (the PDF begun too), says which file failed,
 // and the last set stays byte for byte. A preview whose PDF is drawn on

@@ -50,12 +50,13 @@ std::vector<std::string> Left_Behind(const fs::path& dir) {
 }
 
 // The program without a screen in the project directory, its installation
-// beside it as the session has it, "Vorschau" clicked by an event script;
-// its exit status (-1 when it could not be run or did not end).
-int Run_Without_Screen(const fs::path& project) {
+// beside it as the session has it, "Vorschau" clicked by an event script
+// (after the events given); its exit status (-1 when it could not be run or
+// did not end).
+int Run_Without_Screen(const fs::path& project, const std::string& first = "") {
     const fs::path root = project.parent_path();
     const fs::path script = root / "vorschau_ohne_bildschirm.txt";
-    std::ofstream(script) << "wait 50\nmove 1039 27\nwait 300\nclick 1039 27\nwait 200\n";
+    std::ofstream(script) << first << "wait 50\nmove 1039 27\nwait 300\nclick 1039 27\nwait 200\n";
     std::vector<std::string> env = {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024",
                                     "WT_EVENT_SCRIPT=" + script.string(), "EXEC=" + (root / "exec").string(),
                                     "DATA=" + (root / "data").string(), "TEMP=" + (root / "temp").string(),
@@ -140,5 +141,71 @@ TEST_P(Preview_In_Window, PutsTheWholeSetInPlaceAsWithoutAScreen) {
 INSTANTIATE_TEST_SUITE_P(Ways, Preview_In_Window,
                          testing::Values(Way{"EscAtOnce", true}, Way{"EscAfterThePdf", false}),
                          [](const testing::TestParamInfo<Way>& i) { return std::string(i.param.name); });
+
+// The frame closed by its close box while the preview is still being made,
+// without an Esc before: at once after the click on "Vorschau" (the list
+// still being written), or over page 1 (the PDF being drawn). The load
+// input was changed before, so the close asks to save (Return: "Ja"). The
+// close waits for the set: afterwards the project holds the change and the
+// set beside it is the one of that change, whole, as the program writes it
+// without a screen after the same change; nothing staged is left.
+struct Moment {
+    const char* name;
+    bool over_page_one;
+};
+
+class Close_During_Preview : public testing::TestWithParam<Moment> {
+  protected:
+    void TearDown() override { Xs_Stop_After_Test(); }
+};
+
+TEST_P(Close_During_Preview, WaitsForTheNewSetAndPutsItInPlace) {
+    const std::string sample = std::string(WT_SOURCE_DIR) + "/data/sample/";
+    // The set of the sample's last preview stands beside it.
+    Xs_Put_In_Project("W1_01.oli", Read(sample + "W1_01.oli"));
+    Xs_Put_In_Project("W1_01.pdf", Read(sample + "W1_01.pdf"));
+    ASSERT_TRUE(Xs_Start_Server(1024, 768)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    const fs::path project = Xs_Project_Dir();
+    Xs_Set_Delay(30);
+    // "Bemessungslasten eingeben", then "Vorschau".
+    ASSERT_TRUE(Xs_Click(386, 33)) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    Xs_Set_Delay(0);
+    ASSERT_TRUE(Xs_Click(1024 - (1280 - 1039), 27)) << Xs_Error();
+    if (GetParam().over_page_one) {
+        const auto t0 = std::chrono::steady_clock::now();
+        while (Xs_Pixel(20, 300) != 0x808080 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_EQ(Xs_Pixel(20, 300), 0x808080) << "kein Betrachter: " << Xs_Program_Stderr();
+    }
+    ASSERT_TRUE(Xs_Close_Box()) << Xs_Error();
+    // The question once the set is there; "Ja" is its default.
+    ASSERT_TRUE(Xs_Settle(60)) << Xs_Error();
+    ASSERT_TRUE(Xs_Key("Return")) << Xs_Error();
+    ASSERT_EQ(Xs_Wait_Program_End(60), 1) << Xs_Program_Stderr();
+    EXPECT_TRUE(Left_Behind(project).empty()) << Left_Behind(project).front();
+    EXPECT_NE(Read(project / "W1_01.inp"), Read(sample + "W1_01.inp"));
+    const std::string in_window = Read(project / "W1_01.oli");
+    EXPECT_NE(in_window.find("Maximale Ausnutzung aller Nachweise"), std::string::npos);
+    // The set before listed the characteristic loads.
+    EXPECT_EQ(in_window.find("Charakteristische Schnittgr"), std::string::npos);
+    const std::string pdf = Read(project / "W1_01.pdf");
+    EXPECT_NE(pdf, Read(sample + "W1_01.pdf"));
+    ASSERT_GT(pdf.size(), 16u);
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos);
+    // The same change and preview without a screen, the set written whole.
+    fs::remove(project / "W1_01.oli");
+    fs::remove(project / "W1_01.pdf");
+    fs::copy_file(sample + "W1_01.inp", project / "W1_01.inp", fs::copy_options::overwrite_existing);
+    ASSERT_EQ(Run_Without_Screen(project, "wait 50\nclick 386 33\nwait 100\n"), 1);
+    const std::string whole = Read(project / "W1_01.oli");
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(Without_Dates(in_window) == Without_Dates(whole)) << in_window.size() << " / " << whole.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Close_During_Preview,
+                         testing::Values(Moment{"AtOnce", false}, Moment{"OverPageOne", true}),
+                         [](const testing::TestParamInfo<Moment>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -211,6 +212,58 @@ TEST_F(Atomic_File, AFailedRenameIsToldApartAndLeavesNoTemporary) {
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_FALSE(fs::exists(Atomic_Temp_Path(target)));
     EXPECT_EQ(Atomic_Open_Temp(target, target, "w"), nullptr);  // a temporary must differ from its target
+}
+
+// The names in the directory at each step of a write, for a test that
+// watches what an atomic write leaves there meanwhile (a fault hook that
+// lets every call through).
+std::string Watched_Directory;
+std::set<std::string> Names_Seen;
+int Note_Names(const char*) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Watched_Directory, ec)) Names_Seen.insert(e.path().filename().string());
+    return 0;
+}
+
+// A target whose own name is a temporary's (a file staged for a set put in
+// place later) is written under that name alone, never as a temporary of
+// the temporary: whatever stood under it (nothing, half a file of a killed
+// run, a link to a file elsewhere, which is not written through), the
+// directory holds no other name at any step; a complete write leaves the
+// new content, one abandoned leaves nothing.
+TEST_F(Atomic_File, ATargetNamedAsATemporaryIsWrittenUnderThatNameAlone) {
+    const std::string outside = dir + "/fremd.txt";
+    Kit_Write_File(outside, "fremd\n");
+    const std::string staged = dir + "/W1_01.pdf" + ATOMIC_TEMP_SUFFIX;
+    enum Before { NOTHING, HALF, LINK };
+    for (const Before before : {NOTHING, HALF, LINK}) {
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(std::to_string(before) + (ok ? " written" : " abandoned"));
+            std::remove(staged.c_str());
+            if (before == HALF) Kit_Write_File(staged, "halb");
+            if (before == LINK) {
+                ASSERT_EQ(symlink(outside.c_str(), staged.c_str()), 0);
+            }
+            EXPECT_EQ(Atomic_Write_Path(staged), staged);
+            Watched_Directory = dir;
+            Names_Seen.clear();
+            Wt_Set_Fault_Hook(Note_Names);
+            FILE* file = Atomic_Open(staged, "wb");
+            ASSERT_NE(file, nullptr);
+            std::fputs("neu\n", file);
+            EXPECT_EQ(Atomic_Commit(file, staged, ok), ok ? ATOMIC_DONE : ATOMIC_FAILED);
+            Wt_Set_Fault_Hook(nullptr);
+            EXPECT_EQ(Names_Seen, (std::set<std::string>{"fremd.txt", "W1_01.pdf.wt~"}));
+            EXPECT_EQ(fs::exists(fs::symlink_status(staged)), ok);
+            if (ok) {
+                EXPECT_FALSE(fs::is_symlink(staged));
+                EXPECT_EQ(Kit_Read_File(staged), "neu\n");
+            }
+            EXPECT_EQ(Kit_Read_File(outside), "fremd\n");
+        }
+    }
+    // A target of another name keeps its temporary beside it.
+    EXPECT_EQ(Atomic_Write_Path(dir + "/W1_01.pdf"), dir + "/W1_01.pdf" + ATOMIC_TEMP_SUFFIX);
 }
 
 TEST_F(Atomic_File, TheNewFileKeepsThePermissionsOfTheOldOne) {

@@ -184,9 +184,9 @@ TEST_F(PscStore, AFailedWriteIsReportedAndLosesNothing) {
         EXPECT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "Neu"), 0);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("bleib"), std::string::npos) << said;
-        // The reason where the system gave one: the name is taken.
+        // The reason where the system gave one: a directory takes the name.
         if (c.temp_blocked) {
-            EXPECT_NE(said.find(": Die Datei gibt es schon"), std::string::npos) << said;
+            EXPECT_NE(said.find(": An der Stelle der Datei steht ein Verzeichnis"), std::string::npos) << said;
         }
         EXPECT_EQ(Kit_Read_File(store), old);
         if (c.temp_blocked) rmdir(temp.c_str());

@@ -21,6 +21,7 @@
 #include "output/olipdf.h"
 #include "panel/screens/host_services.h"
 #include "panel/screens/main_sheet.h"
+#include "panel/screens/output_preview.h"
 #include "panel/screens/print_settings.h"
 #include "panel/screens/startup.h"
 #include "panel/screens/free_material_dialog.h"
@@ -479,6 +480,70 @@ TEST_F(Main_Sheet, ClosingThePreviewEarlyStillPutsTheWholeNewSetInPlace) {
     }
 }
 
+// The frame closed at any moment of the preview, with the program's
+// finishing of the preview in its close (the close comes within the
+// viewer's own waits, its layout, its wait for the PDF, or the sheet's
+// wait for a set handed over by Esc): when the close handler returns (the
+// program ends there), the whole set stands in place and nothing staged is
+// left. From the click to past the PDF (0.05 to 0.3 s), every 50 ms, with
+// and without an Esc before the close.
+struct At_The_Close {
+    std::string directory;
+    std::vector<std::string> names;  // the directory's files as the handler returns
+    std::string list, pdf;
+};
+At_The_Close Closed_With;
+
+int Close_Finishing_The_Preview() {
+    Finish_Output_Preview();
+    Closed_With.names.clear();
+    for (const auto& e : fs::directory_iterator(Closed_With.directory))
+        Closed_With.names.push_back(e.path().filename().string());
+    Closed_With.list = Kit_Read_File(Closed_With.directory + "/W1_03.oli");
+    Closed_With.pdf = Kit_Read_File(Closed_With.directory + "/W1_03.pdf");
+    return panel_test::Close_Sheets();
+}
+
+TEST_F(Main_Sheet, ACloseAtAnyMomentOfThePreviewEndsWithTheWholeSetInPlace) {
+    const std::string at = std::to_string(panel_test::Icon_X(MAIN_ICON_PREVIEW)) + " 27";
+    for (const bool esc : {false, true}) {
+        for (int ms = 0; ms <= 300; ms += 50) {
+            SCOPED_TRACE((esc ? "Esc, close after " : "close after ") + std::to_string(ms) + " ms");
+            TearDown();
+            SetUp();
+            Closed_With = At_The_Close{project_.Path(), {}, "", ""};
+            RWBSetCloseFct(Close_Finishing_The_Preview);
+            Run("move " + at + "\nwait 20\nclick " + at + "\n" + (esc ? "key Esc\n" : "") + "wait " +
+                std::to_string(ms) + "\nclose\n");
+            EXPECT_TRUE(Wt_Frame_Closed());
+            std::vector<std::string> plots;
+            for (const std::string& name : Closed_With.names) {
+                EXPECT_EQ(name.find(".wt~"), std::string::npos) << name;
+                EXPECT_EQ(name.find(".satz"), std::string::npos) << name;
+                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".SPF") == 0)
+                    plots.push_back(In_Project(name));
+            }
+            // The PDF whole, with a page for every page of the list as it
+            // stood then.
+            ASSERT_FALSE(Closed_With.list.empty());
+            ASSERT_EQ(Closed_With.list, Kit_Read_File(In_Project("W1_03.oli")));
+            Oli_Printout* printout = Oli_Printout_Read(In_Project("W1_03.oli").c_str(), plots, nullptr);
+            ASSERT_NE(printout, nullptr);
+            const int pages = Oli_Printout_Pages(printout);
+            Oli_Printout_Free(printout);
+            const std::string& pdf = Closed_With.pdf;
+            ASSERT_GT(pdf.size(), 16u);
+            EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos);
+            int page_objects = 0;
+            const std::string key = "/Type /Page";
+            for (std::size_t k = pdf.find(key); k != std::string::npos; k = pdf.find(key, k + 1))
+                if (k + key.size() < pdf.size() && pdf[k + key.size()] != 's') ++page_objects;
+            EXPECT_GE(pages, 1);
+            EXPECT_EQ(page_objects, pages);
+        }
+    }
+}
+
 TEST_F(Main_Sheet, ViewerTitleShowsAnUmlautOfTheIdentifier) {
     // Component "Wand-Ü1" as the command line gives it (UTF-8, the file
     // names' form) and as start-up converted it for titles: the files carry
@@ -656,6 +721,65 @@ TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
 }  // namespace
 
 namespace {
+
+// The program closed while its preview is still being made (the frame's
+// close right after "Vorschau", the viewer still open; or right after Esc,
+// the set still being finished): the close waits for the set. On the disk
+// afterwards stands what the user last did: the project with its change,
+// beside it the new list (the design loads chosen, not the characteristic
+// ones of the set before), its PDF and its drawings, nothing staged left
+// behind.
+TEST_F(Program, CloseDuringThePreviewPutsTheNewSetInPlaceFirst) {
+    struct Case {
+        const char* name;
+        const char* before_close;  // what follows the click on "Vorschau"
+    };
+    const Case cases[] = {
+        {"closed over the viewer at once", ""},
+        {"closed over the viewer after 100 ms", "wait 100\n"},
+        {"closed after the viewer's Esc", "key Esc\n"},
+    };
+    const std::string sample = std::string(WT_SOURCE_DIR) + "/data/sample/";
+    const std::string old_list = Kit_Read_File(sample + "W1_01.oli");
+    const std::string old_pdf = Kit_Read_File(sample + "W1_01.pdf");
+    ASSERT_NE(old_list.find("Charakteristische Schnittgr"), std::string::npos);
+    const std::string at = std::to_string(panel_test::Icon_X(MAIN_ICON_PREVIEW)) + " 27";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The sample with the set of its last preview beside it.
+        fs::remove_all(root_ + "/projekt");
+        fs::create_directories(root_ + "/projekt");
+        for (const char* f : {"W1_01.inp", "W1_01.txt", "W1_01.oli", "W1_01.pdf"})
+            fs::copy_file(sample + f, root_ + "/projekt/" + f);
+        // "Bemessungslasten eingeben" chosen, then "Vorschau"; the close's
+        // question answered yes.
+        EXPECT_EQ(Run("wait 50\nclick 386 33\nwait 100\nmove " + at + "\nwait 50\nclick " + at + "\n" +
+                      c.before_close + "close\nanswer yes\n"),
+                  1);
+        const std::string said = Kit_Read_File(root_ + "/stderr.txt");
+        EXPECT_NE(said.find("Bearbeitungszustand speichern?"), std::string::npos) << said;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(root_ + "/projekt")) names.push_back(e.path().filename().string());
+        for (const std::string& name : names) {
+            EXPECT_EQ(name.find(".wt~"), std::string::npos) << name;
+            EXPECT_EQ(name.find(".satz"), std::string::npos) << name;
+        }
+        // The list beside the project is that of the design loads (the
+        // set before listed the characteristic ones), whole; so is its PDF.
+        const std::string list = Kit_Read_File(root_ + "/projekt/W1_01.oli");
+        EXPECT_NE(list, old_list);
+        EXPECT_EQ(list.find("Charakteristische Schnittgr"), std::string::npos);
+        EXPECT_NE(list.find("Maximale Ausnutzung aller Nachweise"), std::string::npos);
+        const std::string pdf = Kit_Read_File(root_ + "/projekt/W1_01.pdf");
+        EXPECT_NE(pdf, old_pdf);
+        ASSERT_GT(pdf.size(), 16u);
+        EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos);
+        for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"})
+            EXPECT_TRUE(fs::exists(root_ + "/projekt/" + plot)) << plot;
+        // The project was saved with the change.
+        EXPECT_NE(Kit_Read_File(root_ + "/projekt/W1_01.inp"), Kit_Read_File(sample + "W1_01.inp"));
+    }
+}
 
 // Below the smallest screen the layout needs: a German message naming both
 // sizes and status 2 instead of a cut window; nothing is written.
