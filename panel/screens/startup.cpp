@@ -9,7 +9,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +67,7 @@ int Palette_4_Filled = 0;
 int Palette_3_Filled = 0;
 int Palette_2_Filled = 0;
 
-// Least time between two looks at the project's lock file between events.
+// Least time between two looks at the project's lock file while waiting.
 constexpr int LOCK_WATCH_MS = 200;
 
 struct Rgb {
@@ -438,22 +437,18 @@ void Show_Rescued_Save() {
     Rescued = Rescued_Save{};
 }
 
-// Between the user's events, a few times a second at most: the project
-// file's lock file is still there (a lock file removed by hand is made
-// again at once, not only at the next save).
-void Watch_Lock_Between_Events() {
-    using Clock = std::chrono::steady_clock;
-    static bool inside = false;
-    static Clock::time_point next{};
-    if (inside || Lock_Held_File().empty()) return;
-    const Clock::time_point now = Clock::now();
-    if (now < next) return;
-    next = now + std::chrono::milliseconds(LOCK_WATCH_MS);
-    // What it says is a message, whose own events come here as well.
-    inside = true;
-    Watch_Project_Lock(Panel_Screens_Run());
-    inside = false;
+// While the program waits, wherever it waits, a few times a second at
+// most: the project file's lock file is still there (a lock file removed
+// by hand is made again at once, not only at the next save). Nonzero when
+// there is something to say of it.
+int Look_At_Lock_While_Waiting() {
+    if (Lock_Held_File().empty()) return 0;
+    Look_At_Project_Lock(Panel_Screens_Run());
+    return Panel_Screens_Run().project_file.lock_news.empty() ? 0 : 1;
 }
+
+// What that look has to say, where a sheet waits between the user's events.
+void Tell_Lock_News() { Tell_Project_Lock_News(Panel_Screens_Run()); }
 
 void Print_Usage(const char* program) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "wandtafel");
@@ -642,9 +637,8 @@ int Panel_Start_Up(int argc, char** argv) {
     // The preview's fonts are set up meanwhile, on a thread of their own.
     Oli_Prepare_Fonts_In_Background();
     Init_Prop_Sheets();
-    // The lock file is looked at between the user's events.
-    Define_Call_Allways_Function(Watch_Lock_Between_Events);
-    Activate_Call_Allways_Function(1);
+    // The lock file is looked at while the program waits for the user.
+    Wt_Set_Wait_Watch(Look_At_Lock_While_Waiting, Tell_Lock_News, LOCK_WATCH_MS);
     RWBSetCloseFct(On_Frame_Close);
     Init_Helpview(CurOb_Privat_Datapath(), "Q7_VANDRL.HLP");
 

@@ -24,8 +24,9 @@
 // with a line on standard output, also when its process line cannot be
 // read; only an empty lock file is taken without a word). The lock is taken
 // before anything of the project is read and held until the process ends;
-// between the user's events it is looked at (Watch_Project_Lock, a lock
-// file removed is made again and that is said). A whole new version of the
+// while the program waits for the user, wherever it waits, it is looked at
+// five times a second at most (Look_At_Project_Lock: a lock file removed is
+// made again at once; that is said where a sheet next waits). A whole new version of the
 // project file that a save killed before its rename left is kept beside it
 // as "<file>.gerettet-JJJJMMTT-hhmmss", and the window says so.
 // PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)
