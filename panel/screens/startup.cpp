@@ -364,13 +364,32 @@ std::string Unfinished_New_Version(const std::string& project, struct stat* st) 
 }
 
 // What the start found of a save killed after its new version was written
-// whole: the name it is kept under, or why it could not be.
+// whole: the name it is kept under, or why it could not be; or of one
+// killed while its new version was still cut short.
 struct Rescued_Save {
     bool found = false;
     std::string name;  // in the project's directory, as named beside the project file
     int error = 0;     // when it could not be kept under a name of its own
+    bool cut_short = false;  // the temporary held no whole new version
+    bool saved_before = false;  // the project file is there, last written at saved_at
+    struct timespec saved_at = {};
 };
 Rescued_Save Rescued;
+
+// A save killed while its new version was still cut short: the project
+// file's temporary is an ordinary file but no whole version. The project
+// file then holds what was saved before (when it was last written is noted).
+void Note_Cut_Short_Save(const std::string& project, Rescued_Save* rescued) {
+    struct stat st;
+    const std::string temp = Atomic_Temp_Path(project);
+    if (lstat(temp.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (st.st_size <= RESCUE_MAX_SIZE && Project_File_Text_Complete(Whole_File(temp))) return;
+    rescued->cut_short = true;
+    if (stat(project.c_str(), &st) == 0) {
+        rescued->saved_before = true;
+        rescued->saved_at = st.st_mtim;
+    }
+}
 
 // Keeps the whole new version that a killed save left in the project
 // file's temporary under a dated name beside the project file,
@@ -380,7 +399,10 @@ Rescued_Save Rescued;
 Rescued_Save Rescue_Unfinished_Save(const std::string& project) {
     Rescued_Save rescued;
     struct stat st;
-    if (Unfinished_New_Version(project, &st).empty()) return rescued;
+    if (Unfinished_New_Version(project, &st).empty()) {
+        Note_Cut_Short_Save(project, &rescued);
+        return rescued;
+    }
     rescued.found = true;
     char stamp[32] = "";
     struct tm written;
@@ -414,8 +436,30 @@ Rescued_Save Rescue_Unfinished_Save(const std::string& project) {
 }
 
 // Says what the start did with a save killed after its new version was
-// written whole.
+// written whole, or in one line that a save killed before did not complete
+// and which version the project file holds.
 void Show_Rescued_Save() {
+    if (Rescued.cut_short) {
+        // One line: the save did not complete, and what the file holds.
+        const std::string project = Project_File_Shown();
+        std::string line = "Das letzte Sichern von " + project + " wurde nicht beendet; ";
+        char when[64] = "";
+        struct tm written;
+        if (Rescued.saved_before && localtime_r(&Rescued.saved_at.tv_sec, &written))
+            std::strftime(when, sizeof when, "%d.%m.%Y, %H:%M:%S Uhr", &written);
+        if (!Rescued.saved_before)
+            line += "eine gesicherte Fassung gibt es nicht, geöffnet wird ein neues Projekt."_cp;
+        else if (when[0])
+            line += "geöffnet wird der Stand davor, gesichert am "_cp + std::string(when) + ".";
+        else
+            line += "geöffnet wird der Stand davor."_cp;
+        Init_Message();
+        Set_Message_Title("Sichern unterbrochen");
+        Fill_Message(line.c_str());
+        Draw_Message();
+        Rescued = Rescued_Save{};
+        return;
+    }
     if (!Rescued.found) return;
     const std::string project = Project_File_Shown();
     Init_Message();

@@ -685,6 +685,18 @@ TEST_F(Durable_Program, ALockFileRemovedIsMadeAgainWhereverTheProgramRests) {
 
 // ---- A save killed at every step ---------------------------------------------------------------
 
+// When the file was last written, as the German calendar and clock give it:
+// "14.03.2026, 10:12:03 Uhr"; "" when it is not there.
+std::string Saved_At(const std::string& path) {
+    struct stat st;
+    struct tm local;
+    if (stat(path.c_str(), &st) != 0 || !localtime_r(&st.st_mtim.tv_sec, &local)) return "";
+    char text[64];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d, %02d:%02d:%02d Uhr", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
 // A save killed before each of its system calls in turn, in a process of
 // its own, then the program started on the directory: the project file is
 // the old one or the new one, whole; a new version that was written whole
@@ -725,6 +737,7 @@ TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
         const bool temp_there = Kit_Exists(path + ".wt~");
         const std::string temp = temp_there ? Kit_Read_File(path + ".wt~") : std::string();
         const bool whole_new_aside = temp == new_text && Kit_Read_File(path) == old_text;
+        const std::string saved_before = Saved_At(path);
         const std::string file = "getoetet_" + std::to_string(Kit_Kill_At) + ".txt";
         EXPECT_EQ(Run("wait 50\n", file), 1);
         const std::string said = Said(file);
@@ -750,10 +763,20 @@ TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
                                 name + " in W1_01.inp umbenennen."),
                       std::string::npos) << said;
             fs::remove(Project(name));
+            EXPECT_EQ(said.find("nicht beendet"), std::string::npos) << said;
         } else {
             if (temp_there) ++cut_off;
             EXPECT_TRUE(rescued.empty()) << said;
             EXPECT_EQ(said.find("gerettet"), std::string::npos) << said;
+            // A new version cut short: one line that the save did not
+            // complete and which version is opened; none without it.
+            if (temp_there) {
+                EXPECT_EQ(Count(said, "Das letzte Sichern von W1_01.inp wurde nicht beendet; geöffnet wird der Stand "
+                                      "davor, gesichert am " + saved_before + "."),
+                          1) << said;
+            } else {
+                EXPECT_EQ(said.find("nicht beendet"), std::string::npos) << said;
+            }
         }
     }
     EXPECT_TRUE(ran_through);
@@ -772,8 +795,60 @@ TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
         Kit_Write_File(path + ".wt~", new_text.substr(0, cut));
         EXPECT_EQ(Run("wait 50\n", "abgeschnitten.txt"), 1);
         EXPECT_EQ(Said("abgeschnitten.txt").find("gerettet"), std::string::npos) << Said("abgeschnitten.txt");
+        EXPECT_NE(Said("abgeschnitten.txt").find("wurde nicht beendet; geöffnet wird der Stand davor, gesichert am " +
+                                                 Saved_At(path) + "."),
+                  std::string::npos)
+            << Said("abgeschnitten.txt");
         EXPECT_FALSE(Kit_Exists(path + ".wt~"));
         EXPECT_EQ(Kit_Read_File(path), old_text);
+    }
+}
+
+// A save killed while its new version was cut short, by a program whose
+// lock is left behind: the next start takes the stale lock over and says
+// in one line that the save did not complete and which version it opens,
+// the one saved before or, before any save, a new project.
+TEST_F(Durable_Program, ASaveCutShortIsNamedWithTheVersionOpened) {
+    const std::string sample = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    const std::string path = Project("W1_01.inp");
+    // A process of this computer that has ended: its lock is stale.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(Wait(gone), 0);
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    struct Case {
+        const char* name;
+        bool saved_before;
+        std::string cut;  // what the temporary holds
+    } cases[] = {
+        {"cut in its middle", true, sample.substr(0, sample.size() / 2)},
+        {"nothing written yet", true, ""},
+        {"the first save of a new project", false, sample.substr(0, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        if (c.saved_before) Kit_Write_File(path, sample);
+        const std::string saved_at = Saved_At(path);
+        Kit_Write_File(path + ".wt~", c.cut);
+        Kit_Write_File(path + ".lock", "pid " + std::to_string(gone) + "\nuser someone\nhost " + host + "\n");
+        EXPECT_EQ(Run("wait 50\n", "danach.txt"), 1);
+        const std::string said = Said("danach.txt");
+        EXPECT_NE(said.find("Die verwaiste Sperre der Projektdatei W1_01.inp"), std::string::npos) << said;
+        const std::string opened = c.saved_before
+                                       ? "geöffnet wird der Stand davor, gesichert am " + saved_at + "."
+                                       : std::string("eine gesicherte Fassung gibt es nicht, geöffnet wird ein neues Projekt.");
+        EXPECT_EQ(Count(said, "Das letzte Sichern von W1_01.inp wurde nicht beendet; " + opened), 1) << said;
+        EXPECT_EQ(Count(said, "nicht beendet"), 1) << said;
+        EXPECT_FALSE(Kit_Exists(path + ".wt~"));
+        if (c.saved_before) {
+            EXPECT_EQ(Kit_Read_File(path), sample);
+        }
+        // Said once: the start after it has nothing to say of it.
+        EXPECT_EQ(Run("wait 50\n", "noch_einmal.txt"), 1);
+        EXPECT_EQ(Said("noch_einmal.txt").find("nicht beendet"), std::string::npos) << Said("noch_einmal.txt");
     }
 }
 
