@@ -476,16 +476,29 @@ std::string Other_Holder_Text(const Lock_Holder& other) {
     return who;
 }
 
-// Says that the lock file was found gone and made again (the lines of the
-// message; a project file changed meanwhile is named as well).
-void Tell_Lock_Made_Again(Panel_Run_State& run, const std::string& lock_name) {
-    Init_Message();
-    Set_Message_Title("Sperrdatei neu angelegt");
-    Fill_Message(("Die Sperrdatei " + lock_name + " fehlte (entfernt oder verschoben)").c_str());
-    Fill_Message("und wurde neu angelegt: die Projektdatei ist wieder gegen ein zweites Programm gesperrt.");
+// The message that the lock file was found gone and made again: its title,
+// then its lines (a project file changed meanwhile is named as well).
+std::vector<std::string> Lock_Made_Again_Message(Panel_Run_State& run, const std::string& lock_name) {
+    std::vector<std::string> message = {"Sperrdatei neu angelegt",
+                                        "Die Sperrdatei " + lock_name + " fehlte (entfernt oder verschoben)",
+                                        "und wurde neu angelegt: die Projektdatei ist wieder gegen ein zweites Programm gesperrt."};
     if (Project_Changed_Since_Seen(run))
-        Fill_Message("Inzwischen hat ein anderes Programm die Projektdatei geändert; sie wird hier nicht überschrieben."_cp);
+        message.push_back("Inzwischen hat ein anderes Programm die Projektdatei geändert; sie wird hier nicht überschrieben."_cp);
+    return message;
+}
+
+// Shows a message of a title and its lines.
+void Show_Titled_Message(const std::vector<std::string>& message) {
+    if (message.empty()) return;
+    Init_Message();
+    Set_Message_Title(message[0].c_str());
+    for (std::size_t i = 1; i < message.size(); ++i) Fill_Message(message[i].c_str());
     Draw_Message();
+}
+
+// Says that the lock file was found gone and made again.
+void Tell_Lock_Made_Again(Panel_Run_State& run, const std::string& lock_name) {
+    Show_Titled_Message(Lock_Made_Again_Message(run, lock_name));
 }
 
 // Before a save: the lock of the project file is still this program's. A
@@ -523,7 +536,7 @@ bool Save_Lock_Allowed(Panel_Run_State& run) {
 
 }  // namespace
 
-int Watch_Project_Lock(Panel_Run_State& run) {
+int Look_At_Project_Lock(Panel_Run_State& run) {
     Lock_Holder other;
     const int lock = Lock_Verify(&other);
     const std::string lock_name = Full_Path(Lock_File_Path(run.identity.project_file_path));
@@ -531,28 +544,42 @@ int Watch_Project_Lock(Panel_Run_State& run) {
     std::string& said = run.project_file.lock_lost_said;
     if (lock == LOCK_RETAKEN) {
         said.clear();
-        Tell_Lock_Made_Again(run, lock_name);
+        run.project_file.lock_news = Lock_Made_Again_Message(run, lock_name);
     } else if (lock == LOCK_HELD || lock == LOCK_FAILED) {
         const std::string now = lock == LOCK_HELD ? Other_Holder_Text(other)
                                                   : std::string(Error_Text(Lock_Last_Failure().error));
         if (now != said) {
             said = now;
-            Init_Message();
-            Set_Message_Title("Sperrdatei entfernt");
-            Fill_Message(("Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben;").c_str());
+            std::vector<std::string> message = {"Sperrdatei entfernt",
+                                                "Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben;"};
             if (lock == LOCK_HELD) {
-                Fill_Message(("jetzt bearbeitet die Projektdatei ein anderes " + now + ".").c_str());
-                Fill_Message("Damit dessen Arbeit nicht überschrieben wird, sichert dieses Fenster nicht in die Projektdatei;"_cp);
-                Fill_Message("ein Sichern bewahrt seinen Stand daneben auf.");
+                message.push_back("jetzt bearbeitet die Projektdatei ein anderes " + now + ".");
+                message.push_back("Damit dessen Arbeit nicht überschrieben wird, sichert dieses Fenster nicht in die Projektdatei;"_cp);
+                message.push_back("ein Sichern bewahrt seinen Stand daneben auf.");
             } else {
-                Fill_Message(("sie kann nicht neu angelegt werden: " + now).c_str());
-                Fill_Message("Solange sie fehlt, kann ein zweites Programm die Projektdatei öffnen."_cp);
+                message.push_back("sie kann nicht neu angelegt werden: " + now);
+                message.push_back("Solange sie fehlt, kann ein zweites Programm die Projektdatei öffnen."_cp);
             }
-            Draw_Message();
+            run.project_file.lock_news = message;
         }
     } else {
         said.clear();
     }
+    return lock;
+}
+
+bool Tell_Project_Lock_News(Panel_Run_State& run) {
+    if (run.project_file.lock_news.empty()) return false;
+    // Taken first: a look while the message waits may bring news of its own.
+    const std::vector<std::string> message = std::move(run.project_file.lock_news);
+    run.project_file.lock_news.clear();
+    Show_Titled_Message(message);
+    return true;
+}
+
+int Watch_Project_Lock(Panel_Run_State& run) {
+    const int lock = Look_At_Project_Lock(run);
+    Tell_Project_Lock_News(run);
     return lock;
 }
 

@@ -76,12 +76,18 @@ std::string Project_File_Text(const Panel_Record& panel);
 // only when the whole new version was written.
 bool Project_File_Text_Complete(const std::string& text);
 
-// Between the user's events: whether the project file's lock file is still
-// this program's (Lock_Verify). One found gone is made again and that is
-// said ("Sperrdatei neu angelegt"); one that another program holds now, or
-// that cannot be made again, is said once until that changes (a save then
-// keeps the window's panel beside the file, Write_Data_File). Returns
-// Lock_Verify's result.
+// While the program waits: whether the project file's lock file is still
+// this program's (Lock_Verify). One found gone is made again at once. What
+// is to be said of it is kept for Tell_Project_Lock_News, nothing is shown:
+// a lock file made again ("Sperrdatei neu angelegt"); one that another
+// program holds now, or that cannot be made again, once until that changes
+// (a save then keeps the window's panel beside the file, Write_Data_File).
+// Returns Lock_Verify's result.
+int Look_At_Project_Lock(Panel_Run_State& run);
+// Shows what Look_At_Project_Lock kept to be said, once; true when it
+// showed a message.
+bool Tell_Project_Lock_News(Panel_Run_State& run);
+// Both: the look, and at once what it has to say.
 int Watch_Project_Lock(Panel_Run_State& run);
 
 // Gives the run's panel its defaults, then reads the project file when there is

@@ -75,6 +75,7 @@ struct Panel_Project_File_State {
     Panel_File_Seen seen;
     Panel_Window_Copy kept_window;
     std::string lock_lost_said;     // of a lock file still lost: what was said of it last, or empty
+    std::vector<std::string> lock_news;  // what is to be said of the lock file: title, lines; empty when nothing
 };
 
 // The last answer one place got from the catalogues or the annex, kept

@@ -57,6 +57,18 @@ int taken_modifiers = -1;
 int close_defer = 0;
 bool close_pending = false;
 
+// The look taken while the program waits (Wt_Set_Wait_Watch).
+int (*watch_look)() = nullptr;
+void (*watch_tell)() = nullptr;
+int watch_period_ms = 0;
+Clock::time_point watch_next;
+bool watch_looking = false;
+bool watch_telling = false;
+bool watch_news = false;
+// News not yet announced to a wait with the stop flag (which then ends at
+// once, once, so that its caller may let it be told).
+bool watch_news_fresh = false;
+
 void Confine(int* x, int* y) {
     if (restrictions.empty()) return;
     const Rect& r = restrictions.back();
@@ -137,6 +149,54 @@ bool Is_Mouse_Event(int bit) {
     return bit & (RWB_EV_LEFT_UP | RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_UP | RWB_EV_RIGHT_DOWN | RWB_EV_MOVE | RWB_EV_WHEEL);
 }
 
+// Takes the look of the watch when it is due.
+void Watch_If_Due() {
+    if (!watch_look || watch_looking) return;
+    const Clock::time_point now = Clock::now();
+    if (now < watch_next) return;
+    watch_next = now + std::chrono::milliseconds(watch_period_ms);
+    watch_looking = true;
+    if (watch_look()) watch_news = watch_news_fresh = true;
+    watch_looking = false;
+}
+
+// Milliseconds until the next look is due (at least 1), -1 without a watch.
+int Ms_Until_Watch() {
+    if (!watch_look || watch_looking) return -1;
+    return std::max(1, Ms_Until(watch_next));
+}
+
+// News of the watch that a wait with the stop flag has not yet ended for;
+// taken by the call.
+bool Take_Fresh_News() {
+    const bool fresh = watch_news_fresh && watch_news && watch_tell;
+    watch_news_fresh = false;
+    return fresh;
+}
+
+// Presenter_Pump with the watch's looks taken while it waits: the wait is
+// cut into pieces no longer than the time to the next look, and its result
+// is the presenter's as for the whole wait; with end_on_news it ends with
+// WT_PUMP_NONE as soon as a look brings news to tell.
+int Pump(int timeout_ms, bool end_on_news = false) {
+    const Clock::time_point start = Clock::now();
+    for (;;) {
+        Watch_If_Due();
+        if (end_on_news && watch_news_fresh) return WT_PUMP_NONE;
+        const int until_watch = Ms_Until_Watch();
+        if (until_watch < 0 || timeout_ms == 0) return Presenter_Pump(timeout_ms);
+        int slice = until_watch;
+        if (timeout_ms > 0) {
+            const int left = timeout_ms - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                               Clock::now() - start).count());
+            if (left <= 0) return WT_PUMP_NONE;
+            if (left <= slice) return Presenter_Pump(left);
+        }
+        const int r = Presenter_Pump(slice);
+        if (r != WT_PUMP_NONE) return r;
+    }
+}
+
 }  // namespace
 
 // ---- The frame ---------------------------------------------------------------
@@ -204,6 +264,25 @@ void Wt_Events_Reset() {
     restrictions.clear();
     saved_positions.clear();
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
+    Wt_Set_Wait_Watch(nullptr, nullptr, 0);
+}
+
+void Wt_Set_Wait_Watch(int (*look)(), void (*tell)(), int period_ms) {
+    watch_look = look;
+    watch_tell = look ? tell : nullptr;
+    watch_period_ms = std::max(1, period_ms);
+    watch_next = Clock::now() + std::chrono::milliseconds(watch_period_ms);
+    watch_news = watch_news_fresh = false;
+}
+
+bool Wt_Wait_Watch_Tell() {
+    if (!watch_news || watch_telling) return false;
+    watch_news = watch_news_fresh = false;
+    if (!watch_tell) return false;
+    watch_telling = true;
+    watch_tell();
+    watch_telling = false;
+    return true;
 }
 
 // ---- Events --------------------------------------------------------------------
@@ -241,7 +320,7 @@ int GetRWBMessage(int mask, RWB_Message* message) {
             // One look at what the presenter holds now, never a wait.
             if (!looked) {
                 looked = true;
-                const int r = Presenter_Pump(0);
+                const int r = Pump(0);
                 if (r == WT_PUMP_CLOSED) Wt_Close_Frame();
                 else if (r == WT_PUMP_INPUT) continue;
             }
@@ -255,7 +334,9 @@ int GetRWBMessage(int mask, RWB_Message* message) {
             Fill(message, RWB_EV_TIMER);
             return RWB_EV_TIMER;
         }
-        if (stop && now >= stop_at) {
+        // News of the watch ends a wait with the stop flag early, once:
+        // its caller's sheet tells it then, not a stop time later.
+        if (stop && (now >= stop_at || Take_Fresh_News())) {
             Fill(message, 0);
             return 0;
         }
@@ -263,7 +344,7 @@ int GetRWBMessage(int mask, RWB_Message* message) {
         if (timer_on) timeout = Ms_Until(tick_at);
         if (stop) timeout = timeout < 0 ? Ms_Until(stop_at) : std::min(timeout, Ms_Until(stop_at));
         if (timeout == 0) timeout = 1;
-        if (Presenter_Pump(timeout) == WT_PUMP_CLOSED) {
+        if (Pump(timeout, stop) == WT_PUMP_CLOSED) {
             Wt_Close_Frame();
             Fill(message, 0);
             return 0;
@@ -282,7 +363,7 @@ void Get_Mouse_Event() {
             if (Is_Mouse_Event(Take_One())) return;
         int left = Ms_Until(end);
         if (left <= 0) return;
-        int r = Presenter_Pump(left);
+        int r = Pump(left);
         if (r == WT_PUMP_CLOSED) {
             Wt_Close_Frame();
             return;
@@ -320,7 +401,7 @@ namespace {
 bool Look_Without_Wait() {
     Close_If_Pending();
     if (closed) return false;
-    if (Presenter_Pump(0) == WT_PUMP_CLOSED) {
+    if (Pump(0) == WT_PUMP_CLOSED) {
         Wt_Close_Frame();
         return false;
     }
@@ -373,7 +454,7 @@ int getkey() {
             Take_One();
             continue;
         }
-        if (Presenter_Pump(-1) == WT_PUMP_CLOSED) Wt_Close_Frame();
+        if (Pump(-1) == WT_PUMP_CLOSED) Wt_Close_Frame();
     }
 }
 
@@ -459,7 +540,19 @@ int RWBSetTimer(int on) {
 
 void RWBSleep(int ms) {
     Wt_Show_If_Unbuffered();
-    Presenter_Idle(ms);
+    if (!watch_look || watch_looking) {
+        Presenter_Idle(ms);
+        return;
+    }
+    // In pieces no longer than the time to the watch's next look.
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(std::max(0, ms));
+    for (;;) {
+        Watch_If_Due();
+        const int left = Ms_Until(end);
+        if (left <= 0) return;
+        const int until_watch = Ms_Until_Watch();
+        Presenter_Idle(until_watch < 0 ? left : std::min(left, until_watch));
+    }
 }
 
 void Wait_Seconds(double seconds) {

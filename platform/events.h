@@ -161,6 +161,21 @@ void Wait_Seconds(double seconds);
 // Seconds on the monotonic clock (for deadlines and intervals only).
 double Wt_Monotonic_Seconds();
 
+// ---- A look taken while the program waits -------------------------------------------
+// The look runs wherever the program waits for input or pauses (a sheet or
+// dialog with nothing to do, a message, a field being typed in, the pointer
+// resting over a page, an icon or a button, a pause, a loop that asks for
+// input): at most once per period_ms and, while a wait lasts, again every
+// period_ms. It runs inside other loops, so it must not draw, wait or take
+// input; it is not run again while it runs. A look that has something to
+// say returns nonzero: its tell then runs once at the next place where a
+// property sheet waits between events (Edit_Prop_Sheet), where a message
+// may be shown. A null look removes the watch; Wt_Events_Reset does too.
+void Wt_Set_Wait_Watch(int (*look)(), void (*tell)(), int period_ms);
+// Runs the tell of the watch once when its look asked for it and it is not
+// telling already; true when it ran (for the sheet's wait).
+bool Wt_Wait_Watch_Tell();
+
 // ---- The frame ---------------------------------------------------------------------
 // Registers the handler run when the frame is closed (window closed, event
 // script ended). After the handler the process ends with status 1 (a normal
@@ -197,5 +212,6 @@ int Wt_Close_Pending();
 void Wt_Give_Up_Pending_Close();
 // The last left press's place in a series of clicks: 1, 2 double, 3 triple.
 int Wt_Press_Clicks();
-// Forgets all input, buttons, keys, restrictions and the closed state.
+// Forgets all input, buttons, keys, restrictions, the closed state and the
+// look taken while waiting.
 void Wt_Events_Reset();

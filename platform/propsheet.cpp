@@ -653,6 +653,10 @@ int Edit_Prop_Sheet() {
             if (Wt_Frame_Closed()) return Closed_Code();
             continue;
         }
+        // What the look taken while waiting has to say (events.h) is said
+        // here, where the sheet waits with nothing held; then the sheet
+        // waits on as before.
+        if (Wt_Wait_Watch_Tell()) continue;
         Sheet* s = Top_Sheet();
         if (s->forced_item) {
             Sheet_Item* it = Find_Item(s->forced_item);

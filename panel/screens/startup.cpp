@@ -9,7 +9,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +68,7 @@ int Palette_4_Filled = 0;
 int Palette_3_Filled = 0;
 int Palette_2_Filled = 0;
 
-// Least time between two looks at the project's lock file between events.
+// Least time between two looks at the project's lock file while waiting.
 constexpr int LOCK_WATCH_MS = 200;
 
 struct Rgb {
@@ -366,13 +365,32 @@ std::string Unfinished_New_Version(const std::string& project, struct stat* st) 
 }
 
 // What the start found of a save killed after its new version was written
-// whole: the name it is kept under, or why it could not be.
+// whole: the name it is kept under, or why it could not be; or of one
+// killed while its new version was still cut short.
 struct Rescued_Save {
     bool found = false;
     std::string name;  // in the project's directory, as named beside the project file
     int error = 0;     // when it could not be kept under a name of its own
+    bool cut_short = false;  // the temporary held no whole new version
+    bool saved_before = false;  // the project file is there, last written at saved_at
+    struct timespec saved_at = {};
 };
 Rescued_Save Rescued;
+
+// A save killed while its new version was still cut short: the project
+// file's temporary is an ordinary file but no whole version. The project
+// file then holds what was saved before (when it was last written is noted).
+void Note_Cut_Short_Save(const std::string& project, Rescued_Save* rescued) {
+    struct stat st;
+    const std::string temp = Atomic_Temp_Path(project);
+    if (lstat(temp.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (st.st_size <= RESCUE_MAX_SIZE && Project_File_Text_Complete(Whole_File(temp))) return;
+    rescued->cut_short = true;
+    if (stat(project.c_str(), &st) == 0) {
+        rescued->saved_before = true;
+        rescued->saved_at = st.st_mtim;
+    }
+}
 
 // Keeps the whole new version that a killed save left in the project
 // file's temporary under a dated name beside the project file,
@@ -382,7 +400,10 @@ Rescued_Save Rescued;
 Rescued_Save Rescue_Unfinished_Save(const std::string& project) {
     Rescued_Save rescued;
     struct stat st;
-    if (Unfinished_New_Version(project, &st).empty()) return rescued;
+    if (Unfinished_New_Version(project, &st).empty()) {
+        Note_Cut_Short_Save(project, &rescued);
+        return rescued;
+    }
     rescued.found = true;
     char stamp[32] = "";
     struct tm written;
@@ -416,8 +437,30 @@ Rescued_Save Rescue_Unfinished_Save(const std::string& project) {
 }
 
 // Says what the start did with a save killed after its new version was
-// written whole.
+// written whole, or in one line that a save killed before did not complete
+// and which version the project file holds.
 void Show_Rescued_Save() {
+    if (Rescued.cut_short) {
+        // One line: the save did not complete, and what the file holds.
+        const std::string project = Project_File_Shown();
+        std::string line = "Das letzte Sichern von " + project + " wurde nicht beendet; ";
+        char when[64] = "";
+        struct tm written;
+        if (Rescued.saved_before && localtime_r(&Rescued.saved_at.tv_sec, &written))
+            std::strftime(when, sizeof when, "%d.%m.%Y, %H:%M:%S Uhr", &written);
+        if (!Rescued.saved_before)
+            line += "eine gesicherte Fassung gibt es nicht, geöffnet wird ein neues Projekt."_cp;
+        else if (when[0])
+            line += "geöffnet wird der Stand davor, gesichert am "_cp + std::string(when) + ".";
+        else
+            line += "geöffnet wird der Stand davor."_cp;
+        Init_Message();
+        Set_Message_Title("Sichern unterbrochen");
+        Fill_Message(line.c_str());
+        Draw_Message();
+        Rescued = Rescued_Save{};
+        return;
+    }
     if (!Rescued.found) return;
     const std::string project = Project_File_Shown();
     Init_Message();
@@ -439,22 +482,18 @@ void Show_Rescued_Save() {
     Rescued = Rescued_Save{};
 }
 
-// Between the user's events, a few times a second at most: the project
-// file's lock file is still there (a lock file removed by hand is made
-// again at once, not only at the next save).
-void Watch_Lock_Between_Events() {
-    using Clock = std::chrono::steady_clock;
-    static bool inside = false;
-    static Clock::time_point next{};
-    if (inside || Lock_Held_File().empty()) return;
-    const Clock::time_point now = Clock::now();
-    if (now < next) return;
-    next = now + std::chrono::milliseconds(LOCK_WATCH_MS);
-    // What it says is a message, whose own events come here as well.
-    inside = true;
-    Watch_Project_Lock(Panel_Screens_Run());
-    inside = false;
+// While the program waits, wherever it waits, a few times a second at
+// most: the project file's lock file is still there (a lock file removed
+// by hand is made again at once, not only at the next save). Nonzero when
+// there is something to say of it.
+int Look_At_Lock_While_Waiting() {
+    if (Lock_Held_File().empty()) return 0;
+    Look_At_Project_Lock(Panel_Screens_Run());
+    return Panel_Screens_Run().project_file.lock_news.empty() ? 0 : 1;
 }
+
+// What that look has to say, where a sheet waits between the user's events.
+void Tell_Lock_News() { Tell_Project_Lock_News(Panel_Screens_Run()); }
 
 void Print_Usage(const char* program) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "wandtafel");
@@ -644,9 +683,8 @@ int Panel_Start_Up(int argc, char** argv) {
     // The preview's fonts are set up meanwhile, on a thread of their own.
     Oli_Prepare_Fonts_In_Background();
     Init_Prop_Sheets();
-    // The lock file is looked at between the user's events.
-    Define_Call_Allways_Function(Watch_Lock_Between_Events);
-    Activate_Call_Allways_Function(1);
+    // The lock file is looked at while the program waits for the user.
+    Wt_Set_Wait_Watch(Look_At_Lock_While_Waiting, Tell_Lock_News, LOCK_WATCH_MS);
     RWBSetCloseFct(On_Frame_Close);
     Init_Helpview(CurOb_Privat_Datapath(), "Q7_VANDRL.HLP");
 

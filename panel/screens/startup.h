@@ -24,10 +24,14 @@
 // with a line on standard output, also when its process line cannot be
 // read; only an empty lock file is taken without a word). The lock is taken
 // before anything of the project is read and held until the process ends;
-// between the user's events it is looked at (Watch_Project_Lock, a lock
-// file removed is made again and that is said). A whole new version of the
+// while the program waits for the user, wherever it waits, it is looked at
+// five times a second at most (Look_At_Project_Lock: a lock file removed is
+// made again at once; that is said where a sheet next waits). A whole new version of the
 // project file that a save killed before its rename left is kept beside it
-// as "<file>.gerettet-JJJJMMTT-hhmmss", and the window says so.
+// as "<file>.gerettet-JJJJMMTT-hhmmss", and the window says so; of one
+// killed while its new version was still cut short the window says in one
+// line that the last save did not complete and when the version the
+// project file holds was saved (or that there is none: a new project).
 // PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)
 // and no screen can be reached (a message on standard error says so), or
 // when the display (or WT_SCREEN) is smaller than PANEL_MIN_SCREEN_X x

@@ -229,8 +229,9 @@ protected:
         return panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, project_,
                                        Environment("script.txt", script), root_ + "/" + error_file);
     }
-    // Starts the program and leaves it running; its process id, or -1.
-    pid_t Start(const std::string& script, const std::string& error_file) {
+    // Starts the program and leaves it running (in the project directory,
+    // or the one given); its process id, or -1.
+    pid_t Start(const std::string& script, const std::string& error_file, const std::string& directory = "") {
         std::vector<std::string> environment;
         const std::vector<std::string> extra = Environment("script_" + error_file, script);
         for (char** e = environ; *e; ++e) {
@@ -253,7 +254,7 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         const std::string old = fs::current_path().string();
-        fs::current_path(project_);
+        fs::current_path(directory.empty() ? project_ : directory);
         pid_t pid = -1;
         const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
         fs::current_path(old);
@@ -601,7 +602,100 @@ TEST_F(Durable_Program, ALockFileRemovedWhileTheProgramRunsIsMadeAgain) {
               std::string::npos) << said;
 }
 
+// The lock file removed while the program rests wherever the user left it:
+// the pointer over a page's field or over an icon, a dialog open with the
+// pointer over its controls. Each time the lock file is back within a
+// moment, a second start on the project is refused naming the first, and
+// once the pointer moves on the first says that it made the file again.
+// The places run side by side, each in a project directory of its own.
+TEST_F(Durable_Program, ALockFileRemovedIsMadeAgainWhereverTheProgramRests) {
+    const std::string sample = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    // At 1280 x 1024: the field "Breite" at 372 71, the icons "Anhang" at
+    // 953 27 and "Druckeinstellungen" at 996 27; tab 2 at 88 30, on it the
+    // fastener button at 75 430 and "Freies Mat." at 60 306, then
+    // "Parameter" at 76 338. The pointer leaves at last for the strip below
+    // the page, where nothing follows it.
+    const std::string tab2 = "move 88 30\nwait 100\nclick 88 30\nwait 100\n";
+    struct Place {
+        const char* name;
+        std::string script;
+    } places[] = {
+        {"over a field of the page", "move 372 71\n"},
+        {"over an icon", "move 996 27\n"},
+        {"in the fastener dialog", tab2 + "click 75 430\nwait 200\nmove 600 400\n"},
+        {"in the free-material dialog", tab2 + "click 60 306\nwait 100\nclick 76 338\nwait 200\nmove 700 400\n"},
+        {"in the print settings", "move 996 27\nwait 300\nclick 996 27\nwait 200\nmove 620 330\n"},
+        {"in the annex selection", "move 953 27\nwait 300\nclick 953 27\nwait 200\nmove 640 500\n"},
+    };
+    constexpr int REST_MS = 3000;
+    std::vector<pid_t> first;
+    for (std::size_t k = 0; k < std::size(places); ++k) {
+        const std::string dir = root_ + "/projekt" + std::to_string(k);
+        fs::create_directories(dir);
+        Kit_Write_File(dir + "/W1_01.inp", sample);
+        first.push_back(Start("wait 50\n" + places[k].script + "wait " + std::to_string(REST_MS) +
+                                  "\nmove 640 1020\nwait 400\n",
+                              "erster" + std::to_string(k) + ".txt", dir));
+        ASSERT_GT(first.back(), 0);
+    }
+    const auto lock_of = [&](std::size_t k) { return root_ + "/projekt" + std::to_string(k) + "/W1_01.inp.lock"; };
+    const auto names = [&](std::size_t k, pid_t pid) {
+        Lock_Holder holder;
+        return Lock_Parse(Kit_Read_File(lock_of(k)), &holder) && holder.pid == pid;
+    };
+    // Each has started and come to rest at its place (the dialogs open).
+    for (std::size_t k = 0; k < std::size(places); ++k)
+        for (int waited = 0; waited < 5000 && !names(k, first[k]); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    for (std::size_t k = 0; k < std::size(places); ++k) ASSERT_EQ(unlink(lock_of(k).c_str()), 0) << places[k].name;
+    const auto removed = std::chrono::steady_clock::now();
+    std::vector<long> back_after(std::size(places), -1);
+    for (bool all = false; !all && std::chrono::steady_clock::now() - removed < std::chrono::milliseconds(1500);) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        all = true;
+        for (std::size_t k = 0; k < std::size(places); ++k) {
+            if (back_after[k] < 0 && names(k, first[k]))
+                back_after[k] = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                      std::chrono::steady_clock::now() - removed).count());
+            all = all && back_after[k] >= 0;
+        }
+    }
+    for (std::size_t k = 0; k < std::size(places); ++k) {
+        SCOPED_TRACE(places[k].name);
+        // Looked at five times a second: back within 200 ms on an idle
+        // machine; not back at all is the fault.
+        EXPECT_GE(back_after[k], 0) << "no lock file 1.5 s after its removal";
+        const std::string dir = root_ + "/projekt" + std::to_string(k);
+        const std::string file = "zweiter" + std::to_string(k) + ".txt";
+        EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, dir,
+                                          Environment("script_" + file, "wait 50\n"), root_ + "/" + file),
+                  4);
+        const std::string second = Said(file);
+        EXPECT_NE(second.find("Die Projektdatei W1_01.inp wird schon bearbeitet"), std::string::npos) << second;
+        EXPECT_NE(second.find("Prozess " + std::to_string(first[k])), std::string::npos) << second;
+    }
+    for (std::size_t k = 0; k < std::size(places); ++k) {
+        SCOPED_TRACE(places[k].name);
+        EXPECT_EQ(Wait(first[k]), 1);
+        const std::string said = Said("erster" + std::to_string(k) + ".txt");
+        EXPECT_EQ(Count(said, "wurde neu angelegt"), 1) << said;
+    }
+}
+
 // ---- A save killed at every step ---------------------------------------------------------------
+
+// When the file was last written, as the German calendar and clock give it:
+// "14.03.2026, 10:12:03 Uhr"; "" when it is not there.
+std::string Saved_At(const std::string& path) {
+    struct stat st;
+    struct tm local;
+    if (stat(path.c_str(), &st) != 0 || !localtime_r(&st.st_mtim.tv_sec, &local)) return "";
+    char text[64];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d, %02d:%02d:%02d Uhr", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
 
 // A save killed before each of its system calls in turn, in a process of
 // its own, then the program started on the directory: the project file is
@@ -643,6 +737,7 @@ TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
         const bool temp_there = Kit_Exists(path + ".wt~");
         const std::string temp = temp_there ? Kit_Read_File(path + ".wt~") : std::string();
         const bool whole_new_aside = temp == new_text && Kit_Read_File(path) == old_text;
+        const std::string saved_before = Saved_At(path);
         const std::string file = "getoetet_" + std::to_string(Kit_Kill_At) + ".txt";
         EXPECT_EQ(Run("wait 50\n", file), 1);
         const std::string said = Said(file);
@@ -668,10 +763,20 @@ TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
                                 name + " in W1_01.inp umbenennen."),
                       std::string::npos) << said;
             fs::remove(Project(name));
+            EXPECT_EQ(said.find("nicht beendet"), std::string::npos) << said;
         } else {
             if (temp_there) ++cut_off;
             EXPECT_TRUE(rescued.empty()) << said;
             EXPECT_EQ(said.find("gerettet"), std::string::npos) << said;
+            // A new version cut short: one line that the save did not
+            // complete and which version is opened; none without it.
+            if (temp_there) {
+                EXPECT_EQ(Count(said, "Das letzte Sichern von W1_01.inp wurde nicht beendet; geöffnet wird der Stand "
+                                      "davor, gesichert am " + saved_before + "."),
+                          1) << said;
+            } else {
+                EXPECT_EQ(said.find("nicht beendet"), std::string::npos) << said;
+            }
         }
     }
     EXPECT_TRUE(ran_through);
@@ -690,8 +795,60 @@ TEST_F(Durable_Program, ASaveKilledAtEveryStepNeverLosesTheNewVersion) {
         Kit_Write_File(path + ".wt~", new_text.substr(0, cut));
         EXPECT_EQ(Run("wait 50\n", "abgeschnitten.txt"), 1);
         EXPECT_EQ(Said("abgeschnitten.txt").find("gerettet"), std::string::npos) << Said("abgeschnitten.txt");
+        EXPECT_NE(Said("abgeschnitten.txt").find("wurde nicht beendet; geöffnet wird der Stand davor, gesichert am " +
+                                                 Saved_At(path) + "."),
+                  std::string::npos)
+            << Said("abgeschnitten.txt");
         EXPECT_FALSE(Kit_Exists(path + ".wt~"));
         EXPECT_EQ(Kit_Read_File(path), old_text);
+    }
+}
+
+// A save killed while its new version was cut short, by a program whose
+// lock is left behind: the next start takes the stale lock over and says
+// in one line that the save did not complete and which version it opens,
+// the one saved before or, before any save, a new project.
+TEST_F(Durable_Program, ASaveCutShortIsNamedWithTheVersionOpened) {
+    const std::string sample = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    const std::string path = Project("W1_01.inp");
+    // A process of this computer that has ended: its lock is stale.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(Wait(gone), 0);
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    struct Case {
+        const char* name;
+        bool saved_before;
+        std::string cut;  // what the temporary holds
+    } cases[] = {
+        {"cut in its middle", true, sample.substr(0, sample.size() / 2)},
+        {"nothing written yet", true, ""},
+        {"the first save of a new project", false, sample.substr(0, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        if (c.saved_before) Kit_Write_File(path, sample);
+        const std::string saved_at = Saved_At(path);
+        Kit_Write_File(path + ".wt~", c.cut);
+        Kit_Write_File(path + ".lock", "pid " + std::to_string(gone) + "\nuser someone\nhost " + host + "\n");
+        EXPECT_EQ(Run("wait 50\n", "danach.txt"), 1);
+        const std::string said = Said("danach.txt");
+        EXPECT_NE(said.find("Die verwaiste Sperre der Projektdatei W1_01.inp"), std::string::npos) << said;
+        const std::string opened = c.saved_before
+                                       ? "geöffnet wird der Stand davor, gesichert am " + saved_at + "."
+                                       : std::string("eine gesicherte Fassung gibt es nicht, geöffnet wird ein neues Projekt.");
+        EXPECT_EQ(Count(said, "Das letzte Sichern von W1_01.inp wurde nicht beendet; " + opened), 1) << said;
+        EXPECT_EQ(Count(said, "nicht beendet"), 1) << said;
+        EXPECT_FALSE(Kit_Exists(path + ".wt~"));
+        if (c.saved_before) {
+            EXPECT_EQ(Kit_Read_File(path), sample);
+        }
+        // Said once: the start after it has nothing to say of it.
+        EXPECT_EQ(Run("wait 50\n", "noch_einmal.txt"), 1);
+        EXPECT_EQ(Said("noch_einmal.txt").find("nicht beendet"), std::string::npos) << Said("noch_einmal.txt");
     }
 }
 
