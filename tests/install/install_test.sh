@@ -422,6 +422,9 @@ else
   if [ -z "$advice" ]; then
     fail "schreibgeschütztes Beispiel: keine Anleitung: $(cat "$work/stderr")"
   else
+    # The box holds the command whole, on a line of its own.
+    grep -qxF -- "$advice" <<<"$(sed -n '/^== Wandtafel kann nicht starten ==$/,$p' "$work/stderr")" ||
+      fail "schreibgeschütztes Beispiel: das Meldungsfenster bricht den Befehl um: $(cat "$work/stderr")"
     # The advice as the user would type it (the launcher by its path).
     status=0
     (cd / && "${as_user[@]}" env HOME="$ro_home" WT_PRESENTER=headless SDL_VIDEODRIVER=dummy \
