@@ -196,10 +196,10 @@ bool Read_Table_Rows(Block_Lines& in, const NAD_EC1_Table& table, int number, Bl
                                               " gefunden");
         for (const std::string& t : tokens) {
             double v = 0;
-            if (!Whole_Double(t, &v)) return in.Fail(in.r->line_no, Table_Text(number) + ": \"" + t + "\" ist keine Zahl");
+            if (!Whole_Double(t, &v)) return in.Fail(in.r->line_no, Table_Text(number) + ": \"" + Str_Message_Word(t) + "\" ist keine Zahl");
             if (!NAD_Value_Allowed(v, NAD_VALUE_FACTOR))
                 return in.Fail(in.r->line_no,
-                               Table_Text(number) + ": Wert " + t + " außerhalb des zulässigen Bereichs"_cp);
+                               Table_Text(number) + ": Wert " + Str_Message_Word(t) + " außerhalb des zulässigen Bereichs"_cp);
             values.push_back(v);
         }
     }
@@ -225,7 +225,7 @@ bool Read_Selection_Row(Block_Lines& in, Block_Values& out) {
     for (int i = 0; i < count; ++i) {
         int v = 0;
         if (!Whole_Int(tokens[2 + i], &v))
-            return in.Fail(in.r->line_no, "Auswahl ~TAB99: \"" + tokens[2 + i] + "\" ist keine ganze Zahl");
+            return in.Fail(in.r->line_no, "Auswahl ~TAB99: \"" + Str_Message_Word(tokens[2 + i]) + "\" ist keine ganze Zahl");
         if (i < NAD_EC1_TABLE_COUNT) selected[i] = v;
     }
     out.selections = true;
@@ -283,7 +283,7 @@ int Read_Body(Block_Lines& in, const NAD_EC1_Tables& part, Block_Values& out) {
             }
             continue;
         }
-        return in.Fail(line, "Zeile gehört zu keinem Schlüsselwort: \""_cp + in.r->line + "\""), -1;
+        return in.Fail(line, "Zeile gehört zu keinem Schlüsselwort: \""_cp + Str_Message_Word(in.r->line) + "\""), -1;
     }
 }
 
@@ -338,7 +338,7 @@ NAD_EC1_Table* Read_Definition(Block_Lines& in, int number) {
                    nullptr;
         for (const std::string& t : row) {
             int v = 0;
-            if (!Whole_Int(t, &v)) return in.Fail(in.r->line_no, where + ": \"" + t + "\" ist keine ganze Zahl"), nullptr;
+            if (!Whole_Int(t, &v)) return in.Fail(in.r->line_no, where + ": \"" + Str_Message_Word(t) + "\" ist keine ganze Zahl"), nullptr;
             groups.push_back(v);
         }
     }
@@ -416,7 +416,7 @@ int NAD_Read_EC1_Definitions(NAD_EC1_Tables* part) {
         const bool tab = Str_Starts_With(tokens[0].c_str(), "#TAB");
         if (!tab) {
             if (!in_tables && !Numbers_Only(tokens)) continue;
-            failed = !in.Fail(r.line_no, "Zeile gehört zu keiner Tabelle: \""_cp + r.line + "\"");
+            failed = !in.Fail(r.line_no, "Zeile gehört zu keiner Tabelle: \""_cp + Str_Message_Word(r.line) + "\"");
             break;
         }
         in_tables = true;
@@ -509,7 +509,7 @@ int NAD_Find_EC1_Block(const char* path, const char* name, NAD_EC1_Tables* part)
                 // Text before the first block is free, but no keyword or
                 // row of numbers: those lost their "#NAD".
                 if (found_block || tokens[0][0] == '~' || Numbers_Only(tokens)) {
-                    failed = !in.Fail(r.line_no, "Zeile vor dem ersten Block \"#NAD\": \""_cp + r.line + "\"");
+                    failed = !in.Fail(r.line_no, "Zeile vor dem ersten Block \"#NAD\": \""_cp + Str_Message_Word(r.line) + "\"");
                     break;
                 }
                 continue;

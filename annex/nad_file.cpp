@@ -19,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/rwbenv.h"
 #include "support/rwblib/rwbparam.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -182,6 +183,12 @@ bool Number_Token(const std::string& token, double* value) {
     return true;
 }
 
+// A token as the writer writes a value ("%f" and the like), of any length.
+bool Written_Number(const std::string& token) {
+    double v;
+    return Str_To_Double(token, &v) && token.find_first_not_of("+-.0123456789") == std::string::npos;
+}
+
 // A whole token that is a decimal integer in the int range.
 bool Int_Token(const std::string& token, int* value) {
     if (token.empty()) return false;
@@ -280,7 +287,7 @@ bool Read_Section(const char* key, const Section& section, const Part_Access& pa
         for (const std::string& token : row.tokens) {
             double v;
             if (Number_Token(token, &v) && v < 0 && !negative_allowed)
-                return Fail(row.line, std::string("Abschnitt ") + key + ": negativer Wert " + token);
+                return Fail(row.line, std::string("Abschnitt ") + key + ": negativer Wert " + Str_Message_Word(token));
         }
     const std::string written = Written(part.write);
     const std::vector<Row> expected = Rows_Of(Lines_Of(written));
@@ -299,10 +306,13 @@ bool Read_Section(const char* key, const Section& section, const Part_Access& pa
                 return Fail(rows[i].line, std::string("Abschnitt ") + key + ": " + std::to_string(got.size()) +
                                               " statt " + std::to_string(want.size()) + " Werte");
             for (std::size_t t = 0; t < got.size(); ++t) {
-                const bool want_number = Number_Token(want[t], nullptr);
+                // What the writer wrote for a value is a number of any
+                // length (a huge value in its full expansion).
+                const bool want_number = Number_Token(want[t], nullptr) || Written_Number(want[t]);
                 if (want_number != Number_Token(got[t], nullptr) || (!want_number && got[t] != want[t]))
-                    return Fail(rows[i].line, std::string("Abschnitt ") + key + ": " + got[t] + " statt " +
-                                                  (want_number ? std::string("einer Zahl") : want[t]));
+                    return Fail(rows[i].line, std::string("Abschnitt ") + key + ": " + Str_Message_Word(got[t]) +
+                                                  " statt " +
+                                                  (want_number ? std::string("einer Zahl") : Str_Message_Word(want[t])));
             }
         }
     }
@@ -388,7 +398,7 @@ bool Read_Body(const std::vector<Text_Line>& lines, NAD_Record& r) {
             int found = -1;
             for (int s = 0; s < SECTION_COUNT; ++s)
                 if (tokens.size() == 1 && tokens[0] == SECTION_KEYS[s]) found = s;
-            if (found < 0) return Fail(l.number, "unbekannter Abschnitt " + tokens[0]);
+            if (found < 0) return Fail(l.number, "unbekannter Abschnitt " + Str_Message_Word(tokens[0]));
             if (sections[found].key_line) return Fail(l.number, std::string("Abschnitt ") + SECTION_KEYS[found] + " doppelt");
             open = &sections[found];
             open->key_line = l.number;

@@ -10,7 +10,7 @@
 // title, the items, their texts and rectangles; empty when the layout is
 // sound or there is no such sheet. Faults: the sheet reaching past the
 // screen's edge, a text wider than its item or
-// its table column, two items' (or texts') drawn extents overlapping, an
+// its table column (an entry of a choice field wider than its box), two items' (or texts') drawn extents overlapping, an
 // item crossing the sheet's border, a scroll bar or the close box (also the
 // title running under the close box), a label ending in ':' whose field
 // stands on another row, a button with neither text nor picture. Registers

@@ -59,3 +59,14 @@ bool Str_To_Double(const std::string& word, double* value) {
     auto r = std::from_chars(first, last, *value);
     return r.ec == std::errc() && r.ptr == last && *value - *value == 0.0;
 }
+
+std::string Str_Message_Word(const std::string& word) {
+    double value = 0;
+    if (Str_To_Double(word, &value)) {
+        char text[32];
+        const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+        if (r.ec == std::errc()) return std::string(text, r.ptr);
+    }
+    if (word.size() <= STR_MESSAGE_WORD_MAX) return word;
+    return word.substr(0, STR_MESSAGE_WORD_MAX - 3) + "...";
+}

@@ -44,6 +44,14 @@ bool Str_Is_Digit(int c);
 // may hold what was read of a number that is out of range or not finite.
 bool Str_To_Double(const std::string& word, double* value);
 
+// A word of a file as a message quotes it, never longer than
+// STR_MESSAGE_WORD_MAX bytes: a finite decimal number in its short form
+// (six significant digits, "%g" in the C locale: 1e+308, -4.94066e-324,
+// 1e+20), any other word (also a number out of range) its first bytes and
+// "...".
+constexpr std::size_t STR_MESSAGE_WORD_MAX = 24;
+std::string Str_Message_Word(const std::string& word);
+
 // The text of a fixed-size field: up to its first NUL, or the whole field
 // when it has none.
 template <std::size_t N>

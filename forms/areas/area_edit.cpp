@@ -423,6 +423,9 @@ void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2
         --*x2;
         --*y2;
     }
+    // Round a check box or radio button the mark keeps a blank column clear
+    // of its label's last letter, whose ink may reach its advance.
+    if ((it->kind == AREA_CHECK_BOX || it->kind == AREA_RADIO_BUTTON) && it->text && *it->text) ++*x2;
 }
 
 namespace {

@@ -38,7 +38,8 @@ int Area_Focusable_Count(int area);
 void Area_Focus_Last(int area);
 // The box the focus mark surrounds for the item drawn at X, Y (screen
 // pixels): what the control covers (Area_Control_Box), a field's or
-// choice's without its frame (the mark lies on that frame).
+// choice's without its frame (the mark lies on that frame), a labelled
+// check box's or radio button's with one blank column right of its label.
 void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2);
 
 // Scrolls the area smoothly (10 steps, 30 ms apart) until the rectangle of

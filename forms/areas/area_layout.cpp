@@ -119,6 +119,19 @@ std::vector<std::string> Area_Layout_Faults(int sheet_index, const std::string& 
         for (const Area_Item* it = a->first; it; it = it->next) {
             Box b;
             if (!Item_Box(it, &b)) continue;
+            // Every entry of a choice field whole in its box, as the box
+            // shows the one chosen (and its list the others): room up to
+            // four pixels short of the arrow.
+            if (it->kind == AREA_CHOICE_FIELD && it->entries) {
+                const int room = it->extra + (it->extra % 2 ? 1 : 0) + 4;
+                for (int k = 0; k < it->flags; ++k) {
+                    const int w = Width(it->entries[k].text, it->font);
+                    if (w > room)
+                        out.push_back(head + b.what + " " + On_Screen(b, ox, oy) + ": der Eintrag " +
+                                      Quoted(it->entries[k].text) + " ist " + std::to_string(w) +
+                                      " Pixel breit, das Feld hat Platz für "_cp + std::to_string(room));
+                }
+            }
             if (it->kind != AREA_TEXT) {
                 boxes.push_back(b);
                 continue;

@@ -443,13 +443,15 @@ int Read_Free_Material(FILE* file, Free_Material_Record* record) {
             if (k == 2) continue;  // the name
             if (whole) {
                 int v = 0;
-                if (!integer(word, &v)) return fail(rows[k].line, "\"" + word + "\" ist keine ganze Zahl");
+                if (!integer(word, &v))
+                    return fail(rows[k].line, "\"" + Str_Message_Word(word) + "\" ist keine ganze Zahl");
                 if (k == 1) m.material_kind = v;
                 else if (v != 0 && v != 1) return fail(rows[k].line, "Formelschalter 0 oder 1 erwartet");
                 else m.embedding_formula = v;
                 continue;
             }
-            if (!number(word, targets[t])) return fail(rows[k].line, "\"" + word + "\" ist keine endliche Zahl");
+            if (!number(word, targets[t]))
+                return fail(rows[k].line, "\"" + Str_Message_Word(word) + "\" ist keine endliche Zahl");
             ++t;
         }
     }

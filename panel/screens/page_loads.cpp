@@ -102,12 +102,18 @@ const Area_Choice_Entry Load_Durations[6] = {
     {BLACK_CI, "ständig"_cp}, {BLACK_CI, "lang"},      {BLACK_CI, "mittel"},
     {BLACK_CI, "kurz"},        {BLACK_CI, "sehr kurz"}, {BLACK_CI, "kurz/sehr kurz"},
 };
-constexpr int DESIGN_DURATION_WIDTH = 10;
-constexpr int LOAD_DURATION_WIDTH = 7;
+// Wide enough, in cells of the standard font, for the widest duration
+// text ("kurz/sehr kurz") whole.
+constexpr int DESIGN_DURATION_WIDTH = 11;
+constexpr int LOAD_DURATION_WIDTH = 11;
 // The option check boxes of the load cases stand in one column, the
-// duration choice right of "KLED auto", clear of the first value column.
-constexpr int OPTION_X = 142;
-constexpr int DURATION_X = 224;
+// duration choice right of "KLED auto", clear of the first value column,
+// which with the other value columns and the remarks stands VALUES_SHIFT
+// pixels right of its place on the combination pages' scheme.
+constexpr int OPTION_X = 145;
+constexpr int DURATION_X = 227;
+constexpr int VALUES_SHIFT = 35;
+constexpr int LOADS_RIGHT = 933 + VALUES_SHIFT;
 
 int Duration_Count() { return Vm_Annex_EC5 && Vm_Annex_EC5->use_table_na1 ? 6 : 5; }
 
@@ -500,15 +506,16 @@ void Draw_ULS_Combinations_Page(int area) {
 void Draw_Characteristic_Loads_Page(int area) {
     Area_Clear(area);
     Make_Colours(area);
-    Add_Title_Band(area, 933, 36, "charakteristische Lasten (1.0-fach)", Colours.band, Colours.band_outline, BLACK_CI);
+    Add_Title_Band(area, LOADS_RIGHT, 36, "charakteristische Lasten (1.0-fach)", Colours.band, Colours.band_outline,
+                   BLACK_CI);
 
     static const char* const subscripts[5] = {"v,k", "kl", "kr", "c,kr", "c,ki"};
     Area_Add_Text(area, 15, 62, "Lastart", FONT_STANDARD, BLACK_CI, 0);
-    Add_Value_Headings(area, 315, 62, subscripts);
-    Area_Add_Text(area, 680, 62, "Bemerkung", FONT_STANDARD, BLACK_CI, 0);
-    Area_Add_Line(area, 15, 68, 933, 68, BLACK_CI);
+    Add_Value_Headings(area, 315 + VALUES_SHIFT, 62, subscripts);
+    Area_Add_Text(area, 680 + VALUES_SHIFT, 62, "Bemerkung", FONT_STANDARD, BLACK_CI, 0);
+    Area_Add_Line(area, 15, 68, LOADS_RIGHT, 68, BLACK_CI);
     static const int separators[6] = {308, 381, 454, 527, 600, 673};
-    for (int x : separators) Area_Add_Line(area, x, 52, x, 252, BLACK_CI);
+    for (int x : separators) Area_Add_Line(area, x + VALUES_SHIFT, 52, x + VALUES_SHIFT, 252, BLACK_CI);
 
     Fastener_Codes& fc = Panel_Data.fastener_codes;
     const bool national = National_Rules();
@@ -538,10 +545,11 @@ void Draw_Characteristic_Loads_Page(int area) {
                                reinterpret_cast<int*>(&fc.snow_above_1000m), &lc.active);
         double* values[5] = {&lc.f_v, &lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner};
         for (int c = 0; c < 5; ++c)
-            Area_Add_Number_Field(area, 321 + 73 * c, y, values[c], "%6.3f", FONT_PLAIN, colour, &Flags.values[k]);
+            Area_Add_Number_Field(area, 321 + VALUES_SHIFT + 73 * c, y, values[c], "%6.3f", FONT_PLAIN, colour,
+                                  &Flags.values[k]);
         // The field takes a whole remark however short the one read is;
         // drawing the page leaves the remark as it stands.
-        Area_Add_Text_Field(area, 686, y, lc.remark, FONT_PLAIN, colour, &lc.active);
+        Area_Add_Text_Field(area, 686 + VALUES_SHIFT, y, lc.remark, FONT_PLAIN, colour, &lc.active);
         Area_Set_Text_Field_Capacity(area, PANEL_REMARK_DEFAULT);
     }
     Area_Add_Bitmap(area, "Last_G.bmp", 300, 380, 467, 604, Page_Colours.background);

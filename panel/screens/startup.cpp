@@ -651,6 +651,7 @@ int Panel_Start_Up(int argc, char** argv) {
     // (nobody reads standard error of a program started from the menu).
     Wt_Hold_Message_Boxes();
     Show_Rescued_Save();
+    Show_Launcher_Note();
     Load_Panel_Catalogues();
 
     // The project read, the panel as the analysis sees it; the unsaved

@@ -17,6 +17,7 @@
 #include "annex_fixture.h"
 #include "annex_record_fixture.h"
 #include "kit/files.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -142,6 +143,48 @@ TEST(Nad_Damaged, DamagedRowsNameTheirLine) {
     EXPECT_EQ(Read_Text(text, &record), 1);
     EXPECT_EQ(NAD_Read_Fault_Line(), 0);
     EXPECT_STREQ(NAD_Read_Fault_Reason(), "");
+}
+
+TEST(Nad_Damaged, ExtremeFiguresKeepTheMessageShort) {
+    // Every figure a damaged row may hold, in rows of every kind of value:
+    // the reason stays one short line of the message box, and names the
+    // value in its short form. 1e308 is "1e+308" in six significant digits.
+    const std::string text = Shipped("Deutschland");
+    const std::string kmod1 = "\n 0.60 0.70 0.80 0.90 1.10\n 0.60";
+    struct Row {
+        const char* name;
+        std::string before, after_head, after_tail;
+    };
+    const Row rows[] = {
+        {"gamma_G of EN 1990", "#EC0\n 1.35 1.00\n", "#EC0\n ", " 1.00\n"},
+        {"gamma_M of EN 1995", "\n 1 1.30 1.30 1.00\n", "\n 1 ", " 1.30 1.00\n"},
+        {"k_mod", kmod1, "\n ", " 0.70 0.80 0.90 1.10\n 0.60"},
+        {"k_cr", "\n 0 0.670000 0.670000 1.000000\n", "\n 0 ", " 0.670000 1.000000\n"},
+    };
+    const std::string figures[] = {
+        "1e308", "-1e308", "1.7976931348623157e308", "-1.7976931348623157e308", "1e-308", "-1e-308",
+        "4.9e-324", "2.5e-310", "99999999999999999999", "18446744073709551616", "1e309",
+        std::string(400, '9'), "1" + std::string(330, '0') + ".5", "-" + std::string(320, '7'),
+        "0." + std::string(340, '0') + "1",
+    };
+    constexpr std::size_t BOUND = 100;  // bytes of the reason, well inside the box
+    for (const Row& row : rows)
+        for (const std::string& figure : figures) {
+            SCOPED_TRACE(std::string(row.name) + " = " + figure.substr(0, 30));
+            NAD_Record record;
+            Reset(&record);
+            if (Read_Text(Replaced(text, row.before, row.after_head + figure + row.after_tail), &record) == 1)
+                continue;  // a figure inside the value's range: nothing to say
+            const std::string reason = NAD_Read_Fault_Reason();
+            EXPECT_FALSE(reason.empty());
+            EXPECT_LE(reason.size(), BOUND) << reason.substr(0, 200);
+        }
+    // The value too large for its row is named as such, not as a word the
+    // file should have held instead.
+    NAD_Record record;
+    Reset(&record);
+    ASSERT_EQ(Read_Text(Replaced(text, "#EC0\n 1.35 1.00\n", "#EC0\n 1e308 1.00\n"), &record), 0);
+    EXPECT_EQ(std::string(NAD_Read_Fault_Reason()), "Abschnitt #EC0: gamma_G = 1e+308 unzulässig (1 bis 2)"_cp);
 }
 
 class Nad_Damaged_Load : public ::testing::Test {

@@ -337,6 +337,58 @@ TEST_F(Ec1, ADamagedBlockIsAFaultOfItsLineAndChangesNothing) {
     EXPECT_EQ(NAD_EC1_Damaged(nullptr, nullptr, nullptr), 0);
 }
 
+TEST_F(Ec1, ExtremeFiguresKeepTheMessageShort) {
+    // Every figure a damaged file may hold, where a value, a selector, a
+    // selection, a stray row or a number of a definition stands: the reason
+    // stays one short line of the message box.
+    const std::string figures[] = {
+        "1e308", "-1e308", "1e-308", "-1e-308", "4.9e-324", "2.5e-310", "99999999999999999999",
+        "18446744073709551616", "1e309", std::string(400, '9'), "-" + std::string(320, '7'),
+        "0." + std::string(340, '0') + "1", std::string(300, 'x'), std::string(150, '9'),
+        "-" + std::string(150, '7'), std::string(150, 'x'),
+    };
+    const struct {
+        const char* name;
+        const char* head;
+        const char* tail;
+    } places[] = {
+        {"table value", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 ", "\n 4 5 6\n"},
+        {"selector", "~DATA\n1 ", " 8\n"},
+        {"selection", "~DATA\n1 7 8\n~TAB99\n 3 0 5 ", " 7\n"},
+        {"selection count", "~DATA\n1 7 8\n~TAB99\n ", " 0 5 6 7\n"},
+        {"stray row", "~DATA\n1 7 8\n ", "\n"},
+        {"line before the first block", "", "\n"},
+    };
+    constexpr std::size_t BOUND = 100;
+    ASSERT_EQ(NAD_Read_EC1_Definitions(&part), 2);
+    NAD_Init_EC1(&part);
+    for (const auto& place : places)
+        for (const std::string& figure : figures) {
+            SCOPED_TRACE(std::string(place.name) + " = " + figure.substr(0, 30));
+            NAD_EC1_Forget_Value_Fault();
+            FILE* file = annex_test::File_Of(place.head + figure + place.tail);
+            const int got = NAD_Read_EC1_Block(file, &part);
+            std::fclose(file);
+            if (got != -1) continue;  // taken: nothing to say
+            std::string reason;
+            ASSERT_EQ(NAD_EC1_Damaged(nullptr, nullptr, &reason), 1);
+            EXPECT_FALSE(reason.empty());
+            EXPECT_LE(reason.size(), BOUND) << reason.substr(0, 200);
+        }
+    NAD_EC1_Forget_Value_Fault();
+    for (const std::string& figure : figures) {
+        SCOPED_TRACE("definition = " + figure.substr(0, 30));
+        Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), "#TAB5\nT\nD\n1 2 " + figure + " 4 5 6 7 8\n2 2 N\n");
+        NAD_EC1_Tables p{};
+        NAD_Read_EC1_Definitions(&p);
+        std::string reason;
+        if (NAD_EC1_Damaged(nullptr, nullptr, &reason)) {
+            EXPECT_LE(reason.size(), BOUND) << reason.substr(0, 200);
+        }
+        NAD_Free_EC1_Tables(&p);
+    }
+}
+
 TEST_F(Ec1, ModeFollowsTheVariant) {
     Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), std::string(DEFINITIONS) + "#TAB9\nT9\nD9\n0 0 0 0 0 0 0 0\n2 1 N9\n");
     ASSERT_EQ(NAD_Read_EC1_Definitions(&part), 3);

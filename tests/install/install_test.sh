@@ -270,6 +270,22 @@ grep -qF "Bauteil »W7«, Datei 3" "$work/stderr" || fail "Verzeichnis mit einem
 [ ! -e "$work/Einzel/W1_01.inp" ] && [ ! -e "$work/Einzel/W1_01.oli" ] ||
   fail "Verzeichnis mit einem Bauteil: doch W1 geöffnet"
 
+# A directory of two components given alone: W1, new, and the program says
+# so in its window (headless: the box on standard error), with the command
+# that opens another on a line of its own; neither component is touched.
+mkdir -p "$work/Zwei"
+cp -- "$share/beispiel/W1_01.inp" "$work/Zwei/W2_01.inp"
+cp -- "$share/beispiel/W1_01.inp" "$work/Zwei/W3_01.inp"
+run_launcher "$preview_only" "$work/Zwei"
+[ "$status" -eq 0 ] || fail "Verzeichnis mit zwei Bauteilen: Status $status statt 0: $(cat "$work/stderr")"
+box="$(sed -n '/^== Hinweis ==$/,/^Projektdateien:/p' "$work/stderr")"
+for line in "das Bauteil »W1«, Datei 1: neu und leer (es gibt noch kein W1_01.inp)." \
+            "wandtafel-start VERZEICHNIS BAUTEILKENNUNG DATEI-NR" "Projektdateien: W2_01.inp W3_01.inp"; do
+  grep -qxF -- "$line" <<<"$box" || fail "Verzeichnis mit zwei Bauteilen: im Fenster fehlt »$line«: $(cat "$work/stderr")"
+done
+cmp -s -- "$share/beispiel/W1_01.inp" "$work/Zwei/W2_01.inp" && cmp -s -- "$share/beispiel/W1_01.inp" "$work/Zwei/W3_01.inp" ||
+  fail "Verzeichnis mit zwei Bauteilen: eine Projektdatei geändert"
+
 # The directory named is the directory used: a relative name is never looked
 # up through CDPATH, and "-" is a directory of that name, never OLDPWD. Each
 # case runs in a directory of its own; the file must land below it and
@@ -406,6 +422,9 @@ else
   if [ -z "$advice" ]; then
     fail "schreibgeschütztes Beispiel: keine Anleitung: $(cat "$work/stderr")"
   else
+    # The box holds the command whole, on a line of its own.
+    grep -qxF -- "$advice" <<<"$(sed -n '/^== Wandtafel kann nicht starten ==$/,$p' "$work/stderr")" ||
+      fail "schreibgeschütztes Beispiel: das Meldungsfenster bricht den Befehl um: $(cat "$work/stderr")"
     # The advice as the user would type it (the launcher by its path).
     status=0
     (cd / && "${as_user[@]}" env HOME="$ro_home" WT_PRESENTER=headless SDL_VIDEODRIVER=dummy \

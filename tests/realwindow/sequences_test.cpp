@@ -57,7 +57,7 @@ struct Sequence {
 // icons.
 //   Breite 372 71, Höhe 372 93, rib grade list 60 261, rib b 59 290
 //   tabs 31 88 144 200 256 311 at y 28; icon "sichern" 912 28
-// Tab 5: the permanent line load E_kl 425 172. Tab 2: the fastener
+// Tab 5: the permanent line load E_kl 460 172. Tab 2: the fastener
 // button 75 430; in its dialog a_v 180 427, OK 891 717.
 // The print settings (icon 740 28): the "Vorbemerkungen" line 440 186,
 // OK 689 646; over it the remarks editor: its text 500 400, cancel
@@ -79,7 +79,7 @@ const Sequence Sequences[] = {
     {"keys_tab_back", "click 372 93; key Return; key shift+Tab; type 211; key Return; finish; check 4 8 211.000"},
     // A double and a triple click select the whole value: typing replaces
     // it (4.5 -> 8, not 4.508; 6.0 -> 8, not 6.08).
-    {"double_click_replaces", "click 256 28; dclick 425 172; type 8; key Return; finish; "
+    {"double_click_replaces", "click 256 28; dclick 460 172; type 8; key Return; finish; "
                               "check @Decke+2 1 8.000000"},
     {"triple_click_replaces", "tclick 59 290; type 8; key Return; finish; check 4 1 8.000"},
     // One Tab order: Tab after a click-started edit goes to the next

@@ -97,4 +97,24 @@ TEST(StrTool, WholeWordsAsFiniteNumbers) {
     }
 }
 
+TEST(StrTool, WordsOfAFileAsAMessageQuotesThem) {
+    // Numbers in six significant digits (as "%g" in the C locale writes
+    // them), everything else (also a number out of range) cut after 21
+    // bytes and "...".
+    const std::string long_digits(400, '9');
+    struct Case { std::string word, shown; } cases[] = {
+        {"1e308", "1e+308"}, {"-1e308", "-1e+308"}, {"1.7976931348623157e308", "1.79769e+308"},
+        {"1e-308", "1e-308"}, {"4.9e-324", "4.94066e-324"}, {"2.5e-310", "2.5e-310"},
+        {"99999999999999999999", "1e+20"}, {"18446744073709551616", "1.84467e+19"}, {"1.35", "1.35"},
+        {"-0.5", "-0.5"}, {"+3", "3"}, {"0." + std::string(340, '0') + "1", "0." + std::string(19, '0') + "..."},  // below every double
+        {long_digits, std::string(21, '9') + "..."}, {"1e999", "1e999"}, {"nan", "nan"},
+        {std::string(24, 'x'), std::string(24, 'x')}, {std::string(25, 'x'), std::string(21, 'x') + "..."},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Str_Message_Word(c.word), c.shown) << c.word.substr(0, 40);
+        EXPECT_LE(Str_Message_Word(c.word).size(), STR_MESSAGE_WORD_MAX);
+    }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // Every sheet and page of the system opened headless with realistic content
 // (the sample panel, a filled actions and checks library) while the sheet
 // layer watches the layouts, on each screen size: no sheet past the
-// screen's edge, no text wider than its item, no overlaps, no
+// screen's edge, no text wider than its item, no entry of a choice wider
+// than its box, no overlaps, no
 // item across a border, a scroll bar or the close box, no label off its
 // field's row, no blank button. A fault of a sheet still being mended
 // would be listed below, one entry each (there is none); the test fails on
@@ -629,7 +630,7 @@ TEST_P(Every_Sheet, RegisterDialogWithATablePage) {
         {"Einstellungen der Wandtafel"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Every_Sheet, ::testing::Values("1280x1024", "1366x768", "1024x768"),
+INSTANTIATE_TEST_SUITE_P(Screens, Every_Sheet, ::testing::Values("1280x1024", "1366x768", "1024x768", "1920x1080"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), 'x', '_');

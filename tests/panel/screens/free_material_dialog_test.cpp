@@ -29,6 +29,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "support/psc_store.h"
 #include "tests/panel/test_run.h"
 
 namespace {
@@ -445,6 +446,41 @@ TEST_F(Free_Material_Dialog_Test, StoredMaterialReloadsEqualAndSurvivesTheProjec
     Read_Data_File(Test_Run());
     Expect_Same(Panel_Data.free_materials[0], osb);
     Expect_Same(Panel_Data.free_materials[1], osb);
+}
+
+// A stored material whose figure is out of every bound: the message names
+// the store, the line and the reason, each line of it short.
+TEST_F(Free_Material_Dialog_Test, ExtremeFiguresOfAStoredMaterialKeepTheMessageShort) {
+    std::string body = Written(Sample_Material("OSB"));
+    ASSERT_NE(body.find(" 410.000000"), std::string::npos) << body;
+    const std::string figures[] = {
+        "1e308", "-1e308", "1e-308", "4.9e-324", "2.5e-310", "99999999999999999999", "1e999",
+        std::string(400, '9'), "-" + std::string(320, '7'), std::string(300, 'x'), std::string(150, '9'),
+    };
+    for (const std::string& figure : figures) {
+        SCOPED_TRACE(figure.substr(0, 30));
+        std::string damaged = body;
+        damaged.replace(damaged.find(" 410.000000"), 11, " " + figure);
+        std::string crlf;
+        for (char c : damaged) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        Kit_Write_File(store, "##### HOLZWERKSTOFF\r\n~~~~~ Platte\r\n~~~~~ 5\r\n" + crlf + "\r\n");
+        Free_Material_Record back = Sample_Material("x");
+        Psc_Set_Caller(
+            &back, [](FILE* f, void* r) { return Read_Free_Material(f, static_cast<Free_Material_Record*>(r)); },
+            [](FILE* f, void* r) {
+                return Write_Free_Material(f, static_cast<Free_Material_Record*>(r));
+            });
+        testing::internal::CaptureStderr();
+        Psc_List("HOLZWERKSTOFF");
+        Psc_Select(0);
+        const int read = Psc_Read_Record();
+        said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read, 0);
+        ASSERT_NE(said.find(store + ", Zeile 5: "), std::string::npos) << said.substr(0, 300);
+        std::istringstream lines(said);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), store.size() + 100) << line.substr(0, 300);
+    }
 }
 
 TEST_F(Free_Material_Dialog_Test, StoreEntriesAreRenamedAndDeletedFromTheSheet) {

@@ -160,8 +160,13 @@ TEST_F(Input_Ranges, LoadCaseOptionsInOneColumnClearOfTheChoiceAndValues) {
         const Area_Item* choice = choices[0];
         EXPECT_LE(xs[1] + Area_Text_Width_In_Font("KLED auto", FONT_STANDARD) + 5, choice->x - 7);
         // The choice's frame ends 25 pixels right of its width; the first
-        // value column's separator stands at 308.
-        EXPECT_LE(choice->x + choice->extra + (choice->extra % 2) + 25, 308 - 3);
+        // value column's separator (the leftmost vertical line right of the
+        // choice) stands clear of it.
+        int separator = 100000;
+        for (const Area_Item* it : panel_test::Items_Of(area, AREA_LINE))
+            if (it->x == it->x2 && it->x > choice->x) separator = std::min(separator, it->x);
+        ASSERT_LT(separator, 100000);
+        EXPECT_LE(choice->x + choice->extra + (choice->extra % 2) + 25, separator - 3);
     });
 }
 

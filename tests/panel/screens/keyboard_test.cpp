@@ -185,6 +185,56 @@ TEST_F(Keyboard, SpaceAndArrowsActOnTheFocusedControlAndTheFocusIsDrawn) {
     EXPECT_EQ(*next->state, next->extra);
 }
 
+TEST_F(Keyboard, TheFocusMarkOfALabelledBoxLiesClearOfItsLabel) {
+    // On every page with check boxes and radio buttons, at the smallest and
+    // a large screen: the mark's two rings and the box's last column inside
+    // them hold no ink of the page as drawn without focus, so the mark
+    // never touches or cuts into a label ("Eigengewicht" ends in a "t"
+    // whose bar reaches its advance).
+    struct Page {
+        const char* name;
+        std::function<void(int)> build;
+    } pages[] = {
+        {"Rippen", [](int a) { Draw_Ribs_Page(a, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); }},
+        {"Beplankung", [](int a) { Draw_Sheathing_Page(a, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); }},
+        {"Lasten charakt.", [](int a) { Draw_Characteristic_Loads_Page(a); }},
+    };
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        for (const Page& page : pages) {
+            SCOPED_TRACE(std::string(size) + " " + page.name);
+            TearDown();
+            screen_size_ = size;
+            SetUp();
+            Panel_Data.input_mode = 1;
+            Build(page.build);
+            int sx = 0, sy = 0, ox = 0, oy = 0;
+            Area_Get_Screen_Origin(area, &sx, &sy);
+            Area_Inquire_Scroll(area, &ox, &oy);
+            int labelled = 0;
+            for (const Area_Item* it = Area_Get(area)->first; it; it = it->next) {
+                if ((it->kind != AREA_CHECK_BOX && it->kind != AREA_RADIO_BUTTON) || !it->text || !*it->text) continue;
+                if (it->y - oy < 12) continue;  // scrolled out of sight
+                ++labelled;
+                int x1, y1, x2, y2;
+                Area_Focus_Box(it, sx + it->x - ox, sy + it->y - oy, &x1, &y1, &x2, &y2);
+                std::vector<std::pair<int, int>> clear;
+                for (int y = y1; y <= y2; ++y) clear.push_back({x2, y});
+                for (int k = 1; k <= 2; ++k) {
+                    for (int x = x1 - k; x <= x2 + k; ++x) clear.insert(clear.end(), {{x, y1 - k}, {x, y2 + k}});
+                    for (int y = y1 - k; y <= y2 + k; ++y) clear.insert(clear.end(), {{x1 - k, y}, {x2 + k, y}});
+                }
+                int ink = 0;
+                for (const auto& [x, y] : clear) ink += Wt_Pixel(x, y) == BLACK_CI;
+                EXPECT_EQ(ink, 0) << it->text << " (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")";
+            }
+            EXPECT_GT(labelled, 2);
+        }
+    }
+    TearDown();
+    screen_size_ = "1280x1024";
+    SetUp();
+}
+
 TEST_F(Keyboard, ARadioGroupIsOneTabStopAndTheArrowsChooseInIt) {
     // The ribs page: the outer ribs' material is one group of eight radio
     // buttons, the service class one of three.

@@ -399,7 +399,7 @@ TEST_F(Load_Pages, CharacteristicLoadCases) {
     // page does not fill it up with blanks.
     Again();
     std::snprintf(Panel_Data.load_cases[1].remark, PANEL_REMARK_SIZE, "%s", "G");
-    Run_Page(Loads, Click(700, 122 - 4) + "wait 50\ntype Dach und Decke aus Holzbalken\nkey Enter\n");
+    Run_Page(Loads, Click(732, 122 - 4) + "wait 50\ntype Dach und Decke aus Holzbalken\nkey Enter\n");
     EXPECT_STREQ(Panel_Data.load_cases[1].remark, "Dach und Decke aus Holzbalken");
 
     // An inactive case: grey and not editable.

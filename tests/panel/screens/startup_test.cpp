@@ -263,6 +263,46 @@ TEST_F(Startup, FillsEveryServiceOfTheHostFirst) {
     Expect_Screens_Services();
 }
 
+// The launcher's note on what it opened (a directory of several components)
+// is said in the window, once, as a box of its own: whatever the
+// environment holds, in at most twelve lines of at most 100 bytes, without
+// a control character; no program started later inherits it.
+TEST_F(Startup, TheLaunchersNoteIsSaidOnceInTheWindow) {
+    std::string many;
+    for (int i = 1; i <= 20; ++i) many += "Zeile " + std::to_string(i) + "\n";
+    const std::string long_line(300, 'x');
+    struct Case {
+        const char* name;
+        std::string note;
+        std::string said;  // the echo of the box, UTF-8
+    } cases[] = {
+        {"two lines", "Geöffnet wird das Bauteil »W1«, Datei 1\nwandtafel-start VERZEICHNIS BAUTEILKENNUNG DATEI-NR\n",
+         "== Hinweis ==\nGeöffnet wird das Bauteil »W1«, Datei 1\nwandtafel-start VERZEICHNIS BAUTEILKENNUNG DATEI-NR\n"},
+        {"control characters", "a\tb\x1b[2Jc\rd", "== Hinweis ==\na b [2Jc d\n"},
+        {"a long line", long_line, "== Hinweis ==\n" + std::string(100, 'x') + "\n"},
+        {"twenty lines", many, [] {
+             std::string s = "== Hinweis ==\n";
+             for (int i = 1; i <= 12; ++i) s += "Zeile " + std::to_string(i) + "\n";
+             return s;
+         }()},
+        {"blanks only", " \n \n", ""},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(setenv(LAUNCHER_NOTE_VARIABLE, c.note.c_str(), 1), 0);
+        EXPECT_EQ(Kit_Stderr_Of([] { Show_Launcher_Note(); }), c.said);
+        EXPECT_EQ(std::getenv(LAUNCHER_NOTE_VARIABLE), nullptr);
+        EXPECT_EQ(Kit_Stderr_Of([] { Show_Launcher_Note(); }), "");
+    }
+    // The whole start: the note among what the start says once the window
+    // is up.
+    ASSERT_EQ(setenv(LAUNCHER_NOTE_VARIABLE, "Im Projektverzeichnis liegen mehrere Bauteile.", 1), 0);
+    const std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"wandtafel", "W1", "x", "1", "y"}), 1); });
+    EXPECT_NE(err.find("== Hinweis ==\nIm Projektverzeichnis liegen mehrere Bauteile.\n"), std::string::npos) << err;
+    EXPECT_EQ(std::getenv(LAUNCHER_NOTE_VARIABLE), nullptr);
+}
+
 TEST_F(Startup, ExecMissingEndsBeforeAnyFileIsOpened) {
     Copy_Catalogue("ec5_nagel.dat", "ec5_nagel.dat");
     Kit_Write_File(Work() + "/W1_03.inp", "kein Projekt\n");
