@@ -13,6 +13,13 @@ struct Panel_Record;
 // Format version the writer writes.
 inline constexpr int PROJECT_FILE_VERSION = 57;
 
+// Characters the file cannot hold, which the fields refuse at the key: a
+// one-line text (a load case's remark, a free material's name) is one word
+// whose blanks are the byte 0xFE (■), and the remarks write their blanks
+// as '~'.
+inline constexpr const char* PROJECT_LINE_UNKEPT = "\xFE";
+inline constexpr const char* PROJECT_REMARKS_UNKEPT = "~";
+
 struct Panel_Run_State;
 
 // The state of the project file read or saved last is the run's
