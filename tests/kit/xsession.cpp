@@ -327,6 +327,7 @@ bool Find_Spare_Key() {
 
 bool Xs_Set_Keyboard_Layout(const std::string& layout) {
     if (!S.display) return Fail("kein X-Server");
+    if (S.program > 0 || S.manager > 0) return Fail("Die Belegung wechselt vor dem Start der Programme");
     const char* setxkbmap = "/usr/bin/setxkbmap";
     if (access(setxkbmap, X_OK) != 0) return Fail("setxkbmap fehlt (scripts/deps.sh installiert es)");
     pid_t pid = Spawn({setxkbmap, "-display", Display_Name(), "-layout", layout}, Environment_Without({}), "", "");
@@ -344,7 +345,6 @@ bool Xs_Set_Keyboard_Layout(const std::string& layout) {
     // The server's new map, read by a new connection (this one keeps the
     // map it read first), opened before the old one closes: a server left
     // without clients starts afresh, with its first map.
-    if (S.program > 0 || S.manager > 0) return Fail("Die Belegung wechselt vor dem Start der Programme");
     Display* fresh = XOpenDisplay(Display_Name().c_str());
     if (!fresh) return Fail("Xvfb lässt sich nicht wieder öffnen");
     XCloseDisplay(S.display);

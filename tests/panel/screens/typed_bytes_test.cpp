@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "page_screen.h"
 #include "panel/paneldata.h"
@@ -28,6 +32,7 @@
 #include "support/urto.h"
 #include "tests/panel/panel_fixture.h"
 #include "tests/panel/test_run.h"
+#include "main_screen_fixture.h"
 
 namespace {
 
@@ -175,6 +180,86 @@ TEST_F(Typed_Bytes, SquareMetresSurviveSaveAndReopen) {
     Read_Data_File(Test_Run());
     EXPECT_EQ(std::string(Panel_Data.load_cases[1].remark), typed);
     Set_Panel_Defaults(Panel_Data);
+}
+
+// ---- The program itself, saved by one process and read by the next ----
+
+// A sample installation and the sample project; the program run headless
+// at 1024 x 768 on an event script, a fresh process each run.
+class Typed_Bytes_Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        fs::create_directories(root_ + "/exec/Q7-Vndrl");
+        fs::create_directory_symlink(std::string(WT_SOURCE_DIR) + "/data", root_ + "/exec/Q7-Vndrl/DATA");
+        for (const auto& e : fs::directory_iterator(std::string(WT_SOURCE_DIR) + "/data/bitmaps"))
+            if (e.path().extension() == ".bmp") fs::create_symlink(e.path(), root_ + "/exec/" + e.path().filename().string());
+        fs::create_directories(root_ + "/projekt");
+        for (const char* f : {"W1_01.inp", "W1_01.txt"})
+            fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/sample/" + f, root_ + "/projekt/" + f);
+    }
+    // Runs the program on the script; its exit status.
+    int Run(const std::string& script) {
+        Kit_Write_File(root_ + "/script.txt", script);
+        const std::vector<std::string> environment = {
+            "EXEC=" + root_ + "/exec", "DATA=" + installation_.Data(), "TEMP=" + root_ + "/temp",
+            "ZOZU=" + root_ + "/zozu", "WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1024x768",
+            "WT_EVENT_SCRIPT=" + root_ + "/script.txt"};
+        return panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt",
+                                       environment, root_ + "/stderr.txt");
+    }
+    const Kit_Installation installation_;
+    const std::string root_ = installation_.Root();
+};
+
+// The inside of the remark field of LF 2 on tab 5 at 1024 x 768 (its box
+// 686, 162 .. 943, 184), as the pixels of a snapshot.
+std::vector<std::uint32_t> Remark_Field(const std::string& png) {
+    const panel_test::Picture shot(png);
+    std::vector<std::uint32_t> inside;
+    for (int y = 165; y < 182; ++y)
+        for (int x = 689; x < 939; ++x) inside.push_back(static_cast<std::uint32_t>(shot.At(x, y)));
+    return inside;
+}
+
+// "Decke 2,5 kN/m²" typed into a load remark and a free material named
+// "Platte m²ⁿ", saved by Ctrl+S: the next process shows the remark in its
+// field as it stood typed, and its list prints both as typed (CP437: ²
+// 0xFD, ⁿ 0xFC). Before, the next process read ² as a line end and ⁿ as a
+// carriage return: the remark printed as "Decke 2,5 kN/m".
+TEST_F(Typed_Bytes_Program, SquaredAndSuperscriptNComeBackInTheNextProcess) {
+    // Tab 5 (256, 28), the remark of LF 2 (709, 173); tab 2 (88, 28),
+    // "Freies Mat." of sheathing 1 (60, 306), "Parameter" (77, 338): the
+    // sheet opens on the name, marked; two Tabs to the first k_mod, every
+    // value 1 (19 k_mod, k_def and gamma_M, past the check box the 22 of E,
+    // G and the strengths), the density 650, four Tabs to OK.
+    std::string script = "wait 50\nclick 256 28\nwait 100\nclick 709 173\nwait 50\nkey Ctrl+A\n"
+                         "type Decke 2,5 kN/m\xC2\xB2\nkey Enter\nwait 50\nsnapshot " +
+                         root_ + "/typed.png\nclick 88 28\nwait 100\nclick 60 306\nwait 100\nclick 77 338\n"
+                                 "wait 200\ntype Platte m\xC2\xB2\xE2\x81\xBF\nkey Tab\nkey Tab\n";
+    for (int i = 0; i < 19; ++i) script += "type 1\nkey Tab\n";
+    script += "key Tab\n";
+    for (int i = 0; i < 22; ++i) script += "type 1\nkey Tab\n";
+    script += "type 650\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Space\nwait 200\nkey Ctrl+S\nwait 100\n";
+    ASSERT_EQ(Run(script), 1) << Kit_Read_File(root_ + "/stderr.txt");
+    const std::string saved = Kit_Read_File(root_ + "/projekt/W1_01.inp");
+    ASSERT_NE(saved.find("\n Decke\xFE" "2,5\xFEkN/m\xFD"), std::string::npos) << "the remark was not saved";
+    ASSERT_NE(saved.find("\n Platte\xFEm\xFD\xFC\n"), std::string::npos) << "the name was not saved";
+
+    // The next process: tab 5 shown, then "Vorschau" (783, 27) writes the
+    // list; the script's end closes the program once the set is written.
+    ASSERT_EQ(Run("wait 50\nclick 256 28\nwait 100\nsnapshot " + root_ +
+                  "/reopened.png\nmove 783 27\nwait 300\nclick 783 27\nwait 200\n"),
+              1)
+        << Kit_Read_File(root_ + "/stderr.txt");
+    const std::vector<std::uint32_t> typed = Remark_Field(root_ + "/typed.png");
+    ASSERT_FALSE(typed.empty());
+    EXPECT_GT(std::count(typed.begin(), typed.end(), 0u), 50) << "no text in the remark's field";
+    EXPECT_TRUE(typed == Remark_Field(root_ + "/reopened.png")) << "the remark's field differs after reopening";
+    const std::string list = Kit_Read_File(root_ + "/projekt/W1_01.oli");
+    ASSERT_NE(list.find("Zusammenfassung"), std::string::npos);
+    EXPECT_NE(list.find("Decke 2,5 kN/m\xFD"), std::string::npos) << "the remark in the table of the loads";
+    EXPECT_NE(list.find("Platte m\xFD\xFC"), std::string::npos) << "the free material's name";
 }
 
 }  // namespace
