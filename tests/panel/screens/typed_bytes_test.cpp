@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "forms/comment_sheet.h"
 #include "kit/environment.h"
 #include "kit/files.h"
+#include "output/olimarkup.h"
 #include "page_screen.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
@@ -64,11 +66,39 @@ std::string Key_Line(unsigned char b) {
 bool Line_Keeps(unsigned char b) { return b != 0xFE; }
 // The remarks: blanks are '~' there.
 bool Remarks_Keep(unsigned char b) { return b != '~'; }
+// The output list prints both kinds of text, and there the byte 0xCE (╬)
+// and the next byte are markup: a "╬b" typed would print nothing of itself
+// and set the rest in bold. The fields take neither ╬ nor what their file
+// cannot keep.
+bool Line_Field_Takes(unsigned char b) { return Line_Keeps(b) && b != 0xCE; }
+bool Remarks_Field_Takes(unsigned char b) { return Remarks_Keep(b) && b != 0xCE; }
+
+// The text as the list prints it: its markup spans read as the list's
+// readers read them; "" when any part of it is markup (an attribute, a tab,
+// a mark or an object) rather than the text itself.
+std::string Printed(const std::string& text) {
+    std::string printed;
+    for (const Oli_Span& span : Oli_Parse_Markup(text.c_str())) {
+        if (span.kind == OLI_SPAN_BREAK) {
+            printed += '\n';
+            continue;
+        }
+        if (span.kind != OLI_SPAN_TEXT || span.attributes != 0) return "";
+        printed += span.text;
+    }
+    return printed;
+}
+
+// The note an editor shows for a byte it refuses, as standard error has it.
+std::string Refusal_Note(unsigned char b) {
+    return cp437::To_Utf8("Das Zeichen "_cp + std::string(1, static_cast<char>(b)) +
+                          " kann hier nicht gespeichert werden"_cp);
+}
 
 class Typed_Bytes : public panel_test::Main_Screen {};
 
-// A remark typed on the load page: every byte the file keeps is taken, ■ is
-// refused with a note naming it.
+// A remark typed on the load page: every byte the file keeps and the list
+// prints as itself is taken, ■ and ╬ are refused with a note naming them.
 TEST_F(Typed_Bytes, LoadRemarkFieldTakesWhatTheFileKeepsAndRefusesTheRest) {
     const std::vector<unsigned char> bytes = Typable_Bytes();
     Panel_Data.input_mode = 1;
@@ -77,11 +107,11 @@ TEST_F(Typed_Bytes, LoadRemarkFieldTakesWhatTheFileKeepsAndRefusesTheRest) {
         const std::size_t to = std::min(bytes.size(), from + 28);
         std::string script = panel_test::Page_At("click", 700, 122 - 4) + "wait 50\nkey x\n";
         std::string kept = "x";
-        bool refused = false;
+        std::vector<unsigned char> refused;
         for (std::size_t i = from; i < to; ++i) {
             script += Key_Line(bytes[i]);
-            if (Line_Keeps(bytes[i])) kept += static_cast<char>(bytes[i]);
-            else refused = true;
+            if (Line_Field_Takes(bytes[i])) kept += static_cast<char>(bytes[i]);
+            else refused.push_back(bytes[i]);
         }
         script += "key y\nkey Enter\n";
         kept += 'y';
@@ -92,10 +122,46 @@ TEST_F(Typed_Bytes, LoadRemarkFieldTakesWhatTheFileKeepsAndRefusesTheRest) {
         testing::internal::CaptureStderr();
         panel_test::Run_Page([](int area) { Draw_Characteristic_Loads_Page(area); }, script);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::string(Panel_Data.load_cases[1].remark), kept) << Hex(bytes[from]) << ".." << Hex(bytes[to - 1]);
-        const std::string note = "Das Zeichen "_cp + std::string(1, '\xFE') + " kann hier nicht gespeichert werden"_cp;
-        EXPECT_EQ(said.find(cp437::To_Utf8(note)) != std::string::npos, refused) << said;
+        const std::string remark = Panel_Data.load_cases[1].remark;
+        EXPECT_EQ(remark, kept) << Hex(bytes[from]) << ".." << Hex(bytes[to - 1]);
+        EXPECT_EQ(Printed(remark), remark) << "the list prints the remark otherwise, " << Hex(bytes[from]) << ".."
+                                           << Hex(bytes[to - 1]);
+        for (unsigned char b : refused) EXPECT_NE(said.find(Refusal_Note(b)), std::string::npos) << Hex(b) << said;
+        if (refused.empty()) {
+            EXPECT_EQ(said.find("kann hier nicht gespeichert werden"), std::string::npos) << said;
+        }
     }
+}
+
+// The remarks typed in their editor ("Vorbemerkungen"): the same, with '~'
+// and ╬ refused.
+TEST_F(Typed_Bytes, RemarksEditorTakesWhatTheFileKeepsAndRefusesTheRest) {
+    const std::vector<unsigned char> bytes = Typable_Bytes();
+    std::string script = "wait 50\nkey x\n";
+    // Typed at the caret, which the sheet puts before the text's last line
+    // end.
+    std::string kept = "Altx";
+    std::vector<unsigned char> refused;
+    for (unsigned char b : bytes) {
+        script += Key_Line(b);
+        if (Remarks_Field_Takes(b)) kept += static_cast<char>(b);
+        else refused.push_back(b);
+    }
+    script += "key y\n";
+    kept += "y\n";
+    // The script's end closes the sheet, which takes the text as confirmed.
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "remarks"), 0);
+    Comment_Sheet_Refuse_Next(PROJECT_REMARKS_UNKEPT);
+    char* given = Mem_Strdup(__FILE__, __LINE__, "test", "Alt\n");
+    testing::internal::CaptureStderr();
+    char* remarks = Comment_Edit_Sheet(given, "Vorbemerkungen");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(remarks, nullptr);
+    const std::string text = remarks;
+    Mem_Free(__FILE__, __LINE__, "test", remarks);
+    EXPECT_EQ(text, kept);
+    EXPECT_EQ(Printed(text), text) << "the list prints the remarks otherwise";
+    for (unsigned char b : refused) EXPECT_NE(said.find(Refusal_Note(b)), std::string::npos) << Hex(b);
 }
 
 // Each byte in a text of each kind, written by the real writers and read
