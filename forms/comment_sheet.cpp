@@ -29,6 +29,8 @@ constexpr int kHeight = 400;
 constexpr int kCancel = 2;
 constexpr int kTakeOnClose = 3;
 constexpr int kBufferSize = 5000;
+// The bytes the next sheet refuses.
+const char* next_unkept = nullptr;
 
 }  // namespace
 
@@ -59,7 +61,11 @@ void Comment_Sheet_Forget_Place() {
     started = false;
 }
 
+void Comment_Sheet_Refuse_Next(const char* bytes) { next_unkept = bytes; }
+
 char* Comment_Edit_Sheet(char* text, const char* title) {
+    const char* unkept = next_unkept;
+    next_unkept = nullptr;
     if (!started) {
         centre_x = NPIXEL_X / 2;
         centre_y = NPIXEL_Y / 2;
@@ -119,6 +125,7 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
                                    18, kHover[i], i + 1, &action, &on);
         // The editor begins below the picture (which ends at y 70).
         Area_Add_Text_Editor(area, 5, 76, w - 5, h - 5, buffer, size - 1, BLACK_CI, white, 0, &on);
+        Area_Set_Unkept_Bytes(area, unkept);
         Area_Update(area);
         // The sheet is for the text: it opens with the caret at its end,
         // and every key typed since the sheet was asked for goes there.

@@ -6,6 +6,10 @@
 // edited text (Mem_ heap) and releases the old one (Mem_Free). Cancelled:
 // returns the old pointer. A NULL text starts as a single line feed.
 char* Comment_Edit_Sheet(char* text, const char* title);
+// The next Comment_Edit_Sheet refuses typed and pasted bytes of the set
+// (NUL-ended, kept by pointer; NULL: none) with a note: the characters the
+// file that keeps the text cannot hold.
+void Comment_Sheet_Refuse_Next(const char* bytes);
 // Forgets where the user moved the sheet and its ground colour: it opens
 // centred again with its colour looked up anew, as after start-up (for a
 // caller that changed the screen, such as a test).

@@ -115,15 +115,13 @@ __attribute__((format(printf, 2, 3))) void Append_Formatted(std::string& out, co
 
 int I(unsigned int value) { return static_cast<int>(value); }
 
-// A one-word text: blanks, line ends and carriage returns in the blank
-// coding (other white space counts as a blank); an empty text is one coded
-// blank, so that the word is never missing.
+// A one-line text as one word: every white space as a coded blank (such a
+// text holds no line end, so the bytes 0xFD and 0xFC stay the signs ² and
+// ⁿ); an empty text is one coded blank, so that the word is never missing.
 std::string Encoded(const char* text, std::size_t size) {
     std::string word(text, strnlen(text, size - 1));
-    for (char& c : word)
-        if (c == '\t' || c == '\v' || c == '\f') c = ' ';
     if (word.empty()) word.push_back(' ');
-    Ttool_Encode_Blanks(word.data());
+    Ttool_Encode_Line_Blanks(word.data());
     return word;
 }
 
@@ -782,12 +780,13 @@ struct Scanner {
         buffer[n] = '\0';
         return true;
     }
-    // A one-word text in the blank coding; a single blank is the empty text.
+    // A one-line text as one word in the blank coding; a single blank is the
+    // empty text.
     template <std::size_t N>
     void Text(char (&field)[N]) {
         char word[PANEL_REMARK_SIZE > 100 ? PANEL_REMARK_SIZE : 100];
         if (!Word(word, N < sizeof word ? N : sizeof word)) return;
-        Ttool_Decode_Blanks(word);
+        Ttool_Decode_Line_Blanks(word);
         if (std::strcmp(word, " ") == 0) word[0] = '\0';
         undo.push_back({field, std::string(field, N)});
         field_lines.push_back({field, N, row_line ? row_line : token_line});

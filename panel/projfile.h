@@ -13,6 +13,15 @@ struct Panel_Record;
 // Format version the writer writes.
 inline constexpr int PROJECT_FILE_VERSION = 57;
 
+// Characters the fields of these texts refuse at the key: a one-line text
+// (a load case's remark, a free material's name) is one word whose blanks
+// are the byte 0xFE (■) in the file, and the remarks write their blanks as
+// '~'; the output list prints both kinds, where the byte 0xCE (╬) starts
+// markup (it would hide the next character and change the print of the
+// rest).
+inline constexpr const char* PROJECT_LINE_UNKEPT = "\xFE\xCE";
+inline constexpr const char* PROJECT_REMARKS_UNKEPT = "~\xCE";
+
 struct Panel_Run_State;
 
 // The state of the project file read or saved last is the run's

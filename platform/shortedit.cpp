@@ -25,6 +25,8 @@ constexpr int CTRL_A = 1;  // as getkey gives it
 
 
 int Next_Text_Capacity = 0;
+// The bytes the next Short_Edit_Text refuses (NULL: none).
+const char* Next_Text_Unkept = nullptr;
 // What the last float editor was left with when it was no number.
 std::string Refused_Text;
 bool Refused = false;
@@ -116,6 +118,11 @@ std::vector<std::string> Note_Lines(const std::string& text, int width) {
 std::string Wt_Text_Full_Note(int capacity) {
     return "Der Text kann höchstens "_cp + std::to_string(std::max(capacity, 0)) +
            " Zeichen lang sein; weitere Zeichen werden nicht übernommen."_cp;
+}
+
+std::string Wt_Unkept_Char_Note(unsigned char byte) {
+    return "Das Zeichen "_cp + std::string(1, static_cast<char>(byte)) +
+           " kann hier nicht gespeichert werden; es wird nicht übernommen."_cp;
 }
 
 std::string Wt_Text_Too_Long_Note(int length, int capacity) {
@@ -346,7 +353,7 @@ void Wt_Draw_Field(int x1, int y1, int x2, int y2, const std::string& text, bool
 }
 
 Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, int capacity, bool numeric,
-                           int first_key) {
+                           int first_key, const char* unkept) {
     const std::string original = *text;
     std::string t = *text;
     if (capacity < 0) capacity = 0;
@@ -503,6 +510,13 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
                     told_refused = true;
                     continue;
                 }
+                if (const int byte = Wt_Typed_Byte(key); byte > 0 && unkept && std::strchr(unkept, byte)) {
+                    // A character the text's file cannot hold: kept out, and said.
+                    Wt_Hide_Edit_Note();
+                    Wt_Show_Edit_Note(x1, y1, x2, y2, Wt_Unkept_Char_Note(static_cast<unsigned char>(byte)).c_str());
+                    told_refused = true;
+                    continue;
+                }
                 if (const int byte = Wt_Typed_Byte(key); byte >= 0) {
                     if (marked) {
                         t.clear();
@@ -568,10 +582,14 @@ const char* Short_Edit_Taken_Text() { return Taken ? Taken_Text.c_str() : nullpt
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) { Next_Text_Capacity = capacity > 0 ? capacity : 0; }
 
+void Set_Short_Edit_Text_Unkept(const char* bytes) { Next_Text_Unkept = bytes; }
+
 int Short_Edit_Text(int x, int y, char* buffer, int width, int flags) {
     (void)flags;
     int capacity = Next_Text_Capacity > 0 ? Next_Text_Capacity : width;
     Next_Text_Capacity = 0;
+    const char* unkept = Next_Text_Unkept;
+    Next_Text_Unkept = nullptr;
     if (!buffer || width < 1) return 0;
     int previous = Pop_RFont(FIELD_FONT);
     (void)previous;
@@ -582,7 +600,7 @@ int Short_Edit_Text(int x, int y, char* buffer, int width, int flags) {
     int keep_buffer = pxBuff(0);
     Save_Screen_Rectangle(x, y, x2, y2);
     std::string text = buffer;
-    Line_Edit_End end = Wt_Edit_Line(x, y, x2, y2, &text, capacity, false, 0);
+    Line_Edit_End end = Wt_Edit_Line(x, y, x2, y2, &text, capacity, false, 0, unkept);
     Restore_Screen_Rectangle(x, y, x2, y2);
     pxBuff(keep_buffer);
     if (end != EDIT_ESC && end != EDIT_CLOSED) {

@@ -32,6 +32,10 @@ const char* Short_Edit_Taken_Text();
 int Short_Edit_Text(int x, int y, char* buffer, int width, int flags);
 // The next Short_Edit_Text holds up to capacity characters and scrolls.
 void Set_Short_Edit_Text_Scrollmode(int capacity);
+// The next Short_Edit_Text refuses the bytes of the text (a NUL-ended set;
+// NULL: none) with the note Wt_Unkept_Char_Note: characters the file that
+// keeps the field's text cannot hold. The text must outlive the edit.
+void Set_Short_Edit_Text_Unkept(const char* bytes);
 
 // ---- The line editor of the sheet files ----------------------------------------------
 // How an edit ended.
@@ -49,8 +53,14 @@ enum Line_Edit_End { EDIT_ENTER, EDIT_TAB, EDIT_BACKTAB, EDIT_ESC, EDIT_UP, EDIT
 // (Wt_Text_Too_Long_Note; Esc gives it back whole). Each note is shown
 // once an edit (the second in place of the first) and goes with the edit;
 // a press on it takes it away and the edit goes on.
+// A typed byte of unkept (a NUL-ended set; NULL: none) is not taken, and
+// the note says so (Wt_Unkept_Char_Note).
 Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, int capacity, bool numeric,
-                           int first_key);
+                           int first_key, const char* unkept = nullptr);
+// What an editor says when the text's file cannot hold a typed character
+// (CP437): "Das Zeichen <c> kann hier nicht gespeichert werden; es wird
+// nicht übernommen."
+std::string Wt_Unkept_Char_Note(unsigned char byte);
 // What an editor says when it cannot keep a typed character (CP437): "Der
 // Text kann höchstens <capacity> Zeichen lang sein; weitere Zeichen werden
 // nicht übernommen."

@@ -8,7 +8,7 @@ set -euo pipefail
 PKGS=(g++ binutils cmake ninja-build pkg-config libgtest-dev libgmock-dev
       libfreetype-dev fonts-dejavu-core libsdl2-dev libcairo2-dev libpng-dev
       poppler-utils xvfb xauth libx11-dev libxext-dev libxtst-dev locales libc-bin gzip
-      openbox tint2 x11-utils xdotool lintian libglib2.0-bin)
+      openbox tint2 x11-utils x11-xkb-utils xdotool lintian libglib2.0-bin)
 missing=()
 for p in "${PKGS[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep "install ok installed" >/dev/null; then

@@ -8,6 +8,12 @@
 #pragma once
 #include <cstdio>
 
+// Characters a comment sheet refuses at the key for a comment kept in a
+// text block (support/txtkey.h) and printed by the writers below: the block
+// writes » (0xAF) as '"', and in the list ╬ (0xCE) starts markup, which
+// would hide the next character and change the print of the rest.
+inline constexpr const char* COMMENT_UNKEPT = "\xAF\xCE";
+
 // Pixel width at which comment lines are wrapped: 600 at start, set to 600
 // or 675 by Comment_Write_With_Logo and Comment_Write.
 extern int Comment_Line_Width;

@@ -192,6 +192,23 @@ int Ttool_Encode_Blanks(char* text) {
     return n;
 }
 
+int Ttool_Decode_Line_Blanks(char* text) {
+    if (!text) return 0;
+    int n = 0;
+    for (char* p = text; *p; ++p, ++n)
+        if (static_cast<unsigned char>(*p) == 0xFE) *p = ' ';
+    return n;
+}
+
+int Ttool_Encode_Line_Blanks(char* text) {
+    if (!text) return 0;
+    int n = 0;
+    for (char* p = text; *p; ++p, ++n)
+        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')
+            *p = static_cast<char>(0xFE);
+    return n;
+}
+
 char* Ttool_Collapse_Blanks(char* text) {
     if (!text) return nullptr;
     char* out = text;

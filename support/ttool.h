@@ -40,6 +40,15 @@ int Ttool_Trim_Right(char* text);
 // 0xFC carriage return. Both work in place and return the length.
 int Ttool_Decode_Blanks(char* text);
 int Ttool_Encode_Blanks(char* text);
+// The same coding for a text of one line (a name, a one-line remark): it
+// holds no line end, so every white space becomes 0xFE on writing and only
+// 0xFE is a blank on reading; 0xFD and 0xFC come back as the signs they
+// are (² and ⁿ). The byte 0xFE itself (■) cannot be kept in such a text.
+// Both work in place and return the length.
+int Ttool_Decode_Line_Blanks(char* text);
+int Ttool_Encode_Line_Blanks(char* text);
+// The byte a coded one-line text cannot keep (it reads back as a blank).
+inline constexpr const char* TTOOL_LINE_UNKEPT = "\xFE";
 // Every run of white space becomes one blank, in place; returns the text.
 char* Ttool_Collapse_Blanks(char* text);
 // The same on a new copy, which the caller frees with Mem_Free.

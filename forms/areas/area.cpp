@@ -886,6 +886,14 @@ void Area_Set_Text_Field_Capacity(int area, int characters) {
     }
 }
 
+void Area_Set_Unkept_Bytes(int area, const char* bytes) {
+    Area* a = Area_Get(area);
+    if (!a || !a->last) return;
+    Area_Item* item = a->last;
+    if (item->kind != AREA_TEXT_FIELD && item->kind != AREA_TEXT_EDITOR) return;
+    item->data = const_cast<char*>(bytes);
+}
+
 void Area_Set_Inactive_Text(int area, const char* text) {
     Area* a = Area_Get(area);
     if (!a || !a->last) return;

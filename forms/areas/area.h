@@ -102,7 +102,7 @@ struct Area_Item {
     Area_Draw_Function draw;
     Area_Int_Callback on_change;
     Area_Number_Callback on_number_change;
-    void* data;                        // 4 caller data, 5 Area_Mask*, 7/8 on image
+    void* data;                        // 4 caller data, 5 Area_Mask*, 7/8 on image, 15/19 unkept bytes
     void* data2;                       // 7/8 off image, 14 image, 19 Area_Editor*
     int value2;                        // 9 the entry's value, 12 the value stored
     int* target;                       // 9 the selection int, 12 the target int
@@ -246,6 +246,11 @@ void Area_Set_Inactive_Text(int area, const char* text);
 void Area_Set_Change_Callback(int area, Area_Number_Callback function);  // number fields
 void Area_Set_Change_Callback(int area, Area_Int_Callback function);     // 7, 8, 16, 17
 void Area_Set_Editor_Font(int area, int font);
+// The last text field or multi-line editor refuses typed (and pasted)
+// bytes of the set (NUL-ended; NULL: none) with a note under its box: the
+// characters the file that keeps its text cannot hold. The set is kept by
+// pointer (in the item's data) and must outlive the item.
+void Area_Set_Unkept_Bytes(int area, const char* bytes);
 
 // Frees the first marker with the key and every item after it.
 void Area_Remove_From_Marker(int area, int key);

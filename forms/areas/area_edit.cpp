@@ -208,6 +208,7 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
         case AREA_TEXT_FIELD: {
             int visible = std::clamp(it->y2, 0, capacity);
             if (visible < capacity) Set_Short_Edit_Text_Scrollmode(capacity);
+            Set_Short_Edit_Text_Unkept(static_cast<const char*>(it->data));
             result = Short_Edit_Text(X - 8, Y - 14, working, visible, 0);
             // A text taken is kept to the capacity (the editor's note said
             // so); Esc or the frame's end leave the field's text.

@@ -126,8 +126,18 @@ void Tell_Refused(const Area_Editor* e, const std::u32string& refused) {
 }
 
 // Inserts one character at the cursor when there is room; when there is
-// none the note says so.
+// none the note says so, as it does for a character the file that keeps
+// the text cannot hold (the editor item's unkept bytes).
 void Insert(Area_Editor* e, int c) {
+    const char* unkept = e->owner ? static_cast<const char*>(e->owner->data) : nullptr;
+    if (unkept && c > 0 && c < 256 && std::strchr(unkept, c)) {
+        if (e == current) {
+            Wt_Hide_Edit_Note();
+            Wt_Show_Edit_Note(e->box_x1, e->box_y1, e->box_x2, e->box_y2,
+                              Wt_Unkept_Char_Note(static_cast<unsigned char>(c)).c_str());
+        }
+        return;
+    }
     if (e->length >= e->capacity) {
         Tell_Full(e);
         return;

@@ -37,6 +37,7 @@
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
 #include "platform/treeview.h"
+#include "support/comment_wrap.h"
 #include "support/gui.h"
 
 namespace {
@@ -463,7 +464,9 @@ void Edit_Comment() {
                       name);
         comment = &Einw_Current_Imperfection->comment;
     }
-    if (comment) *comment = Comment_Edit_Sheet(*comment, title);
+    if (!comment) return;
+    Comment_Sheet_Refuse_Next(COMMENT_UNKEPT);
+    *comment = Comment_Edit_Sheet(*comment, title);
 }
 
 // ---- Keys ----------------------------------------------------------------------------------

@@ -42,6 +42,7 @@
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
 #include "platform/treeview.h"
+#include "support/comment_wrap.h"
 #include "support/gui.h"
 #include "support/strtool.h"
 #include "support/txtkey.h"
@@ -231,6 +232,7 @@ void Check_Comment() {
     if (!c || !Nchw_Comments_Enabled) return;
     char title[128];
     std::snprintf(title, sizeof title, "Anmerkungen zum Nachweis %d: %s", c->number, Str_Trim(c->name).c_str());
+    Comment_Sheet_Refuse_Next(COMMENT_UNKEPT);
     c->comment = Comment_Edit_Sheet(c->comment, title);
 }
 

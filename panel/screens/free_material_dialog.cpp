@@ -19,6 +19,7 @@
 #include "forms/psc_sheet.h"
 #include "panel/screens/input_ranges.h"
 #include "panel/input_rules.h"
+#include "panel/projfile.h"
 #include "panel/screens/previous_board.h"
 #include "platform/closenote.h"
 #include "platform/cp437.h"
@@ -136,6 +137,7 @@ void Draw_Page(int area) {
     // and scrolls.
     Area_Set_Text_Field_Capacity(area, static_cast<int>(sizeof w.name) - 1);
     Area_Set_Text_Field_Width(area, NAME_SHOWN);
+    Area_Set_Unkept_Bytes(area, PROJECT_LINE_UNKEPT);
     Text(area, 20, 55, "Materialtyp", FONT_BOLD);
     for (int i = 0; i < 5; ++i)
         Area_Add_Radio_Button(area, 45, 80 + 20 * i, Mat_Get_Grade_Name(4 + i, -1), FONT_STANDARD, BLACK_CI,
@@ -333,10 +335,8 @@ int Write_Free_Material(FILE* file, Free_Material_Record* record) {
     char name[sizeof m.name];
     std::memset(name, 0, sizeof name);
     std::memcpy(name, m.name, strnlen(m.name, sizeof m.name - 1));
-    for (char* p = name; *p; ++p)
-        if (*p == '\t' || *p == '\v' || *p == '\f') *p = ' ';
     if (!name[0]) name[0] = ' ';
-    Ttool_Encode_Blanks(name);
+    Ttool_Encode_Line_Blanks(name);
     out += " ";
     out += name;
     out += '\n';
@@ -459,7 +459,7 @@ int Read_Free_Material(FILE* file, Free_Material_Record* record) {
     // A name longer than the record keeps its first bytes.
     std::memset(m.name, 0, sizeof m.name);
     std::memcpy(m.name, name.data(), std::min(name.size(), sizeof m.name - 1));
-    Ttool_Decode_Blanks(m.name);
+    Ttool_Decode_Line_Blanks(m.name);
     // The single blank of an empty name.
     if (std::strcmp(m.name, " ") == 0) m.name[0] = '\0';
     // Each value inside the range the sheet's fields allow; the line of the

@@ -17,6 +17,7 @@
 #include "forms/areas/area_edit.h"
 #include "forms/areas/area_ranges.h"
 #include "panel/analysis.h"
+#include "panel/projfile.h"
 #include "panel/screens/page_pictures.h"
 #include "panel/screens/ribs_pages.h"
 #include "platform/cp437.h"
@@ -551,6 +552,7 @@ void Draw_Characteristic_Loads_Page(int area) {
         // drawing the page leaves the remark as it stands.
         Area_Add_Text_Field(area, 686 + VALUES_SHIFT, y, lc.remark, FONT_PLAIN, colour, &lc.active);
         Area_Set_Text_Field_Capacity(area, PANEL_REMARK_DEFAULT);
+        Area_Set_Unkept_Bytes(area, PROJECT_LINE_UNKEPT);
     }
     Area_Add_Bitmap(area, "Last_G.bmp", 300, 380, 467, 604, Page_Colours.background);
     Area_Update(area);

@@ -12,6 +12,7 @@
 #include "forms/comment_sheet.h"
 #include "panel/screens/input_ranges.h"
 #include "panel/paneldata.h"
+#include "panel/projfile.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
@@ -107,6 +108,7 @@ int Edit_Remarks_On_Request() {
         char* given = !Str_Empty(State.remarks) ? Copy_Or_Abort(State.remarks) : nullptr;
         Release(&State.remarks);
         Remarks_Editor editor = State.editor ? State.editor : Comment_Edit_Sheet;
+        if (editor == Comment_Edit_Sheet) Comment_Sheet_Refuse_Next(PROJECT_REMARKS_UNKEPT);
         // The editor returns the text it was given (cancel) or a new one,
         // having released the given one; either way it is ours now.
         char* result = editor(given, "Vorbemerkungen");

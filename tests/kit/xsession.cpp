@@ -268,6 +268,10 @@ bool Read_Root_Rect(int x, int y, int width, int height, std::vector<long>* rgb)
 
 }  // namespace
 
+namespace {
+bool Find_Spare_Key();
+}  // namespace
+
 const std::string& Xs_Error() { return S.error; }
 
 void Xs_Set_Delay(int ms) { S.delay_ms = ms; }
@@ -298,7 +302,15 @@ bool Xs_Start_Server(int width, int height) {
     int event_base, error_base, major, minor;
     if (!XTestQueryExtension(S.display, &event_base, &error_base, &major, &minor))
         return Fail("Der X-Server kennt XTest nicht");
-    // A key code without symbols for characters the keyboard lacks.
+    return Find_Spare_Key();
+}
+
+namespace {
+
+// Notes a key code without symbols for characters the keyboard lacks (none
+// when every code has symbols); true.
+bool Find_Spare_Key() {
+    S.spare = 0;
     int min_code = 0, max_code = 0, per = 0;
     XDisplayKeycodes(S.display, &min_code, &max_code);
     KeySym* map = XGetKeyboardMapping(S.display, static_cast<KeyCode>(min_code), max_code - min_code + 1, &per);
@@ -309,6 +321,35 @@ bool Xs_Start_Server(int width, int height) {
     }
     if (map) XFree(map);
     return true;
+}
+
+}  // namespace
+
+bool Xs_Set_Keyboard_Layout(const std::string& layout) {
+    if (!S.display) return Fail("kein X-Server");
+    if (S.program > 0 || S.manager > 0) return Fail("Die Belegung wechselt vor dem Start der Programme");
+    const char* setxkbmap = "/usr/bin/setxkbmap";
+    if (access(setxkbmap, X_OK) != 0) return Fail("setxkbmap fehlt (scripts/deps.sh installiert es)");
+    pid_t pid = Spawn({setxkbmap, "-display", Display_Name(), "-layout", layout}, Environment_Without({}), "", "");
+    if (!pid) return Fail("setxkbmap startet nicht");
+    int status = 0;
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (Clock::now() > end) {
+            End_Process(&pid, SIGKILL);
+            return Fail("setxkbmap endet nicht");
+        }
+        Sleep_Ms(20);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Fail("setxkbmap kennt die Belegung " + layout + " nicht");
+    // The server's new map, read by a new connection (this one keeps the
+    // map it read first), opened before the old one closes: a server left
+    // without clients starts afresh, with its first map.
+    Display* fresh = XOpenDisplay(Display_Name().c_str());
+    if (!fresh) return Fail("Xvfb lässt sich nicht wieder öffnen");
+    XCloseDisplay(S.display);
+    S.display = fresh;
+    return Find_Spare_Key();
 }
 
 namespace {
@@ -478,6 +519,10 @@ void Xs_Put_In_Project(const std::string& name, const std::string& content) {
     Files_Before_Start.emplace_back(name, content);
 }
 
+namespace {
+bool Launch_Program(int seconds);
+}  // namespace
+
 bool Xs_Start_Program(int seconds) {
     if (!S.display) return Fail("kein X-Server");
     char tmpl[] = "/tmp/wt-xsession-XXXXXX";
@@ -506,7 +551,24 @@ bool Xs_Start_Program(int seconds) {
         if (!f.flush()) return Fail("Datei " + name + " nicht angelegt");
     }
     Files_Before_Start.clear();
+    return Launch_Program(seconds);
+}
 
+bool Xs_Start_Program_Again(int seconds) {
+    if (!S.display) return Fail("kein X-Server");
+    if (S.dir.empty()) return Fail("keine Sitzung, in der das Programm lief");
+    if (S.program > 0 && !Reap_Program()) return Fail("Das Programm läuft noch");
+    S.program = 0;
+    S.window = 0;
+    return Launch_Program(seconds);
+}
+
+namespace {
+
+// Starts the program on the session's installation and waits for its
+// window, as Xs_Start_Program says.
+bool Launch_Program(int seconds) {
+    const fs::path root = S.dir;
     // Only what the user's environment holds: the presenter, the screen size
     // and the test suite's video driver are the program's own choice.
     S.program = Start_On_Display(
@@ -534,6 +596,8 @@ bool Xs_Start_Program(int seconds) {
     if (!Xs_Settle(seconds)) return false;
     return Current_Window() ? true : Fail("Das Fenster des Programms ist wieder fort");
 }
+
+}  // namespace
 
 bool Xs_Settle(int seconds) {
     if (!S.display) return Fail("kein X-Server");
@@ -572,9 +636,15 @@ bool Xs_Key(const std::string& combo) {
     std::vector<KeyCode> modifiers;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         const std::string& m = parts[i];
-        const KeySym sym = m == "ctrl" ? XK_Control_L : m == "shift" ? XK_Shift_L : m == "alt" ? XK_Alt_L : NoSymbol;
+        const KeySym sym = m == "ctrl"    ? XK_Control_L
+                           : m == "shift" ? XK_Shift_L
+                           : m == "alt"   ? XK_Alt_L
+                           : m == "altgr" ? XK_ISO_Level3_Shift
+                                          : NoSymbol;
         if (sym == NoSymbol) return Fail("unbekannte Umschalttaste " + m);
-        modifiers.push_back(XKeysymToKeycode(S.display, sym));
+        const KeyCode code = XKeysymToKeycode(S.display, sym);
+        if (!code) return Fail("Die Tastatur hat keine Umschalttaste " + m);
+        modifiers.push_back(code);
     }
     KeySym sym = XStringToKeysym(parts.back().c_str());
     if (sym == NoSymbol) return Fail("unbekannte Taste " + parts.back());

@@ -12,6 +12,10 @@
 // Starts Xvfb on a free display with a screen of width x height (24 bits);
 // false when no server starts (the test fails then: the session needs it).
 bool Xs_Start_Server(int width, int height);
+// Gives the server's keyboard the layout (a name of setxkbmap: "de"), as a
+// user's desktop does, before the programs of the session start; false when
+// it cannot be set.
+bool Xs_Set_Keyboard_Layout(const std::string& layout);
 // Starts a window manager on the server: argv[0] is the program (a path or a
 // name on PATH), no shell; false when it cannot be started.
 bool Xs_Start_Window_Manager(const std::vector<std::string>& argv);
@@ -34,6 +38,10 @@ std::string Xs_Window_Title();
 // Waits until its window is mapped and the program waits for input; false
 // when it does not come up within seconds.
 bool Xs_Start_Program(int seconds = 40);
+// Starts the program once more, as a fresh process on the session's
+// installation and its project as the last run left them (that run has
+// ended); waits as Xs_Start_Program does.
+bool Xs_Start_Program_Again(int seconds = 40);
 // A file the next Xs_Start_Program places in the project directory beside
 // the sample's before the program starts (a lock file of another computer,
 // say).
@@ -52,7 +60,7 @@ bool Xs_Settle(int seconds = 20);
 // to back, as fast as the server takes it).
 void Xs_Set_Delay(int ms);
 // One key with its modifiers, as "Tab", "shift+Tab", "ctrl+s", "alt+Down",
-// "ctrl+Next" (key names of X: Return, Escape, space, Down, Next, Prior,
+// "ctrl+Next", "altgr+2" (AltGr: the third level's shift) (key names of X: Return, Escape, space, Down, Next, Prior,
 // BackSpace, Delete, Home, End, F1 ...). Each modifier is a key of its own,
 // pressed first and released last, with the pause after each event.
 bool Xs_Key(const std::string& combo);

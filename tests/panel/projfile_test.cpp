@@ -432,11 +432,11 @@ TEST_F(Project_File, RemarksAndTexts) {
     std::strcpy(Panel_Data.load_cases[0].remark, "x\ny");
     std::string text = Written();
     EXPECT_NE(text.find(" a\xFE" "b\n"), std::string::npos);
-    EXPECT_NE(text.find(" x\xFDy\n"), std::string::npos);
+    EXPECT_NE(text.find(" x\xFEy\n"), std::string::npos);
     const std::string long_name(300, 'N');
     const std::string long_remark(50, 'R');
     text.replace(text.find(" a\xFE" "b\n"), 5, " " + long_name + "\n");
-    text.replace(text.find(" x\xFDy\n"), 5, " " + long_remark + "\n");
+    text.replace(text.find(" x\xFEy\n"), 5, " " + long_remark + "\n");
     EXPECT_EQ(Read(text), "");
     EXPECT_EQ(std::string(Panel_Data.free_materials[1].name), long_name.substr(0, 99));
     EXPECT_EQ(std::string(Panel_Data.load_cases[0].remark), long_remark.substr(0, 31));

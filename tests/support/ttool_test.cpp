@@ -290,3 +290,22 @@ TEST(TtoolWords, CountAndSplitIgnoreRepeatedWhiteSpace) {
 }
 
 }  // namespace
+
+// A one-line text: every byte but the blank's code comes back from its
+// coded word as it was; white space of any kind becomes a coded blank.
+TEST(TtoolStrings, LineBlankCodingKeepsEveryOtherByte) {
+    for (int b = 1; b <= 0xFF; ++b) {
+        char buf[4] = {'x', static_cast<char>(b), 'y', '\0'};
+        EXPECT_EQ(Ttool_Encode_Line_Blanks(buf), 3);
+        const bool white = b == ' ' || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r';
+        EXPECT_EQ(static_cast<unsigned char>(buf[1]), white ? 0xFE : b) << b;
+        EXPECT_EQ(std::strpbrk(buf, " \t\n\v\f\r"), nullptr) << b;
+        EXPECT_EQ(Ttool_Decode_Line_Blanks(buf), 3);
+        EXPECT_EQ(static_cast<unsigned char>(buf[1]), white || b == 0xFE ? ' ' : b) << b;
+    }
+    char unit[] = "kN/m\xFD";
+    Ttool_Decode_Line_Blanks(unit);
+    EXPECT_STREQ(unit, "kN/m\xFD");
+    EXPECT_EQ(Ttool_Encode_Line_Blanks(nullptr), 0);
+    EXPECT_EQ(Ttool_Decode_Line_Blanks(nullptr), 0);
+}

@@ -11,6 +11,7 @@
 
 #include "tests/nachweise/factors/headless_screen.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
+#include "forms/comment_sheet.h"
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/checks/lkom_dialog.h"
 #include "nachweise/checks/lkom_generate.h"
@@ -32,7 +33,9 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
+#include "support/comment_wrap.h"
 #include "support/gui.h"
+#include "support/txtkey.h"
 
 namespace {
 
@@ -498,6 +501,61 @@ TEST_F(NchwManage, DeleteAndCommentButtonsFollowThePage) {
         EXPECT_EQ(Host_Seen.activity[6], k.want_delete) << k.name;
         EXPECT_EQ(Host_Seen.activity[14], k.want_comment) << k.name;
     }
+    Nchw_Comments_Enabled = saved_comments;
+}
+
+// Every character typed into a check's comment comes back from the checks'
+// file as typed, or is refused at the key with a note: » (the file's text
+// block writes it as '"') and ╬ (markup in the list the comment is printed
+// in).
+TEST_F(NchwManage, CommentTakesWhatItsFileKeepsAndRefusesTheRest) {
+    const int saved_comments = Nchw_Comments_Enabled;
+    Nchw_Comments_Enabled = 1;
+    Comment_Sheet_Forget_Place();
+    Nchw_Check* c = Check(2, "Biegung");
+    // The comment sheet about the screen centre, 600 pixels wide: its
+    // confirm button.
+    const int sheet_x = NPIXEL_X / 2 - 300, sheet_y = NPIXEL_Y / 2 - 200;
+    const std::string confirm = Click(sheet_x + 5 + 590 - 40 + 18, sheet_y + 34 + 15 + 18);
+    // Every byte a text field takes from the keyboard: ¶ and § and the
+    // printable bytes of the code page.
+    std::string script = Bar(14) + "wait 50\nkey x\n";
+    std::string kept = "x";
+    std::vector<unsigned char> refused;
+    std::vector<unsigned char> bytes = {0x14, 0x15};
+    for (int b = 0x20; b <= 0xFF; ++b)
+        if (b != 0x7F) bytes.push_back(static_cast<unsigned char>(b));
+    for (unsigned char b : bytes) {
+        script += b < 0x20 ? "type " + cp437::To_Utf8(std::string(1, static_cast<char>(b))) + "\n"
+                           : "key " + std::to_string(b) + "\n";
+        if (b == 0xAF || b == 0xCE) refused.push_back(b);
+        else kept += static_cast<char>(b);
+    }
+    kept += "y";
+    Nchw_Manage_Config config = {0, 2, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
+    Script(script + "key y\n" + confirm + Finish(), "anmerkung");
+    EXPECT_EQ(Nchw_Manage_Checks(&config), 1);
+    const std::string said = Said();
+    ASSERT_NE(c->comment, nullptr);
+    const std::string comment = c->comment;
+    // The sheet keeps a line end of its own after the text typed.
+    EXPECT_EQ(comment.substr(0, kept.size()), kept);
+    for (unsigned char b : refused)
+        EXPECT_NE(said.find(cp437::To_Utf8("Das Zeichen "_cp + std::string(1, static_cast<char>(b)) +
+                                           " kann hier nicht gespeichert werden"_cp)),
+                  std::string::npos)
+            << static_cast<int>(b);
+    // The checks' file keeps the comment as a text block: what was taken
+    // comes back whole.
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    Txb_Write(file, comment.c_str());
+    std::rewind(file);
+    char* read = Txb_Read(file);
+    std::fclose(file);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(std::string(read), comment);
+    Txb_Free(read);
     Nchw_Comments_Enabled = saved_comments;
 }
 

@@ -140,7 +140,11 @@ TEST(FreeMaterialTextForm, NamesWithLineEndsAndEmptyNames) {
         const char* name;
         const char* read_back;
     } cases[] = {
-        {"Zwei\nZeilen\r", "Zwei\nZeilen\r"},
+        // A name is one line (its field takes no line end): white space of
+        // any kind is kept as a blank, and ² and ⁿ (0xFD, 0xFC, once the
+        // codes of a line end and a carriage return) come back as themselves.
+        {"Zwei\nZeilen\r", "Zwei Zeilen "},
+        {"kN/m\xFD \xFC", "kN/m\xFD \xFC"},
         {" Blank davor", " Blank davor"},
         {"", ""},  // written as one blank, so the next line is not taken for it
         {"x", "x"},
