@@ -98,9 +98,14 @@ std::string Typed_Bytes(char32_t c) {
     if (c < 0x20) return std::string(1, static_cast<char>(c));
     const int code = From_Unicode(c);
     // The pictures of the control range other than ¶ and § are control
-    // codes to the program (it draws nothing for them), as is 0x7F.
+    // codes to the program (it draws nothing for them), as is 0x7F. A
+    // letter of the code page whose byte the environment's fonts draw as
+    // another sign (ê as ⇒, ú as Δ, · as ³) is not in the program's
+    // character set either: kept, it would show and print as that sign.
+    // The n-ary summation ∑ is the sum sign the program draws.
     const bool shown = code >= 0x20 ? code != 0x7F : code == 0x14 || code == 0x15;
-    if (code >= 0 && shown) return std::string(1, static_cast<char>(code));
+    const bool drawn = code < 0 || Display(static_cast<unsigned char>(code)) == c || c == U'\u2211';
+    if (code >= 0 && shown && drawn) return std::string(1, static_cast<char>(code));
     if (code >= 0) return "";
     const char* near = Nearest(c);
     return near ? near : "";

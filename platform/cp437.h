@@ -149,7 +149,8 @@ std::string From_Utf8_Nearest(const std::string& text);
 // the code page's § 0x15 and ¶ 0x14; the nearest characters as above; a
 // control character as itself), "" for a character the code page lacks
 // (and for its other pictures of control codes, which the program does
-// not draw, and ⌂ 0x7F).
+// not draw, and ⌂ 0x7F) and for one whose byte the environment's fonts
+// draw as another sign (ê, ë, î, ú, ·, some box-drawing signs).
 // From_Utf8_Typed converts a text so, leaving such characters out and
 // appending them to *refused (when given), in their order.
 std::string Typed_Bytes(char32_t c);

@@ -65,12 +65,13 @@ TEST(Cp437, TypedTypographicSignsBecomeTheirNearestCharacter) {
     EXPECT_EQ(cp437::From_Utf8("„Wand“"), "?Wand?");
 }
 
-// Every character the program has (the code page's printable bytes, the
-// letters and signs the environment's fonts draw for some of them, and §
-// and ¶ of its control range) is kept as typed: one key that types its
-// byte. Characters it lacks (the euro sign, the code page's other control
-// pictures, letters of other alphabets) give one key that refuses them,
-// never another character.
+// Every character the program has (the code page's printable bytes as the
+// environment's fonts draw them, and § and ¶ of its control range) is kept
+// as typed: one key that types its byte, and that byte shows as the
+// character typed. Characters it lacks (the euro sign, the code page's
+// other control pictures, letters of other alphabets, and the code page's
+// letters whose byte the fonts draw as another sign: ê would show and
+// print as ⇒) give one key that refuses them, never another character.
 TEST(Cp437, EveryTypedCharacterIsKeptOrRefusedNeverChanged) {
     auto utf8 = [](char32_t c) {
         std::string text;
@@ -91,12 +92,16 @@ TEST(Cp437, EveryTypedCharacterIsKeptOrRefusedNeverChanged) {
         }
         return text;
     };
-    std::u32string kept;
+    std::u32string kept, drawn_otherwise;
     for (int b = 0x20; b <= 0xFF; ++b) {
         if (b == 0x7F) continue;
-        kept += cp437::Standard[b];
-        kept += cp437::Display(static_cast<unsigned char>(b));
+        const char32_t shown = cp437::Display(static_cast<unsigned char>(b));
+        kept += shown;
+        if (cp437::Standard[b] != shown) drawn_otherwise += cp437::Standard[b];
     }
+    // By hand, from the fonts' table: the letters and signs whose byte is
+    // drawn as another sign.
+    EXPECT_EQ(drawn_otherwise, U"êëîú░▓┤╕║╗╝╛└┴┼╞╟╦╠·");
     kept += U'\u00B6';  // ¶ 0x14
     kept += U'\u00A7';  // § 0x15
     for (char32_t c : kept) {
@@ -110,14 +115,20 @@ TEST(Cp437, EveryTypedCharacterIsKeptOrRefusedNeverChanged) {
         std::u32string refused;
         EXPECT_EQ(cp437::From_Utf8_Typed(text, &refused), std::string(1, static_cast<char>(byte)));
         EXPECT_TRUE(refused.empty());
+        // What is kept shows as what was typed.
+        const std::u32string back = cp437::Code_Points(cp437::To_Utf8(std::string(1, static_cast<char>(byte))));
+        if (byte >= 0x20) EXPECT_EQ(back, std::u32string(1, c)) << static_cast<unsigned>(c);
     }
     // § and ¶ are not Ctrl+U and Ctrl+T.
     EXPECT_NE(Wt_Typed_Keys("§")[0], 0x15);
     EXPECT_NE(Wt_Typed_Keys("¶")[0], 0x14);
     EXPECT_EQ(Wt_Typed_Byte(0x15), -1);
     // Lacking: the euro sign, the smiley and the house of the code page's
-    // control pictures (their bytes are control codes), ő, an emoji.
-    for (char32_t c : {U'\u20AC', U'\u263A', U'\u2302', U'\u0151', U'\U0001F600'}) {
+    // control pictures (their bytes are control codes), ő, an emoji, and
+    // the letters and signs the fonts draw otherwise.
+    std::u32string lacking = U"\u20AC\u263A\u2302\u0151\U0001F600";
+    lacking += drawn_otherwise;
+    for (char32_t c : lacking) {
         const std::string text = utf8(c);
         const std::vector<int> keys = Wt_Typed_Keys("a" + text + "b");
         ASSERT_EQ(keys.size(), 3u) << static_cast<unsigned>(c);
