@@ -32,6 +32,7 @@
 #include "kit/environment.h"
 #include "kit/files.h"
 #include "kit/list_check.h"
+#include "output/oliheads.h"
 #include "output/olipdf.h"
 #include "output/olireader.h"
 #include "panel/analysis.h"
@@ -2095,7 +2096,10 @@ TEST_F(Output_List, AFullDesignTableSaysEachChaptersHeadOnce) {
     Fill_Full_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 0});
     Panel_Data.print_settings.print_options = 0;
     std::string text;
+    const int at_limit = Oli_Texts_At_Limit();
     const int pages = Laid_Out_Pages(&text);
+    // No line joined of several short equations reached the writer's limit.
+    EXPECT_EQ(Oli_Texts_At_Limit(), at_limit) << cp437::To_Utf8(Oli_Last_Text_At_Limit());
     // Every equation a combination prints in short is rebuilt from the
     // figures beside it and the rules and values said above it.
     const List_Check_Report checked = List_Check_Text(text);
