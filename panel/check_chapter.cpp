@@ -56,7 +56,7 @@ void Stretch_Lines(FILE* file, List_Status& st, const Counted_Rib_Load& c) {
 }  // namespace
 
 void Counted_Load_Lines(const Panel_Record& panel, FILE* file, List_Status& st, const Counted_Rib_Load& c, bool edge,
-                        double f_v, const char* symbol) {
+                        double f_v, const char* symbol, const char* tail) {
     if (!c.formed) return;
     const Panel_Header& h = panel.header;
     char rib[64];
@@ -72,29 +72,28 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, List_Status& st, 
         std::snprintf(side, sizeof side, ", Lastfälle mit Horizontalkraft von %s (%s) maßgebend"_cp,
                       from_right ? "rechts" : "links", c.mirrored ? "gespiegelt" : "wie eingegeben");
     const char* point = edge ? "F╬\\Rand╬r"_cp : "F╬\\innen╬r"_cp;
-    st += Oli_Paragraph(file, "Gezählt auf der %s%s: %s = %.3lf kN, q╬\\l╬r = %.3lf kN/m, q╬\\r╬r = %.3lf kN/m"_cp, rib,
-                        side, point, c.point_load, c.q_left, c.q_right);
+    // The chord continuous over the ribs: its support force at the rib is
+    // linear in the line loads at both ends. Where the loads are counted
+    // stands in a line of its own (said once while it stays the same); the
+    // loads themselves stand in the figures of the support force.
+    const double l = c.span / 1000.0;
+    const bool linear = std::fabs(c.q_left - c.q_right) >= 0.0005;
+    st += Oli_Paragraph(file, "Gezählt auf der %s%s (Gurt als Durchlaufträger über %d Rippen, Rippenachsen s. o.%s):"_cp, rib,
+                        side, c.ribs, linear ? "; Linienlast linear über die Tafelbreite"_cp : "");
+    if (linear)
+        st += Oli_Paragraph(
+            file,
+            "A╬\\q╬r = (c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%.4lf ∙ %.3lf + %.4lf ∙ %.3lf) kN/m ∙ %.3lf m = %.3lf kN"_cp,
+            c.c_left, c.q_left, c.c_right, c.q_right, l, c.line_force);
+    else
+        st += Oli_Paragraph(file, "A╬\\q╬r = c q l = %.4lf ∙ %.3lf kN/m ∙ %.3lf m = %.3lf kN"_cp, c.c_left + c.c_right, c.q_left, l,
+                            c.line_force);
     const bool dropped = std::fabs(c.point_dropped) >= 0.0005 || std::fabs(c.q_left_dropped) >= 0.0005 ||
                          std::fabs(c.q_right_dropped) >= 0.0005;
     if (dropped)
         st += Oli_Paragraph(
             file, "Nicht gezählt (veränderliche Anteile, hier abhebend): %s = %.3lf kN, q╬\\l╬r = %.3lf kN/m, q╬\\r╬r = %.3lf kN/m"_cp,
             point, c.point_dropped, c.q_left_dropped, c.q_right_dropped);
-    // The chord continuous over the ribs: its support force at the rib is
-    // linear in the line loads at both ends.
-    const double l = c.span / 1000.0;
-    if (std::fabs(c.q_left - c.q_right) >= 0.0005)
-        st += Oli_Paragraph(file, "%s", "Linienlast linear über die Tafelbreite: q(x) = q╬\\l╬r + (q╬\\r╬r - q╬\\l╬r) x / B"_cp);
-    if (std::fabs(c.q_left - c.q_right) < 0.0005)
-        st += Oli_Paragraph(
-            file,
-            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A╬\\q╬r = c q l = %.4lf ∙ %.3lf kN/m ∙ %.3lf m = %.3lf kN"_cp,
-            c.ribs, c.c_left + c.c_right, c.q_left, l, c.line_force);
-    else
-        st += Oli_Paragraph(
-            file,
-            "Gurt als Durchlaufträger über %d Rippen (Rippenachsen s. o.), Auflagerkraft: A╬\\q╬r = (c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%.4lf ∙ %.3lf + %.4lf ∙ %.3lf) kN/m ∙ %.3lf m = %.3lf kN"_cp,
-            c.ribs, c.c_left, c.q_left, c.c_right, c.q_right, l, c.line_force);
     char stretch[96] = "";
     char stretch_value[48] = "";
     if (std::fabs(c.stretch_force) >= 0.0005) {
@@ -103,8 +102,8 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, List_Status& st, 
         Stretch_Lines(file, st, c);
     }
     if (!edge) {
-        st += Oli_Paragraph(file, "%s = %s + A╬\\q╬r%s = %.3lf + %.3lf%s = %.3lf kN"_cp, symbol, point, stretch, c.point_load,
-                            c.line_force, stretch_value, c.force);
+        st += Oli_Paragraph(file, "%s = %s + A╬\\q╬r%s = %.3lf + %.3lf%s = %.3lf kN%s"_cp, symbol, point, stretch, c.point_load,
+                            c.line_force, stretch_value, c.force, tail);
         return;
     }
     char factor[48] = "";
@@ -113,9 +112,9 @@ void Counted_Load_Lines(const Panel_Record& panel, FILE* file, List_Status& st, 
         std::snprintf(factor, sizeof factor, "%s", "x╬\\1╬r "_cp);
         std::snprintf(factor_value, sizeof factor_value, "%.2lf ∙ "_cp, c.racking_factor);
     }
-    st += Oli_Paragraph(file, "%s = %s + A╬\\q╬r%s + %sH/B |F╬\\v,d╬r| = %.3lf + %.3lf%s + %s%.0lf/%.0lf ∙ %.3lf = %.3lf kN"_cp,
+    st += Oli_Paragraph(file, "%s = %s + A╬\\q╬r%s + %sH/B |F╬\\v,d╬r| = %.3lf + %.3lf%s + %s%.0lf/%.0lf ∙ %.3lf = %.3lf kN%s"_cp,
                         symbol, point, stretch, factor, c.point_load, c.line_force, stretch_value, factor_value,
-                        h.panel_height * 10.0, h.panel_width * 10.0, std::fabs(f_v), c.force);
+                        h.panel_height * 10.0, h.panel_width * 10.0, std::fabs(f_v), c.force, tail);
 }
 
 int Write_E005_Line(FILE* file, double e005, double e0_mean) {

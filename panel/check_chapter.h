@@ -56,6 +56,7 @@ int Write_Buckling_Line(FILE* file, const Result& r) {
 // after them is made of. edge: an end rib (with the racking term f_v, the
 // combination's horizontal force), else the inner rib of the largest
 // force. symbol: the force's name in the chapter ("∑F╬\\c,d Rand╬r" ...).
+// tail: written after the sum in its line (", ... = ..."; "" none).
 // Nothing when the load was not formed.
 void Counted_Load_Lines(const Panel_Record& panel, FILE* file, List_Status& st, const Counted_Rib_Load& c, bool edge,
-                        double f_v, const char* symbol);
+                        double f_v, const char* symbol, const char* tail = "");

@@ -28,17 +28,21 @@ void Chord_Header(const Panel_Record& panel, FILE* file, List_Status& st, const 
 }
 
 void Chord_Lines(Panel_Run_State& run, FILE* file, List_Status& st, const Chord_Result& r, int group, int rec) {
-    // Entered design loads: the combination's horizontal force with its sign
-    // (characteristic loads: the chapter's head states it).
+    // The design strength in a line of its own (said once for a duration
+    // class); the combination's force (entered design loads: with its sign;
+    // characteristic loads: the chapter's head states it), the stress and
+    // its utilisation in one.
+    st += Oli_Paragraph(
+        file, "f╬\\c0d╬r = k╬\\mod╬r f╬\\c0k╬r / %s╬\\M╬r = %.3lf ∙ %.1lf / %.2lf = %.2lf N/mm╬/2╬r, U = %s╬\\c0,d╬r / (k╬\\c╬r f╬\\c0d╬r)"_cp,
+        "γ"_cp, r.kmod, r.fc0_k / 1000.0, r.gamma_m, r.fc0_d, "σ"_cp);
+    char entered[48] = "";
     if (!Characteristic_Mode(run.panel()))
-        st += Oli_Paragraph(file, "F╬\\v,d╬r = %.0lf N"_cp,
-                            run.panel().design_table.groups[group].records[rec].f_v * 1000.0);
+        std::snprintf(entered, sizeof entered, "F╬\\v,d╬r = %.0lf N, "_cp,
+                      run.panel().design_table.groups[group].records[rec].f_v * 1000.0);
     st += Oli_Paragraph(
         file,
-        "f╬\\c0d╬r = k╬\\mod╬r f╬\\c0k╬r / %s╬\\M╬r = %.3lf ∙ %.1lf / %.2lf = %.2lf N/mm╬/2╬r, F╬\\c,d╬r = |F╬\\v,d╬r| = %.0lf N, ╬b%s╬\\c0,d╬r╬b = F╬\\c,d╬r / A = %.2lf N/mm╬/2╬r"_cp,
-        "γ"_cp, r.kmod, r.fc0_k / 1000.0, r.gamma_m, r.fc0_d, r.force, "σ"_cp, r.stress);
-    st += Oli_Paragraph(file, "U = %s╬\\c0,d╬r / (k╬\\c╬r f╬\\c0d╬r) = %.2lf / (%.3lf ∙ %.2lf)"_cp, "σ"_cp, r.stress, r.kc,
-                        r.fc0_d);
+        "%sF╬\\c,d╬r = |F╬\\v,d╬r| = %.0lf N, ╬b%s╬\\c0,d╬r╬b = F╬\\c,d╬r / A = %.2lf N/mm╬/2╬r, U = %.2lf / (%.3lf ∙ %.2lf)"_cp,
+        entered, r.force, "σ"_cp, r.stress, r.stress, r.kc, r.fc0_d);
     st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 

@@ -152,23 +152,33 @@ void Deformation_Header(const Panel_Record& panel, FILE* file, List_Status& st, 
 // the indentation at sigma = 1.2 k_c90 f_c90; at the ultimate limit state
 // the bearing stress of the sill check (with the vertical loads), at
 // serviceability that of the racking force alone.
+// The rules in lines of their own (said once), the combination's figures
+// in one.
 int Write_Bearing_Term(FILE* file, const Deformation_Result& r, bool ultimate) {
     List_Status st;
     if (ultimate)
         st += Oli_Paragraph(
             file,
-            "%s╬\\c90╬r = 2 ∑F╬\\c,d Rand╬r / (A╬\\ef li╬r + A╬\\ef re╬r) = 2 ∙ %.0lf / (%.0lf + %.0lf) = %.2lf N/mm╬/2╬r (aus dem Nachweis der Schwellenpressung, mit den vertikalen Lasten)"_cp,
-            "σ"_cp, r.bearing_force, r.bearing_area_left, r.bearing_area_right, r.bearing_stress);
+            "%s╬\\c90╬r = 2 ∑F╬\\c,d Rand╬r / (A╬\\ef li╬r + A╬\\ef re╬r) (aus dem Nachweis der Schwellenpressung, mit den vertikalen Lasten)"_cp,
+            "σ"_cp);
     else
         st += Oli_Paragraph(
             file,
-            "%s╬\\c90╬r = (H/B F) / ((A╬\\ef li╬r + A╬\\ef re╬r) / 2) = %.0lf / ((%.0lf + %.0lf) / 2) = %.2lf N/mm╬/2╬r (aus der Horizontalkraft allein; die vertikalen Lasten der Kombination sind hier nicht angesetzt)"_cp,
-            "σ"_cp, r.bearing_force, r.bearing_area_left, r.bearing_area_right, r.bearing_stress);
+            "%s╬\\c90╬r = (H/B F) / ((A╬\\ef li╬r + A╬\\ef re╬r) / 2) (aus der Horizontalkraft allein; die vertikalen Lasten der Kombination sind hier nicht angesetzt)"_cp,
+            "σ"_cp);
     const char* f_name = ultimate ? "f╬\\c90,d╬r"_cp : "f╬\\c90,k╬r"_cp;
     st += Oli_Paragraph(
         file,
-        "u╬\\v╬r = 2 H/B ∙ %s╬\\c90╬r / (1.2 k╬\\c90╬r %s) ∙ 1 mm = 2 ∙ %.0lf/%.0lf ∙ %.2lf / (1.2 ∙ %.2lf ∙ %.2lf) ∙ 1 mm = %.2lf mm (Eindrückung der Schwelle: 1 mm bei %s╬\\c90╬r = 1.2 k╬\\c90╬r %s)"_cp,
-        "σ"_cp, f_name, r.height, r.width, r.bearing_stress, r.kc90, r.bearing_strength, r.u_bearing, "σ"_cp, f_name);
+        "u╬\\v╬r = 2 H/B ∙ %s╬\\c90╬r / (1.2 k╬\\c90╬r %s) ∙ 1 mm (Eindrückung der Schwelle: 1 mm bei %s╬\\c90╬r = 1.2 k╬\\c90╬r %s)"_cp,
+        "σ"_cp, f_name, "σ"_cp, f_name);
+    if (ultimate)
+        st += Oli_Paragraph(file, "%s╬\\c90╬r = 2 ∙ %.0lf / (%.0lf + %.0lf) = %.2lf N/mm╬/2╬r"_cp, "σ"_cp, r.bearing_force,
+                            r.bearing_area_left, r.bearing_area_right, r.bearing_stress);
+    else
+        st += Oli_Paragraph(file, "%s╬\\c90╬r = %.0lf / ((%.0lf + %.0lf) / 2) = %.2lf N/mm╬/2╬r"_cp, "σ"_cp, r.bearing_force,
+                            r.bearing_area_left, r.bearing_area_right, r.bearing_stress);
+    st += Oli_Paragraph(file, "u╬\\v╬r = 2 ∙ %.0lf/%.0lf ∙ %.2lf / (1.2 ∙ %.2lf ∙ %.2lf) ∙ 1 mm = %.2lf mm"_cp, r.height, r.width,
+                        r.bearing_stress, r.kc90, r.bearing_strength, r.u_bearing);
     return st.result;
 }
 
@@ -186,17 +196,31 @@ void Deformation_Lines(Panel_Run_State& run, FILE* file, List_Status& st, const 
     // The combination's horizontal force with its sign, then its amount.
     const Combination_Table& table = ultimate ? run.panel().design_table : run.panel().service_table;
     const char* f_name = ultimate ? "F╬\\v,d╬r"_cp : "F╬\\v╬r"_cp;
-    if (ultimate && Characteristic_Mode(run.panel()))  // the head states F_v,d of the governing combination
-        st += Oli_Paragraph(file, "F = |%s| = %.0lf N"_cp, f_name, r.force);
+    // The combination's force leads the line of the slip term, the panel's
+    // stiffness follows the shear term (a panel that does not move has no
+    // stiffness to show); the rules stand once above their figures.
+    char stiffness[32];
+    if (r.panel_stiffness == 0.0)
+        std::snprintf(stiffness, sizeof stiffness, "%s", "---");
     else
-        st += Oli_Paragraph(file, "%s = %.0lf N, F = |%s| = %.0lf N"_cp, f_name,
-                            table.groups[group].records[rec].f_v * 1000.0, f_name, r.force);
+        OLI_Format_Number(stiffness, sizeof stiffness, r.panel_stiffness, 2);
+    char stiff[96];
+    std::snprintf(stiff, sizeof stiff, "K╬\\d╬r = F / %s u = %s N/mm"_cp, "∑"_cp, stiffness);
+    char force[96];
+    if (ultimate && Characteristic_Mode(run.panel()))  // the head states F_v,d of the governing combination
+        std::snprintf(force, sizeof force, "F = |%s| = %.0lf N"_cp, f_name, r.force);
+    else
+        std::snprintf(force, sizeof force, "%s = %.0lf N, F = |%s| = %.0lf N"_cp, f_name,
+                      table.groups[group].records[rec].f_v * 1000.0, f_name, r.force);
+    st += Oli_Paragraph(file, "u╬\\E╬r = (B + H╬/3╬r / B╬/2╬r) ∙ 2/3 F / (%s A╬\\r╬r), K╬\\d╬r = F / %s u (Steifigkeit der Tafel)"_cp,
+                        e_name, "∑"_cp);
     if (r.sheathings == 2) {
         for (int s = 0; s < 2; ++s)
             st += Oli_Paragraph(file, "L╬\\%d╬r = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = 2 ∙ %.0lf + %.0lf ∙ %.0lf + 2 ∙ %.0lf + %.0lf ∙ %.0lf = %.0lf mm (Verbindungslinien der Beplankung %d)"_cp,
                                 s + 1, r.width, r.joints_h[s], r.width, r.height, r.joints_v[s], r.height,
                                 Line_Length(r, s), s + 1);
         // The figures of both springs as the sheathing lines above give them.
+        st += Oli_Paragraph(file, "%s, %s"_cp, force, stiff);
         st += Oli_Paragraph(file, "%s", "Zwei Beplankungen als Federn nebeneinander:");
         st += Oli_Paragraph(
             file,
@@ -213,24 +237,18 @@ void Deformation_Lines(Panel_Run_State& run, FILE* file, List_Status& st, const 
             file,
             "L = 2 B + n╬\\h╬r B + 2 H + n╬\\v╬r H = 2 ∙ %.0lf + %.0lf ∙ %.0lf + 2 ∙ %.0lf + %.0lf ∙ %.0lf = %.0lf mm (n╬\\h╬r, n╬\\v╬r Anzahl der horizontalen, vertikalen Stöße)"_cp,
             r.width, r.joints_h[0], r.width, r.height, r.joints_v[0], r.height, Line_Length(r, 0));
-        st += Oli_Paragraph(
-            file, "u╬\\k╬r = L a╬\\v╬r F / (%s B╬/2╬r) = %.0lf ∙ %s ∙ %.0lf / (%.1lf ∙ %.0lf╬/2╬r) = %.2lf mm"_cp, modulus,
-            Line_Length(r, 0), Oli_Used_Figure(r.sheathing_spacing[0]).c_str(), r.force, r.sheathing_stiffness[0], r.width,
-            r.u_fastener);
-        st += Oli_Paragraph(file, "u╬\\G╬r = F H / (%s t B) = %.0lf ∙ %.0lf / (%.1lf ∙ %.1lf ∙ %.0lf) = %.2lf mm"_cp, g_name,
-                            r.force, r.height, r.sheathing_g_modulus[0], r.sheathing_thickness[0], r.width, r.u_shear);
+        // The terms' rules in a line of their own (said once), the
+        // combination's figures in one.
+        st += Oli_Paragraph(file, "u╬\\k╬r = L a╬\\v╬r F / (%s B╬/2╬r), u╬\\G╬r = F H / (%s t B)"_cp, modulus, g_name);
+        st += Oli_Paragraph(file, "%s, u╬\\k╬r = %.0lf ∙ %s ∙ %.0lf / (%.1lf ∙ %.0lf╬/2╬r) = %.2lf mm"_cp, force, Line_Length(r, 0),
+                            Oli_Used_Figure(r.sheathing_spacing[0]).c_str(), r.force, r.sheathing_stiffness[0], r.width,
+                            r.u_fastener);
+        st += Oli_Paragraph(file, "u╬\\G╬r = %.0lf ∙ %.0lf / (%.1lf ∙ %.1lf ∙ %.0lf) = %.2lf mm, %s"_cp, r.force, r.height,
+                            r.sheathing_g_modulus[0], r.sheathing_thickness[0], r.width, r.u_shear, stiff);
     }
-    st += Oli_Paragraph(
-        file, "u╬\\E╬r = (B + H╬/3╬r / B╬/2╬r) ∙ 2/3 F / (%s A╬\\r╬r) = (%.0lf + %.0lf╬/3╬r / %.0lf╬/2╬r) ∙ 2/3 ∙ %.0lf / (%.1lf ∙ %.1lf) = %.2lf mm"_cp,
-        e_name, r.width, r.height, r.width, r.force, r.e_modulus, r.area, r.u_strain);
+    st += Oli_Paragraph(file, "u╬\\E╬r = (%.0lf + %.0lf╬/3╬r / %.0lf╬/2╬r) ∙ 2/3 ∙ %.0lf / (%.1lf ∙ %.1lf) = %.2lf mm"_cp, r.width,
+                        r.height, r.width, r.force, r.e_modulus, r.area, r.u_strain);
     st += Write_Bearing_Term(file, r, ultimate);
-    // A panel that does not move has no stiffness to show.
-    char stiffness[32];
-    if (r.panel_stiffness == 0.0)
-        std::snprintf(stiffness, sizeof stiffness, "%s", "---");
-    else
-        OLI_Format_Number(stiffness, sizeof stiffness, r.panel_stiffness, 2);
-    st += Oli_Paragraph(file, "K╬\\d╬r = F / %s u = %s N/mm (Steifigkeit der Tafel)"_cp, "∑"_cp, stiffness);
     assert(std::isfinite(r.utilisation) && std::isfinite(r.u_total));
     st += Oli_Paragraph(file, "%s u = u╬\\k╬r + u╬\\G╬r + u╬\\E╬r + u╬\\v╬r = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf%s"_cp, "∑"_cp,
                         r.u_total, r.utilisation, Utilisation_Verdict(run, r.utilisation));

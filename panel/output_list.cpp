@@ -282,19 +282,36 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, cons
                 if (std::find(sources.begin(), sources.end(), n) == sources.end()) sources.push_back(n);
             }
         std::sort(sources.begin(), sources.end());
-        bool named = false;
+        // Where the lines left out stand is said after the shortest line
+        // the combination prints (not a sub-heading), in its line; in a line
+        // of its own before the utilisation where that would grow too long.
+        std::string list;
+        for (std::size_t j = 0; j < sources.size(); ++j)
+            list += (j == 0 ? "" : j + 1 == sources.size() ? " und " : ", ") + std::to_string(sources[j]);
+        std::size_t carrier = lines.size();
+        for (std::size_t k = 0; k < lines.size() && !sources.empty(); ++k)
+            if (said[k] && lines[k].find(underline) == std::string::npos &&
+                (carrier == lines.size() || lines[k].size() < lines[carrier].size()))
+                carrier = k;
+        if (carrier < lines.size() && lines[carrier].size() + list.size() + 50 > 240) carrier = lines.size();
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (said[k]) {
+            if (!said[k]) continue;
+            if (k + 1 == lines.size() && !sources.empty() && carrier == lines.size())
+                st += Oli_Paragraph(file, "Werte und Herleitungen wie bei Lastkombination %s (nicht wiederholt)", list.c_str());
+            if (k != carrier) {
                 st += Oli_Paragraph_Prepared(file, lines[k]);
-                note(lines[k], number);
-                continue;
+            } else {
+                // A closing reset of the line's marks goes after the note.
+                std::string line = lines[k];
+                const std::string reset = "╬r"_cp;
+                const bool closed =
+                    line.size() > reset.size() && line.compare(line.size() - reset.size(), reset.size(), reset) == 0;
+                if (closed) line.resize(line.size() - reset.size());
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                st += Oli_Paragraph_Prepared(file, line + " (Herleitungen wie bei Lastkombination " + list + ")" +
+                                                       (closed ? reset : std::string()));
             }
-            if (named) continue;
-            named = true;
-            std::string list;
-            for (std::size_t j = 0; j < sources.size(); ++j)
-                list += (j == 0 ? "" : j + 1 == sources.size() ? " und " : ", ") + std::to_string(sources[j]);
-            st += Oli_Paragraph(file, "Werte und Herleitungen wie bei Lastkombination %s (nicht wiederholt)", list.c_str());
+            note(lines[k], number);
         }
         before = lines;
     }

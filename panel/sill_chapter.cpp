@@ -72,20 +72,26 @@ void Sill_Lines(Panel_Run_State& run, FILE* file, List_Status& st, const Sill_Re
                                                    : "Faktor 1.2 für Schwellenpressung"_cp);
     Counted_Load_Lines(run.panel(), file, st, r.counted_edge, true, r.horizontal_force, "∑F╬\\c,d Rand╬r"_cp);
     // The force of the end rib that carries more (counted above) is taken
-    // for both ends, each over its own contact area.
+    // for both ends, each over its own contact area: the rule in a line of
+    // its own, the combination's figures in one.
     const char* which = r.counted_edge.formed ? (r.counted_edge.rib == 0 ? "der linken"_cp : "der rechten"_cp) : "der";
     st += Oli_Paragraph(
         file,
-        "∑F╬\\c,d Rand╬r = %.0lf N (die größere Kraft beider Randrippen, %s Randrippe; für beide Ränder angesetzt)"_cp,
-        r.force_edge, which);
-    st += Oli_Paragraph(file, "%s╬\\c,d li╬r = ∑F╬\\c,d Rand╬r / A╬\\ef li╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp, "σ"_cp,
-                        r.force_edge, r.area_left, r.stress_left);
-    st += Oli_Paragraph(file, "%s╬\\c,d re╬r = ∑F╬\\c,d Rand╬r / A╬\\ef re╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp, "σ"_cp,
-                        r.force_edge, r.area_right, r.stress_right);
+        "%s╬\\c,d╬r = ∑F╬\\c,d╬r / A╬\\ef╬r; ∑F╬\\c,d Rand╬r die größere Kraft beider Randrippen (%s Randrippe), für beide Ränder angesetzt"_cp,
+        "σ"_cp, which);
+    st += Oli_Paragraph(
+        file, "∑F╬\\c,d Rand╬r = %.0lf N: %s╬\\c,d li╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp,
+        r.force_edge, "σ"_cp, r.force_edge, r.area_left, r.stress_left, "σ"_cp, r.force_edge, r.area_right, r.stress_right);
     if (Panel_Has_Inner_Ribs(run.panel())) {
-        Counted_Load_Lines(run.panel(), file, st, r.counted_inner, false, r.horizontal_force, "∑F╬\\c,d innen╬r"_cp);
-        st += Oli_Paragraph(file, "%s╬\\c,d innen╬r = ∑F╬\\c,d innen╬r / A╬\\ef innen╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp,
-                            "σ"_cp, r.force_inner, r.area_inner, r.stress_inner);
+        // The stress of the inner rib after its force, in its line.
+        char stress[96];
+        std::snprintf(stress, sizeof stress, ", %s╬\\c,d innen╬r = %.0lf / %.0lf = %.2lf N/mm╬/2╬r"_cp, "σ"_cp, r.force_inner,
+                      r.area_inner, r.stress_inner);
+        if (r.counted_inner.formed)
+            Counted_Load_Lines(run.panel(), file, st, r.counted_inner, false, r.horizontal_force, "∑F╬\\c,d innen╬r"_cp,
+                               stress);
+        else
+            st += Oli_Paragraph(file, "∑F╬\\c,d innen╬r = %.0lf N%s"_cp, r.force_inner, stress);
     }
     st += Oli_Paragraph(file, "U = max %s╬\\c,d╬r / (k╬\\c90╬r f╬\\c90d╬r) = max %s╬\\c,d╬r / (%.2lf ∙ %.2lf)"_cp, "σ"_cp,
                         "σ"_cp, r.kc90, r.fc90_d);

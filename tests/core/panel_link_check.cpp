@@ -181,7 +181,7 @@ void Rebuild_From_The_Page(const std::vector<std::string>& lines) {
     }
     // A_q = c q l, then F_Rand + A_q + H/B |F_v,d|.
     double c = 0, q = 0, l = 0, a = 0;
-    const std::string model = Printed_After(lines, "Auflagerkraft: A╬\\q╬r = c q l = ", &at);
+    const std::string model = Printed_After(lines, "A╬\\q╬r = c q l = ", &at);
     Expect(std::sscanf(model.c_str(), "%lf ∙ %lf kN/m ∙ %lf m = %lf", &c, &q, &l, &a) == 4,
            "Schwellenpressung: Modell des Gurtes nicht lesbar: " + model);
     Expect(std::fabs(c - 11.0 / 28.0) < 0.00005, "Randrippe über vier gleichen Feldern: c = 11/28 (Balkentabelle)");
@@ -215,7 +215,10 @@ void Rebuild_From_The_Page(const std::vector<std::string>& lines) {
     Expect(std::sscanf(design.c_str(), "%lf + %lf) / 2 = %lf", &g1, &g2, &gamma) == 3 &&
                std::fabs((g1 + g2) / 2 - gamma) < 0.0005,
            "gamma_M der Verformung: " + design);
-    const std::string ku = design.substr(design.find("2/3 ∙ ") + std::string("2/3 ∙ ").size());
+    // K_u,d in the line of gamma_M or in the line after it.
+    const std::string ku = design.find("2/3 ∙ ") != std::string::npos
+                               ? design.substr(design.find("2/3 ∙ ") + std::string("2/3 ∙ ").size())
+                               : Printed_After(lines, "= 2/3 ∙ ", &at);
     Expect(std::sscanf(ku.c_str(), "%lf / %*f = %lf", &k_ser_again, &k_u) == 2 &&
                std::fabs(2.0 / 3.0 * k_ser_again / gamma - k_u) < 0.05 && k_ser_again == k_ser,
            "K_u,d = 2/3 K_ser / gamma_M: " + design);
@@ -227,28 +230,30 @@ void Rebuild_From_The_Page(const std::vector<std::string>& lines) {
                std::fabs(2 * wb + nh * wb2 + 2 * hh + nv * hh2 - line_length) < 0.5,
            "L = 2 B + n_h B + 2 H + n_v H: " + lines_text);
     double length = 0, a_v = 0, force_n = 0, k_d = 0, b = 0, u_k = 0;
-    const std::string slip = Printed_After(lines, "B╬/2╬r) = ", &at);
-    Expect(std::sscanf(slip.c_str(), "%lf ∙ %lf ∙ %lf / (%lf ∙ %lf╬/2╬r) = %lf", &length, &a_v, &force_n, &k_d, &b, &u_k) == 6 &&
+    // The rules stand above their figures: F, then u_k = L a_v F / (K B²).
+    const std::string slip = Printed_After(lines, "F = |F╬\\v,d╬r| = ", &at);
+    Expect(std::sscanf(slip.c_str(), "%*f N, u╬\\k╬r = %lf ∙ %lf ∙ %lf / (%lf ∙ %lf╬/2╬r) = %lf", &length, &a_v, &force_n, &k_d,
+                       &b, &u_k) == 6 &&
                length == line_length && std::fabs(length * a_v * force_n / (k_d * b * b) - u_k) < 0.01,
            "u_k = L a_v F / (K B²): " + slip);
     double f2 = 0, h2 = 0, g = 0, t = 0, b2 = 0, u_g = 0;
-    const std::string shear = Printed_After(lines, "t B) = ", &at);
+    const std::string shear = Printed_After(lines, "u╬\\G╬r = ", &at);
     Expect(std::sscanf(shear.c_str(), "%lf ∙ %lf / (%lf ∙ %lf ∙ %lf) = %lf", &f2, &h2, &g, &t, &b2, &u_g) == 6 &&
                std::fabs(f2 * h2 / (g * t * b2) - u_g) < 0.01,
            "u_G = F H / (G t B): " + shear);
     double b3 = 0, h3 = 0, b4 = 0, f3 = 0, e = 0, area = 0, u_e = 0;
-    const std::string strain = Printed_After(lines, "A╬\\r╬r) = (", &at);
+    const std::string strain = Printed_After(lines, "u╬\\E╬r = (", &at);
     Expect(std::sscanf(strain.c_str(), "%lf + %lf╬/3╬r / %lf╬/2╬r) ∙ 2/3 ∙ %lf / (%lf ∙ %lf) = %lf", &b3, &h3, &b4, &f3, &e, &area,
                        &u_e) == 7 &&
                std::fabs((b3 + h3 * h3 * h3 / (b4 * b4)) * 2.0 / 3.0 * f3 / (e * area) - u_e) < 0.01,
            "u_E = (B + H³/B²) 2/3 F / (E A_r): " + strain);
     double f_sill = 0, al = 0, ar = 0, sigma = 0;
-    const std::string bearing = Printed_After(lines, "re╬r) = 2 ∙ ", &at);
+    const std::string bearing = Printed_After(lines, "c90╬r = 2 ∙ ", &at);
     Expect(std::sscanf(bearing.c_str(), "%lf / (%lf + %lf) = %lf", &f_sill, &al, &ar, &sigma) == 4 &&
                std::fabs(2 * f_sill / (al + ar) - sigma) < 0.005 && f_sill == force,
            "sigma_c90 aus der Kraft der Schwellenpressung: " + bearing);
     double h4 = 0, b5 = 0, s2 = 0, kc90 = 0, fc90 = 0, u_v = 0;
-    const std::string indent = Printed_After(lines, ") ∙ 1 mm = 2 ∙ ", &at);
+    const std::string indent = Printed_After(lines, "v╬r = 2 ∙ ", &at);
     Expect(std::sscanf(indent.c_str(), "%lf/%lf ∙ %lf / (1.2 ∙ %lf ∙ %lf) ∙ 1 mm = %lf", &h4, &b5, &s2, &kc90, &fc90, &u_v) == 6 &&
                std::fabs(2 * h4 / b5 * s2 / (1.2 * kc90 * fc90) - u_v) < 0.01,
            "u_v = 2 H/B sigma / (1.2 k_c90 f_c90) 1 mm: " + indent);

@@ -1048,10 +1048,15 @@ List_Check_Report List_Check_Text(const std::string& oli_bytes) {
             if (l.raw.compare(k, 4, U"und ") == 0) k += 4;
         }
     }
-    // Its own values first: a symbol it prints itself is not read there.
+    // Its own values first: a symbol it prints itself is not read there;
+    // then those of the latest combination it names (a line it left out
+    // was last said there: "wie bei Lastkombination 1 und 41" reads f_v0d
+    // of 41 when both print one).
     std::map<std::string, Definitions> with_referred;
-    for (const auto& [chapter, others] : referred) {
+    for (const auto& [chapter, named] : referred) {
         Definitions merged = defs[chapter];
+        std::vector<std::string> others = named;
+        std::reverse(others.begin(), others.end());
         for (const std::string& other : others)
             for (const auto& [symbol, values] : defs[other])
                 if (!merged.count(symbol)) merged[symbol] = values;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -696,17 +697,16 @@ TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
     struct Case {
         const char* what;
         Edge_Panel panel;
-        const char* counted;  // the counted loads' line, after its rib
+        double point;         // kN, the counted point load at the rib
+        double q_left;        // kN/m, the counted line load at both ends
+        double q_right;
         const char* side;     // the direction named, nullptr for none
         double edge;          // N
     };
     const Case cases[] = {
-        {"roof suction", ROOF_SUCTION, ": F╬\\Rand╬r = 0.000 kN, q╬\\l╬r = 7.500 kN/m, q╬\\r╬r = 7.500 kN/m",
-         nullptr, 12000 + 11.0 / 28 * 7.5 * 625},
-        {"lifting point load", LIFTING_POINT_LOAD, ": F╬\\Rand╬r = 0.675 kN, q╬\\l╬r = 0.000 kN/m", nullptr,
-         12675},
-        {"mirrored", MIRRORED, ": F╬\\Rand╬r = 0.000 kN, q╬\\l╬r = 14.100 kN/m, q╬\\r╬r = 2.700 kN/m",
-         "von rechts (gespiegelt) maßgebend", 18312.5},
+        {"roof suction", ROOF_SUCTION, 0.0, 7.5, 7.5, nullptr, 12000 + 11.0 / 28 * 7.5 * 625},
+        {"lifting point load", LIFTING_POINT_LOAD, 0.675, 0.0, 0.0, nullptr, 12675},
+        {"mirrored", MIRRORED, 0.0, 14.1, 2.7, "von rechts (gespiegelt) maßgebend", 18312.5},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -729,16 +729,18 @@ TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
         // The edge studs' chapter: what it counted, and the sum rebuilt.
         const std::size_t chapter = text.find("Nachweis der vertikalen Randrippen");
         ASSERT_NE(chapter, std::string::npos);
-        EXPECT_NE(After(text, "Gezählt auf der", chapter).find(k.counted), std::string::npos)
-            << After(text, "Gezählt auf der", chapter);
         if (k.side)
             EXPECT_NE(After(text, "Gezählt auf der", chapter).find(k.side), std::string::npos);
         else
             EXPECT_EQ(After(text, "Gezählt auf der", chapter).find("gespiegelt"), std::string::npos);
         double c1 = 0, q1 = 0, c2 = 0, q2 = 0, l = 0, a = 0;
-        const std::string model = After(text, "Auflagerkraft: A╬\\q╬r = ", chapter);
+        const std::string model = After(text, "A╬\\q╬r = ", text.find("Gezählt auf der", chapter));
         if (model.rfind("c q l = ", 0) == 0) {
             ASSERT_EQ(std::sscanf(model.c_str(), "c q l = %lf ∙ %lf kN/m ∙ %lf m = %lf", &c1, &q1, &l, &a), 4) << model;
+            EXPECT_EQ(k.q_left, k.q_right) << model;
+            q2 = q1;
+            EXPECT_NEAR(a, c1 * q1 * l, 0.0005 + 0.00005 * q1 * l) << model;
+            c1 /= 2, c2 = c1;  // the one factor is the sum of both ends'
         } else {
             ASSERT_EQ(std::sscanf(model.c_str(), "(c╬\\l╬r q╬\\l╬r + c╬\\r╬r q╬\\r╬r) l = (%lf ∙ %lf + %lf ∙ %lf) kN/m ∙ %lf m = %lf",
                                   &c1, &q1, &c2, &q2, &l, &a), 6)
@@ -751,9 +753,13 @@ TEST_F(Member_Checks, ListRebuildsTheStudForceFromWhatItPrints) {
         ASSERT_EQ(std::sscanf(summed.c_str(), "%lf + %lf + %lf/%lf ∙ %lf = %lf", &point, &line, &height, &width, &f_v, &sum), 6)
             << summed;
         EXPECT_EQ(line, a);
+        // The loads counted stand in the figures of the force.
+        EXPECT_NEAR(point, k.point, 0.0005) << summed;
+        EXPECT_NEAR(q1, k.q_left, 0.0005) << model;
+        EXPECT_NEAR(q2, k.q_right, 0.0005) << model;
         EXPECT_NEAR(sum, point + line + height / width * f_v, 0.0015);
         double printed = 0;
-        ASSERT_EQ(std::sscanf(After(text, "ΣF╬\\c,d ╬r = ", chapter).c_str(), "%lf", &printed), 1);
+        ASSERT_EQ(std::sscanf(After(text, "σ╬\\c╬r = ", chapter).c_str(), "%lf", &printed), 1);
         EXPECT_NEAR(printed, k.edge, 0.5);
         EXPECT_NEAR(printed, sum * 1000, 1.0) << "the force printed is the sum printed";
     }
@@ -954,8 +960,10 @@ TEST_F(Member_Checks, DeformationChaptersNameTheirValuesAndSources) {
         {&service, "a╬\\v╬r = 50 mm, G╬\\mean╬r = 1000.0 N/mm╬/2╬r, t = 12.0 mm"},
         {&service, "E╬\\0,mean╬r = 11000 N/mm╬/2╬r, f╬\\c90,k╬r = 2.50 N/mm╬/2╬r"},
         {&service, "u╬\\zul╬r = H/150 = 16.7 mm"},
-        {&service, "= 12000 / ((10800 + 10800) / 2) = 1.11 N/mm╬/2╬r (aus der Horizontalkraft allein"},
-        {&service, "u╬\\G╬r = F H / (G╬\\mean╬r t B) = 6000 ∙ 2500 / (1000.0 ∙ 12.0 ∙ 1250) = 1.00 mm"},
+        {&service, "σ╬\\c90╬r = 12000 / ((10800 + 10800) / 2) = 1.11 N/mm╬/2╬r"},
+        {&service, "(aus der Horizontalkraft allein; "},
+        {&service, "u╬\\G╬r = F H / (G╬\\mean╬r t B)"},
+        {&service, "u╬\\G╬r = 6000 ∙ 2500 / (1000.0 ∙ 12.0 ∙ 1250) = 1.00 mm"},
         {&service, "K╬\\d╬r = F / Σ u = "},
     };
     for (const Case& k : cases) EXPECT_NE(k.chapter->find(k.text), std::string::npos) << k.text << "\n" << *k.chapter;
@@ -1041,11 +1049,12 @@ TEST_F(Member_Checks, StretchesOfALoadChangingSignAreListedWithTheirForces) {
     const std::size_t sill = text.find("Nachweis der Schwellenpressung");
     ASSERT_NE(sill, std::string::npos);
     const Sill_Result& s = R().sill[R().governing[CHECK_SILL].group][R().governing[CHECK_SILL].record];
-    EXPECT_NE(text.find(" N (die größere Kraft beider Randrippen, ", sill), std::string::npos);
-    for (const char* side : {"σ╬\\c,d li╬r = ΣF╬\\c,d Rand╬r / A╬\\ef li╬r = ", "σ╬\\c,d re╬r = ΣF╬\\c,d Rand╬r / A╬\\ef re╬r = "}) {
+    EXPECT_NE(text.find("Rand╬r die größere Kraft beider Randrippen (", sill), std::string::npos);
+    EXPECT_NE(text.find("σ╬\\c,d╬r = ΣF╬\\c,d╬r / A╬\\ef╬r", sill), std::string::npos);
+    for (const char* side : {"σ╬\\c,d li╬r = ", "σ╬\\c,d re╬r = "}) {
         const std::string line = Paragraph_With(text, side, sill);
         double f = 0, a = 0, sigma = 0;
-        ASSERT_EQ(std::sscanf(line.c_str() + line.find(" = ", line.find("A╬\\ef")) + 3, "%lf / %lf = %lf", &f, &a, &sigma), 3)
+        ASSERT_EQ(std::sscanf(line.c_str() + line.find(side) + std::strlen(side), "%lf / %lf = %lf", &f, &a, &sigma), 3)
             << line;
         EXPECT_NEAR(f, s.force_edge, 0.5) << line;
         EXPECT_NEAR(sigma, f / a, 0.006) << line;

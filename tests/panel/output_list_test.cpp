@@ -31,6 +31,8 @@
 #include "catalogues/vm_annex.h"
 #include "kit/environment.h"
 #include "kit/files.h"
+#include "kit/list_check.h"
+#include "output/oliheads.h"
 #include "output/olipdf.h"
 #include "output/olireader.h"
 #include "panel/analysis.h"
@@ -2114,22 +2116,30 @@ int Laid_Out_Pages(std::string* text) {
 // printed in every check chapter: each chapter says its head once (what is
 // the same for every combination), and each combination its own values
 // under its heading, without the lines it shares with the combination
-// before it (k_mod, the design strengths and what follows from them, once
-// per group of a duration class: six here). The previous release laid
-// this list out in 188 pages, one head per chapter and no derivations; the
-// derivations each combination has of its own (the forces counted on a
-// rib, the terms of the deformation) keep it below twice that, not at
-// three times as with a head per combination.
+// before it (k_mod, the design strengths, the rules of each step, once per
+// group of a duration class: six here); a combination's own figures stand
+// in short lines below the rules they fill in. Release 637b7f1 laid the
+// same project out in 175 pages, one head per chapter and no derivations;
+// with every derivation printed the list stays within 1.15 times that
+// (201 pages).
 TEST_F(Output_List, AFullDesignTableSaysEachChaptersHeadOnce) {
     Read_Sample();
     Fill_Full_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 0});
     Panel_Data.print_settings.print_options = 0;
     std::string text;
+    const int at_limit = Oli_Texts_At_Limit();
     const int pages = Laid_Out_Pages(&text);
+    // No line joined of several short equations reached the writer's limit.
+    EXPECT_EQ(Oli_Texts_At_Limit(), at_limit) << cp437::To_Utf8(Oli_Last_Text_At_Limit());
+    // Every equation a combination prints in short is rebuilt from the
+    // figures beside it and the rules and values said above it.
+    const List_Check_Report checked = List_Check_Text(text);
+    EXPECT_TRUE(checked.faults.empty()) << List_Check_Describe(checked);
+    EXPECT_GT(checked.equations, 240 * 10);
     text = U(text);
-    std::printf("6 x 40 design table, every combination: %d pages\n", pages);
+    std::printf("6 x 40 design table, every combination: %d pages, %d equations rebuilt\n", pages, checked.equations);
     EXPECT_GT(pages, 0);
-    EXPECT_LE(pages, 2 * 188);
+    EXPECT_LE(pages, 201);
     EXPECT_EQ(Count(Chapter(text, Check_Titles[0]), "(DIN EN 1995-1-1, 2.4.1, Gl. (2.14))"), 6);
     // One line of each chapter's head, and the combinations under it.
     const struct {

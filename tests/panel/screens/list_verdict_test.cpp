@@ -519,8 +519,10 @@ TEST_F(Verdict, DeformationShowsTheSillTermAndTheSymbolsOfTheSlipModuli) {
         EXPECT_TRUE(Has(ultimate, rule));
         EXPECT_TRUE(Has(serviceability, rule));
 
-        // u_v = 2 H/B sigma / (1.2 k_c90 f_c90,d) times 1 mm with the printed values.
-        const std::string key = "/ (1.2 k╬\\c90╬r f╬\\c90,d╬r) ∙ 1 mm = 2 ∙ "_cp;
+        // u_v = 2 H/B sigma / (1.2 k_c90 f_c90,d) times 1 mm with the printed
+        // values: the rule, then its figures.
+        EXPECT_TRUE(Has(ultimate, "u╬\\v╬r = 2 H/B ∙ σ╬\\c90╬r / (1.2 k╬\\c90╬r f╬\\c90,d╬r) ∙ 1 mm"_cp)) << U(ultimate);
+        const std::string key = "u╬\\v╬r = 2 ∙ "_cp;
         const std::size_t term = ultimate.find(key);
         ASSERT_NE(term, std::string::npos) << U(ultimate);
         double h = 0, w = 0, sigma = 0, kc90 = 0, f = 0, u = 0;
