@@ -224,7 +224,9 @@ TEST_F(Paragraphs, ATextAtTheLimitIsCountedNotCutInSilence) {
         const int before = Oli_Texts_At_Limit();
         Oli_Paragraph(nullptr, "%s", text.c_str());
         EXPECT_EQ(Oli_Texts_At_Limit() - before, c.counted);
-        if (c.counted) EXPECT_EQ(Oli_Last_Text_At_Limit(), text);
+        if (c.counted) {
+            EXPECT_EQ(Oli_Last_Text_At_Limit(), text);
+        }
     }
 }
 

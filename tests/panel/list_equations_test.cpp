@@ -899,10 +899,12 @@ TEST_F(List_Equations, TheListsOfAVoidCheckAndOfAServiceabilityTableAloneHold) {
         const std::vector<List_Check_Fault> rest = Unknown_Faults(r, named);
         EXPECT_TRUE(rest.empty()) << Describe_Faults(rest);
         const std::string text = cp437::To_Utf8(list);
-        if (layout == 0)
+        if (layout == 0) {
             EXPECT_NE(text.find("Nachweis entfällt: keine Lastkombination mit Horizontalkraft"), std::string::npos);
-        if (layout == 2)
+        }
+        if (layout == 2) {
             EXPECT_NE(text.find("Bitte auf der Karte \"Lasten GZT\" Lastkombinationen eingeben."), std::string::npos);
+        }
     }
 }
 

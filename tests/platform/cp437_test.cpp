@@ -117,7 +117,9 @@ TEST(Cp437, EveryTypedCharacterIsKeptOrRefusedNeverChanged) {
         EXPECT_TRUE(refused.empty());
         // What is kept shows as what was typed.
         const std::u32string back = cp437::Code_Points(cp437::To_Utf8(std::string(1, static_cast<char>(byte))));
-        if (byte >= 0x20) EXPECT_EQ(back, std::u32string(1, c)) << static_cast<unsigned>(c);
+        if (byte >= 0x20) {
+            EXPECT_EQ(back, std::u32string(1, c)) << static_cast<unsigned>(c);
+        }
     }
     // § and ¶ are not Ctrl+U and Ctrl+T.
     EXPECT_NE(Wt_Typed_Keys("§")[0], 0x15);
