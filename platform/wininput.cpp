@@ -3,8 +3,11 @@
 // display's refresh.
 #include "platform/wininput.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -20,17 +23,67 @@ bool close_requested = false;
 // The modifier keys held as of the last event taken from SDL (-1: none
 // taken yet): SDL's own state runs ahead of the events still queued.
 int stream_modifiers = -1;
+// The modifier keys the X server stated with its last key or pointer
+// event, before that event (-1: none stated, as on other displays). SDL
+// drops now and then the release of a modifier that comes in a burst with
+// the next key (typed at once after a capital) and holds Shift pressed
+// from then on; the server's word is what was held.
+int server_modifiers = -1;
 
 // Shift 1, Ctrl 2, Alt 4 of an SDL modifier state.
 int Modifier_Bits(int m) {
     return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
 }
 
-// The program's code of a key that types no text (events.h), or -1.
-int Special_Key(const SDL_Keysym& k) {
-    const bool ctrl = (k.mod & KMOD_CTRL) != 0;
-    const bool shift = (k.mod & KMOD_SHIFT) != 0;
-    const bool alt = (k.mod & KMOD_ALT) != 0;
+// Shift 1, Ctrl 2, Alt 4 of the state of an X event (Alt is Mod1).
+int X_Modifier_Bits(unsigned int state) {
+    return ((state & ShiftMask) ? 1 : 0) | ((state & ControlMask) ? 2 : 0) | ((state & Mod1Mask) ? 4 : 0);
+}
+
+// The bit (Modifier_Bits) of a modifier key itself, 0 for other keys.
+int Modifier_Key_Bit(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 1;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 2;
+        case SDLK_LALT:
+        case SDLK_RALT: return 4;
+        default: return 0;
+    }
+}
+
+// Takes the state of an X key or pointer event SDL passes on before its
+// own event of it; false for any other.
+bool Take_Server_State(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& x = msg->msg.x11.event;
+    switch (x.type) {
+        case KeyPress:
+        case KeyRelease: server_modifiers = X_Modifier_Bits(x.xkey.state); return true;
+        case ButtonPress:
+        case ButtonRelease: server_modifiers = X_Modifier_Bits(x.xbutton.state); return true;
+        case MotionNotify: server_modifiers = X_Modifier_Bits(x.xmotion.state); return true;
+        default: return false;
+    }
+}
+
+// The modifiers held after an SDL key event: the server's state before
+// it, changed by the key when it is a modifier itself; SDL's own without
+// the server's word.
+int Key_Event_Modifiers(const SDL_KeyboardEvent& k) {
+    if (server_modifiers < 0) return Modifier_Bits(k.keysym.mod);
+    const int bit = Modifier_Key_Bit(k.keysym.sym);
+    if (!bit) return server_modifiers;
+    return k.type == SDL_KEYDOWN ? server_modifiers | bit : server_modifiers & ~bit;
+}
+
+// The program's code of a key that types no text (events.h), or -1; mods
+// are the modifiers held (Modifier_Bits).
+int Special_Key(const SDL_Keysym& k, int mods) {
+    const bool ctrl = (mods & 2) != 0;
+    const bool shift = (mods & 1) != 0;
+    const bool alt = (mods & 4) != 0;
     switch (k.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return RWB_KEY_ENTER;
@@ -61,7 +114,14 @@ bool Take_Sdl_Event(const SDL_Event& e) {
     // A key event states the modifiers held after it; every input carries
     // those held when it came.
     if (stream_modifiers < 0) stream_modifiers = Modifier_Bits(Sdl.GetModState());
-    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) stream_modifiers = Modifier_Bits(e.key.keysym.mod);
+    if (e.type == SDL_SYSWMEVENT) {
+        // A pointer event comes with the keys held at it.
+        if (Take_Server_State(e.syswm.msg) && e.syswm.msg->msg.x11.event.type != KeyPress &&
+            e.syswm.msg->msg.x11.event.type != KeyRelease)
+            stream_modifiers = server_modifiers;
+        return false;
+    }
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) stream_modifiers = Key_Event_Modifiers(e.key);
     Wt_Input in;
     in.modifiers = stream_modifiers;
     switch (e.type) {
@@ -95,7 +155,7 @@ bool Take_Sdl_Event(const SDL_Event& e) {
             if (in.wheel == 0) return false;
             break;
         case SDL_KEYDOWN: {
-            int code = Special_Key(e.key.keysym);
+            int code = Special_Key(e.key.keysym, stream_modifiers);
             if (code < 0) return false;
             in.kind = WT_IN_KEY;
             in.key = code;
@@ -186,5 +246,9 @@ const Wt_Backend WINDOW = {Window_Pump, Close_Is_Final, Window_Show, Window_Set_
 const Wt_Backend* Window_Backend() {
     close_requested = false;
     stream_modifiers = -1;
+    server_modifiers = -1;
+    // On X the server's events come along (Take_Server_State).
+    const char* driver = Sdl.GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) Sdl.EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return &WINDOW;
 }
