@@ -25,9 +25,9 @@ std::string Read(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-// The inside of the remark field of LF 2 on tab 5 (its box 686, 162 ..
-// 943, 184).
-constexpr int REMARK_X = 689, REMARK_Y = 165, REMARK_W = 250, REMARK_H = 17;
+// The inside of the remark field of LF 2 on tab 5 (its box 721, 162 ..
+// 978, 184).
+constexpr int REMARK_X = 724, REMARK_Y = 165, REMARK_W = 250, REMARK_H = 17;
 
 class German_Keyboard : public testing::Test {
   protected:
@@ -40,11 +40,11 @@ TEST_F(German_Keyboard, SquaredTypedWithAltGrComesBackInTheFieldAndTheList) {
     ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
     Xs_Set_Delay(20);
     // Tab 5, the characteristic loads (256, 28); the remark of LF 2,
-    // "Decke und Dach" in the sample (709, 173): its text marked and
+    // "Decke und Dach" in the sample (744, 173): its text marked and
     // replaced.
     ASSERT_TRUE(Xs_Click(256, 28)) << Xs_Error();
     ASSERT_TRUE(Xs_Settle()) << Xs_Error();
-    ASSERT_TRUE(Xs_Click(709, 173)) << Xs_Error();
+    ASSERT_TRUE(Xs_Click(744, 173)) << Xs_Error();
     ASSERT_TRUE(Xs_Settle()) << Xs_Error();
     ASSERT_TRUE(Xs_Key("ctrl+a")) << Xs_Error();
     ASSERT_TRUE(Xs_Type("Decke 2,5 kN/m")) << Xs_Error();

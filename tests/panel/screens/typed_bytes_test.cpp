@@ -105,7 +105,7 @@ TEST_F(Typed_Bytes, LoadRemarkFieldTakesWhatTheFileKeepsAndRefusesTheRest) {
     // In runs of 28 between 'x' and 'y' (the field holds 30).
     for (std::size_t from = 0; from < bytes.size(); from += 28) {
         const std::size_t to = std::min(bytes.size(), from + 28);
-        std::string script = panel_test::Page_At("click", 700, 122 - 4) + "wait 50\nkey x\n";
+        std::string script = panel_test::Page_At("click", 735, 122 - 4) + "wait 50\nkey x\n";
         std::string kept = "x";
         std::vector<unsigned char> refused;
         for (std::size_t i = from; i < to; ++i) {
@@ -238,7 +238,7 @@ TEST_F(Typed_Bytes, EveryByteOfEveryTextKindComesBackFromTheFiles) {
 TEST_F(Typed_Bytes, SquareMetresSurviveSaveAndReopen) {
     Panel_Data.input_mode = 1;
     panel_test::Run_Page([](int area) { Draw_Characteristic_Loads_Page(area); },
-                         panel_test::Page_At("click", 700, 122 - 4) + "wait 50\ntype Decke 2,5 kN/m²\nkey Enter\n");
+                         panel_test::Page_At("click", 735, 122 - 4) + "wait 50\ntype Decke 2,5 kN/m²\nkey Enter\n");
     const std::string typed = "Decke 2,5 kN/m"_cp + std::string(1, '\xFD');
     ASSERT_EQ(std::string(Panel_Data.load_cases[1].remark), typed);
     ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
@@ -279,12 +279,12 @@ protected:
 };
 
 // The inside of the remark field of LF 2 on tab 5 at 1024 x 768 (its box
-// 686, 162 .. 943, 184), as the pixels of a snapshot.
+// 721, 162 .. 978, 184), as the pixels of a snapshot.
 std::vector<std::uint32_t> Remark_Field(const std::string& png) {
     const panel_test::Picture shot(png);
     std::vector<std::uint32_t> inside;
     for (int y = 165; y < 182; ++y)
-        for (int x = 689; x < 939; ++x) inside.push_back(static_cast<std::uint32_t>(shot.At(x, y)));
+        for (int x = 724; x < 974; ++x) inside.push_back(static_cast<std::uint32_t>(shot.At(x, y)));
     return inside;
 }
 
@@ -294,12 +294,12 @@ std::vector<std::uint32_t> Remark_Field(const std::string& png) {
 // 0xFD, ⁿ 0xFC). Before, the next process read ² as a line end and ⁿ as a
 // carriage return: the remark printed as "Decke 2,5 kN/m".
 TEST_F(Typed_Bytes_Program, SquaredAndSuperscriptNComeBackInTheNextProcess) {
-    // Tab 5 (256, 28), the remark of LF 2 (709, 173); tab 2 (88, 28),
+    // Tab 5 (256, 28), the remark of LF 2 (744, 173); tab 2 (88, 28),
     // "Freies Mat." of sheathing 1 (60, 306), "Parameter" (77, 338): the
     // sheet opens on the name, marked; two Tabs to the first k_mod, every
     // value 1 (19 k_mod, k_def and gamma_M, past the check box the 22 of E,
     // G and the strengths), the density 650, four Tabs to OK.
-    std::string script = "wait 50\nclick 256 28\nwait 100\nclick 709 173\nwait 50\nkey Ctrl+A\n"
+    std::string script = "wait 50\nclick 256 28\nwait 100\nclick 744 173\nwait 50\nkey Ctrl+A\n"
                          "type Decke 2,5 kN/m\xC2\xB2\nkey Enter\nwait 50\nsnapshot " +
                          root_ + "/typed.png\nclick 88 28\nwait 100\nclick 60 306\nwait 100\nclick 77 338\n"
                                  "wait 200\ntype Platte m\xC2\xB2\xE2\x81\xBF\nkey Tab\nkey Tab\n";
