@@ -118,6 +118,13 @@ const std::string& Xs_Error();
 void Xs_Set_Program(const std::string& path);
 // The program Xs_Start_Program starts (this build's, unless set above).
 std::string Xs_Program_Path();
+// The program without a screen in the directory `project`, its installation
+// beside it as the session has it (exec, data, temp, zozu), running the
+// event script `events` (written to `script`, a file beside the project);
+// standard error into `errors` when given. Its exit status, -1 when it could
+// not be run or did not end within `seconds` (then it is killed).
+int Xs_Run_Without_Screen(const std::string& project, const std::string& script, const std::string& events,
+                          const std::string& errors, int seconds);
 // The project files the next Xs_Start_Program copies into the session's
 // project directory: W1_01.inp and W1_01.txt of the directory (the title
 // file when it has one), or "" for the sample's.

@@ -37,49 +37,9 @@ std::string Read(const fs::path& path) {
 // (-1 when it could not be run or did not end) and what it said.
 int Run_Second_Program(const fs::path& project, std::string* said) {
     const fs::path root = project.parent_path();
-    const fs::path script = root / "zweites_programm.txt";
     const fs::path errors = root / "zweites_programm_fehler.txt";
-    std::ofstream(script) << "wait 50\n";
-    std::vector<std::string> env = {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024",
-                                    "WT_EVENT_SCRIPT=" + script.string(), "EXEC=" + (root / "exec").string(),
-                                    "DATA=" + (root / "data").string(), "TEMP=" + (root / "temp").string(),
-                                    "ZOZU=" + (root / "zozu").string()};
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        bool own = false;
-        for (const char* name : {"WT_", "SDL_", "DISPLAY=", "EXEC=", "DATA=", "TEMP=", "ZOZU=", "WAYLAND_DISPLAY="})
-            own = own || v.rfind(name, 0) == 0;
-        if (!own) env.push_back(v);
-    }
-    std::vector<char*> envp;
-    for (std::string& v : env) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string program = Xs_Program_Path(), a1 = "W1", a2 = "0", a3 = "1", a4 = "0";
-    char* argv[] = {program.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const fs::path before = fs::current_path();
-    fs::current_path(project);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    fs::current_path(before);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    int result = -1;
-    for (int i = 0; i < 600; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (result < 0 && waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    const int result = Xs_Run_Without_Screen(project.string(), (root / "zweites_programm.txt").string(), "wait 50\n",
+                                             errors.string(), 30);
     *said = Read(errors);
     return result;
 }

@@ -55,38 +55,8 @@ std::vector<std::string> Left_Behind(const fs::path& dir) {
 // did not end).
 int Run_Without_Screen(const fs::path& project, const std::string& first = "") {
     const fs::path root = project.parent_path();
-    const fs::path script = root / "vorschau_ohne_bildschirm.txt";
-    std::ofstream(script) << first << "wait 50\nmove 1039 27\nwait 300\nclick 1039 27\nwait 200\n";
-    std::vector<std::string> env = {"WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024",
-                                    "WT_EVENT_SCRIPT=" + script.string(), "EXEC=" + (root / "exec").string(),
-                                    "DATA=" + (root / "data").string(), "TEMP=" + (root / "temp").string(),
-                                    "ZOZU=" + (root / "zozu").string()};
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        bool own = false;
-        for (const char* name : {"WT_", "SDL_", "DISPLAY=", "EXEC=", "DATA=", "TEMP=", "ZOZU=", "WAYLAND_DISPLAY="})
-            own = own || v.rfind(name, 0) == 0;
-        if (!own) env.push_back(v);
-    }
-    std::vector<char*> envp;
-    for (std::string& v : env) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string program = Xs_Program_Path(), a1 = "W1", a2 = "0", a3 = "1", a4 = "0";
-    char* argv[] = {program.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
-    const fs::path before = fs::current_path();
-    fs::current_path(project);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data());
-    fs::current_path(before);
-    if (spawned != 0) return -1;
-    int status = 0;
-    for (int i = 0; i < 1200; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
+    return Xs_Run_Without_Screen(project.string(), (root / "vorschau_ohne_bildschirm.txt").string(),
+                                 first + "wait 50\nmove 1039 27\nwait 300\nclick 1039 27\nwait 200\n", "", 60);
 }
 
 struct Way {
