@@ -74,8 +74,10 @@ if [[ -z $old_build ]]; then
     fi
     old_build=$scratch/build
     if [[ ! -f $old_build/build.ninja ]]; then
-        cmake -S "$scratch/src" -B "$old_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            $(command -v ccache > /dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache) \
+        launcher=()
+        command -v ccache > /dev/null &&
+            launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+        cmake -S "$scratch/src" -B "$old_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
             > "$scratch/configure.log" 2>&1 || fail "Konfiguration der alten Fassung misslungen: $scratch/configure.log"
     fi
 fi
