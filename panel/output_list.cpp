@@ -130,21 +130,20 @@ bool Check_Governed(const Panel_Run_State& run, const Panel_Check_Kind& kind) {
 
 // The paragraphs a chapter writer gives for (group, record), written
 // nowhere: their prepared texts. The chapter writers write paragraphs only.
-std::vector<std::string> Captured_Head(const Panel_Check_Kind& kind, const Panel_Record& panel, int g, int r) {
+template <typename Writer>
+std::vector<std::string> Captured(const Writer& write) {
     std::vector<std::string> texts;
     List_Status ignored;
     Oli_Capture_Paragraphs(&texts);
-    kind.chapter_head(panel, nullptr, ignored, g, r);
+    write(ignored);
     Oli_Capture_Paragraphs(nullptr);
     return texts;
 }
+std::vector<std::string> Captured_Head(const Panel_Check_Kind& kind, const Panel_Record& panel, int g, int r) {
+    return Captured([&](List_Status& st) { kind.chapter_head(panel, nullptr, st, g, r); });
+}
 std::vector<std::string> Captured_Lines(const Panel_Check_Kind& kind, Panel_Run_State& run, int g, int r) {
-    std::vector<std::string> texts;
-    List_Status ignored;
-    Oli_Capture_Paragraphs(&texts);
-    kind.chapter_lines(run, nullptr, ignored, g, r);
-    Oli_Capture_Paragraphs(nullptr);
-    return texts;
+    return Captured([&](List_Status& st) { kind.chapter_lines(run, nullptr, st, g, r); });
 }
 
 bool Contains_Text(const std::vector<std::string>& texts, const std::string& t) {
