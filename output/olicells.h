@@ -9,8 +9,9 @@
 // column is written whole, a number is never cut; a number too wide for its
 // column is shown in a shorter form (Oli_Fit_Number).
 //
-// Single-threaded: the note register the cells read (output/olinotes.h) is
-// static and unguarded.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the note register the cells read (output/olinotes.h) is static and unguarded.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -7,7 +7,9 @@
 // Every write goes through the fprintf slot of the stdio table in force
 // (RWB_STDIO_FCT); numbers in the C numeric form.
 //
-// Single-threaded: the stored formulas are static.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the stored formulas are static.
 #pragma once
 #include <cstdio>
 

@@ -17,7 +17,9 @@
 // All writes go through the stdio table in force (RWB_STDIO_FCT). Operations
 // that return an int give 0, or -1 for a NULL file or a write error.
 //
-// Single-threaded: the state is static and unguarded.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the state is static and unguarded.
 #pragma once
 #include <cstdarg>
 #include <cstddef>

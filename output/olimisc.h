@@ -9,7 +9,9 @@
 // Numbers are formatted in the C numeric form.
 //
 // Operations that write return 0, or -1 for a NULL file, a refused argument
-// or a write error. Single-threaded: the registers are static and unguarded.
+// or a write error. One thread at a time writes a list (the screen's, or the
+// preview's list writer, joined before another list is written;
+// docs/source-tour.md, Threads): the registers are static and unguarded.
 #pragma once
 #include <cstdio>
 

@@ -7,7 +7,9 @@
 // listed; use counters are never reset, so a used note stays in the legends
 // of later tables until the register is cleared.
 //
-// Single-threaded: the register is static and unguarded.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the register is static and unguarded.
 #pragma once
 #include <string>
 

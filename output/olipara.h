@@ -17,7 +17,9 @@
 // stays a "%". Operations that return an int give 0 (or the length stated),
 // or -1 for a NULL file or a write error.
 //
-// Single-threaded: the state is static and unguarded.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the state is static and unguarded.
 #pragma once
 #include <cstdio>
 #include <string>

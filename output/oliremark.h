@@ -8,7 +8,9 @@
 // a blank remark (a small gap). A category outside 0 .. 10 is ignored, and
 // answered with 0 or "?????" where a result is expected.
 //
-// Single-threaded: the collector is static and unguarded.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the collector is static and unguarded.
 #pragma once
 #include <cstdio>
 

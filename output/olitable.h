@@ -11,7 +11,9 @@
 // used as formats; their line ends are written as blanks. Header lines and
 // cells have no length limit: long ones are written whole.
 //
-// Single-threaded: the writer's values are static.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the writer's values are static.
 #pragma once
 #include <cstdio>
 

@@ -10,7 +10,9 @@
 // Numbers are written in the C numeric form whatever the process locale is
 // (also those of the caller's formats), and -0 is written as 0.
 //
-// Single-threaded: the writer's state is static and unguarded.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the writer's state is static and unguarded.
 #pragma once
 #include <cstddef>
 #include <cstdio>

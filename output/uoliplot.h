@@ -10,7 +10,9 @@
 // written in the C numeric locale. The plot-file entity commands live in
 // output/uoliplot_file.h; both share the state of output/uoliplot_state.h.
 //
-// Single-threaded: the state is global and unguarded.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the state is global and unguarded.
 #pragma once
 #include <cstdarg>
 #include <cstdio>

@@ -3,7 +3,9 @@
 // graphic stream) and the plot-file target (output/uoliplot_file.h); the
 // results of their operations, and the two helpers both write through.
 //
-// Single-threaded: the state is global and unguarded.
+// One thread at a time writes a list (the screen's, or the preview's list
+// writer, joined before another list is written; docs/source-tour.md, Threads):
+// the state is global and unguarded.
 #pragma once
 #include <cstdarg>
 #include <cstdio>
