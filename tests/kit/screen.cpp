@@ -1,6 +1,8 @@
 // The tests' headless screen.
 #include "kit/screen.h"
 
+#include "platform/cp437.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -203,4 +205,16 @@ std::vector<Kit_Box> Kit_Focus_Marks() {
         marks.push_back(b);
     }
     return marks;
+}
+
+std::vector<unsigned char> Kit_Typable_Bytes() {
+    std::vector<unsigned char> bytes = {0x14, 0x15};
+    for (int b = 0x20; b <= 0xFF; ++b)
+        if (b != 0x7F) bytes.push_back(static_cast<unsigned char>(b));
+    return bytes;
+}
+
+std::string Kit_Key_Line(unsigned char b) {
+    if (b < 0x20) return "type " + cp437::To_Utf8(std::string(1, static_cast<char>(b))) + "\n";
+    return "key " + std::to_string(b) + "\n";
 }

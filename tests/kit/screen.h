@@ -27,6 +27,12 @@ bool Kit_Start_Screen(const char* size, int flags = 0);
 // wheel is set, as the program's start-up does); false (and a test failure)
 // when it does not parse.
 bool Kit_Script(const std::string& text, bool wheel = false);
+// Every byte a text field takes from the keyboard: ¶ (0x14) and § (0x15)
+// and the code page's printable bytes (0x20 to 0xFF but 0x7F).
+std::vector<unsigned char> Kit_Typable_Bytes();
+// The script line that types the byte as a user does ("key N", or "type"
+// with the character for ¶ and §).
+std::string Kit_Key_Line(unsigned char b);
 // The same, the mouse wheel's switch left as the program's start-up set it
 // (Env_Start_Up before graphics mode).
 bool Kit_Script_As_Started(const std::string& text);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen.h"
 #include "tests/nachweise/factors/headless_screen.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "forms/comment_sheet.h"
@@ -522,12 +523,8 @@ TEST_F(NchwManage, CommentTakesWhatItsFileKeepsAndRefusesTheRest) {
     std::string script = Bar(14) + "wait 50\nkey x\n";
     std::string kept = "x";
     std::vector<unsigned char> refused;
-    std::vector<unsigned char> bytes = {0x14, 0x15};
-    for (int b = 0x20; b <= 0xFF; ++b)
-        if (b != 0x7F) bytes.push_back(static_cast<unsigned char>(b));
-    for (unsigned char b : bytes) {
-        script += b < 0x20 ? "type " + cp437::To_Utf8(std::string(1, static_cast<char>(b))) + "\n"
-                           : "key " + std::to_string(b) + "\n";
+    for (unsigned char b : Kit_Typable_Bytes()) {
+        script += Kit_Key_Line(b);
         if (b == 0xAF || b == 0xCE) refused.push_back(b);
         else kept += static_cast<char>(b);
     }

@@ -19,6 +19,7 @@
 
 #include "forms/areas/area.h"
 #include "forms/comment_sheet.h"
+#include "kit/screen.h"
 #include "kit/environment.h"
 #include "kit/files.h"
 #include "output/olimarkup.h"
@@ -40,13 +41,6 @@ namespace {
 
 // Every byte a text field takes from the keyboard: the printable bytes of
 // the code page, 0x20 to 0xFF without 0x7F, and ¶ (0x14) and § (0x15).
-std::vector<unsigned char> Typable_Bytes() {
-    std::vector<unsigned char> bytes = {0x14, 0x15};
-    for (int b = 0x20; b <= 0xFF; ++b)
-        if (b != 0x7F) bytes.push_back(static_cast<unsigned char>(b));
-    return bytes;
-}
-
 std::string Hex(unsigned char b) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", b);
@@ -55,10 +49,6 @@ std::string Hex(unsigned char b) {
 
 // The script line that types the byte as its key: the key code for the
 // printable bytes, the character for ¶ and §.
-std::string Key_Line(unsigned char b) {
-    if (b < 0x20) return "type " + cp437::To_Utf8(std::string(1, static_cast<char>(b))) + "\n";
-    return "key " + std::to_string(b) + "\n";
-}
 
 // The one-line texts of the project file: a load case's remark and a free
 // material's name. Blanks are the byte 0xFE there, so ■ alone cannot be
@@ -100,7 +90,7 @@ class Typed_Bytes : public panel_test::Main_Screen {};
 // A remark typed on the load page: every byte the file keeps and the list
 // prints as itself is taken, ■ and ╬ are refused with a note naming them.
 TEST_F(Typed_Bytes, LoadRemarkFieldTakesWhatTheFileKeepsAndRefusesTheRest) {
-    const std::vector<unsigned char> bytes = Typable_Bytes();
+    const std::vector<unsigned char> bytes = Kit_Typable_Bytes();
     Panel_Data.input_mode = 1;
     // In runs of 28 between 'x' and 'y' (the field holds 30).
     for (std::size_t from = 0; from < bytes.size(); from += 28) {
@@ -109,7 +99,7 @@ TEST_F(Typed_Bytes, LoadRemarkFieldTakesWhatTheFileKeepsAndRefusesTheRest) {
         std::string kept = "x";
         std::vector<unsigned char> refused;
         for (std::size_t i = from; i < to; ++i) {
-            script += Key_Line(bytes[i]);
+            script += Kit_Key_Line(bytes[i]);
             if (Line_Field_Takes(bytes[i])) kept += static_cast<char>(bytes[i]);
             else refused.push_back(bytes[i]);
         }
@@ -136,14 +126,14 @@ TEST_F(Typed_Bytes, LoadRemarkFieldTakesWhatTheFileKeepsAndRefusesTheRest) {
 // The remarks typed in their editor ("Vorbemerkungen"): the same, with '~'
 // and ╬ refused.
 TEST_F(Typed_Bytes, RemarksEditorTakesWhatTheFileKeepsAndRefusesTheRest) {
-    const std::vector<unsigned char> bytes = Typable_Bytes();
+    const std::vector<unsigned char> bytes = Kit_Typable_Bytes();
     std::string script = "wait 50\nkey x\n";
     // Typed at the caret, which the sheet puts before the text's last line
     // end.
     std::string kept = "Altx";
     std::vector<unsigned char> refused;
     for (unsigned char b : bytes) {
-        script += Key_Line(b);
+        script += Kit_Key_Line(b);
         if (Remarks_Field_Takes(b)) kept += static_cast<char>(b);
         else refused.push_back(b);
     }
@@ -170,7 +160,7 @@ TEST_F(Typed_Bytes, RemarksEditorTakesWhatTheFileKeepsAndRefusesTheRest) {
 TEST_F(Typed_Bytes, EveryByteOfEveryTextKindComesBackFromTheFiles) {
     Set_CurOb_Programstring("WANDTAFEL");
     const std::string store = std::string(std::getenv("ZOZU")) + "/WANDTAFEL.PSC";
-    for (unsigned char b : Typable_Bytes()) {
+    for (unsigned char b : Kit_Typable_Bytes()) {
         const std::string typed = std::string("x") + static_cast<char>(b) + "y";
         // The project file: a load remark, a free material's name, the
         // remarks (with a line end after the byte).
