@@ -594,6 +594,12 @@ TEST_F(Durable_Program, ALockFileRemovedWhileTheProgramRunsIsMadeAgain) {
     const std::string second = Said("zweiter.txt");
     EXPECT_NE(second.find("Die Projektdatei W1_01.inp wird schon bearbeitet"), std::string::npos) << second;
     EXPECT_NE(second.find("Prozess " + std::to_string(first)), std::string::npos) << second;
+    // It says so as soon as it runs again after making the file; on a busy
+    // machine that may come after the second start has ended. Not said
+    // within 5 s is the fault.
+    for (int waited = 0; waited < 5000 && Said("erster.txt").find("wurde neu angelegt") == std::string::npos;
+         waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     kill(first, SIGTERM);
     Wait(first);
     const std::string said = Said("erster.txt");
