@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # The commit-order check (commit_order_test.sh) on repositories made here:
 # a commit of its parent's second, or of an earlier one, fails; a commit a
-# second later passes; a merge is held to both parents; where the sources
-# carry no history to compare with, the check skips and says why.
+# second later passes; a merge is held to both parents, to the second at
+# the version of the branch it brings in; commits further back that are not
+# later than their first parent's version fail until cmake/VersionCarry.txt
+# names each with its version (a second after the parent's), a line with
+# another time, a short name or no commit fails; where the sources carry no
+# whole history (a shallow clone, a tarball, a copy), the check skips and
+# says why.
 #
 #     commit_order_self_test.sh SOURCE_DIR
 #
