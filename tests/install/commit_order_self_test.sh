@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # The commit-order check (commit_order_test.sh) on repositories made here:
 # a commit of its parent's second, or of an earlier one, fails; a commit a
-# second later passes; a merge is held to both parents; where the sources
-# carry no history to compare with, the check skips and says why.
+# second later passes; a merge is held to both parents, to the second at
+# the version of the branch it brings in; commits further back that are not
+# later than their first parent's version fail until cmake/VersionCarry.txt
+# names each with its version (a second after the parent's), a line with
+# another time, a short name or no commit fails; where the sources carry no
+# whole history (a shallow clone, a tarball, a copy), the check skips and
+# says why.
 #
 #     commit_order_self_test.sh SOURCE_DIR
 #
@@ -30,16 +35,24 @@ commit() {
   if [[ "${1:-}" =~ ^[0-9]+$ ]]; then atime="$1"; shift; fi
   GIT_AUTHOR_DATE="@$atime +0000" GIT_COMMITTER_DATE="@$ctime +0100" git -C "$dir" commit -q --allow-empty "$@"
 }
-# expect LABEL STATUS DIR: the check on DIR ends with STATUS.
+# expect LABEL DIR STATUS [TEXT...]: the check on DIR ends with STATUS, and
+# its output holds each TEXT (a failure by default the words for a commit
+# not later than its parent, a skip a reason).
 expect() {
-  local out status
-  out="$(bash "$check" "$2" 2>&1)"
+  local label="$1" dir="$2" want="$3" out status text
+  shift 3
+  out="$(bash "$check" "$dir" 2>&1)"
   status=$?
-  [ "$status" -eq "$3" ] || fail "$1: Status $status statt $3: $out"
-  case "$3" in
-    1) grep -q "nicht später als sein Elternteil" <<<"$out" || fail "$1: ohne die Meldung: $out" ;;
-    77) grep -q "^ÜBERSPRUNGEN: .*; die Reihenfolge" <<<"$out" || fail "$1: übersprungen ohne Grund: $out" ;;
-  esac
+  [ "$status" -eq "$want" ] || fail "$label: Status $status statt $want: $out"
+  if [ $# -eq 0 ]; then
+    case "$want" in
+      1) set -- "nicht später als sein Elternteil" ;;
+      77) grep -q "^ÜBERSPRUNGEN: .*; die Reihenfolge" <<<"$out" || fail "$label: übersprungen ohne Grund: $out" ;;
+    esac
+  fi
+  for text in "$@"; do
+    grep -qF -- "$text" <<<"$out" || fail "$label: ohne »$text«: $out"
+  done
 }
 
 repo="$work/repo"
@@ -47,7 +60,7 @@ git init -q -b main "$repo"
 # The real commit file, as a clone carries it (git has not written it).
 mkdir -p "$repo/cmake"
 cp -- "$source_dir/cmake/SourceCommit.txt" "$repo/cmake/"
-cp -- "$source_dir/.gitattributes" "$repo/"
+cp -- "$source_dir/.gitattributes" "$source_dir/VERSION" "$repo/"
 git -C "$repo" add -A
 t=1797206700
 commit "$repo" "$t" -m erster
@@ -104,6 +117,79 @@ expect "Kopie ohne git" "$work/kopie" 77
 mkdir -p "$repo/vendor/quellen"
 (cd "$work/kopie" && tar -cf - .) | tar -xf - -C "$repo/vendor/quellen"
 expect "Kopie in einem fremden Repository" "$repo/vendor/quellen" 77
+
+# A history with commits not later than their first parent, further back
+# than HEAD: two in the second of the one before, one with the clock set
+# back 100 s. Their versions are a second after the one before each: u+1,
+# u+2, u+3; the commit after them, at u+10, keeps its own time.
+u=1797300000
+line="$work/linie"
+git init -q -b main "$line"
+cp -- "$source_dir/VERSION" "$line/"
+git -C "$line" add VERSION
+commit "$line" "$u" -m A
+commit "$line" "$u" -m B
+commit "$line" "$u" -m C
+commit "$line" $((u - 100)) -m D
+commit "$line" $((u + 10)) -m E
+hash_of() { git -C "$line" rev-parse "$1"; }
+b="$(hash_of HEAD~3)" c="$(hash_of HEAD~2)" d="$(hash_of HEAD~1)"
+expect "drei Commits ohne Zeile" "$line" 1 "fehlt die Zeile »$b $((u + 1))«" \
+  "fehlt die Zeile »$c $((u + 2))«" "fehlt die Zeile »$d $((u + 3))«"
+# carry_commit TIME LINE...: a commit at TIME whose cmake/VersionCarry.txt
+# holds the LINEs.
+carry_commit() {
+  local time="$1"
+  shift
+  mkdir -p "$line/cmake"
+  { echo "# Kommentar"; printf '%s\n' "$@"; } >"$line/cmake/VersionCarry.txt"
+  git -C "$line" add cmake/VersionCarry.txt
+  commit "$line" "$time" -m "Zeilen"
+}
+carry_commit $((u + 20)) "$b $((u + 1))" "$c $((u + 2))" "$d $((u + 3))"
+expect "die drei Zeilen" "$line" 0
+git -C "$line" reset -q --hard HEAD~1
+carry_commit $((u + 20)) "$b $((u + 1))" "$c $((u + 1))" "$d $((u + 3))"
+expect "eine Zeile mit falscher Zeit" "$line" 1 "die Zeile muss »$c $((u + 2))« lauten"
+git -C "$line" reset -q --hard HEAD~1
+carry_commit $((u + 20)) "$b $((u + 1))" "$c $((u + 2))" "$d $((u + 3))" "$(printf '%040d' 7) $u"
+expect "eine Zeile ohne Commit" "$line" 1 "nennt $(printf '%040d' 7), keinen Commit"
+git -C "$line" reset -q --hard HEAD~1
+carry_commit $((u + 20)) "$b $((u + 1))" "${c:0:10} $((u + 2))" "$d $((u + 3))"
+expect "eine Zeile mit kurzem Namen" "$line" 1 "die Zeile »${c:0:10} $((u + 2))« ist nicht"
+git -C "$line" reset -q --hard HEAD~1
+carry_commit $((u + 20)) "$b $((u + 1))" "$c $((u + 2))" "$d $((u + 3))"
+# HEAD in its parent's second cannot name itself: amend, or the next commit
+# gives its line.
+commit "$line" $((u + 20)) -m G
+g="$(hash_of HEAD)"
+expect "HEAD in der Sekunde des Elternteils" "$line" 1 "sleep 1 && git commit --amend --no-edit" "»$g $((u + 21))«"
+carry_commit $((u + 30)) "$b $((u + 1))" "$c $((u + 2))" "$d $((u + 3))" "$g $((u + 21))"
+expect "die Zeile im nächsten Commit" "$line" 0
+# A merge is held to the version of the branch it brings in: the branch's
+# second commit is of its parent's second (version u+41), a merge at u+41
+# is later than its commit time but not than its version.
+git -C "$line" switch -q -c zweig
+commit "$line" $((u + 40)) -m S1
+commit "$line" $((u + 40)) -m S2
+s2="$(hash_of HEAD)"
+git -C "$line" switch -q main
+GIT_COMMITTER_DATE="@$((u + 41)) +0000" GIT_AUTHOR_DATE="@$((u + 41)) +0000" \
+  git -C "$line" merge -q --no-ff -m "Zusammenführung" zweig
+expect "Zusammenführung in der Sekunde der Version des Zweigs" "$line" 1 "Elternteil ${s2:0:10} (Version"
+git -C "$line" reset -q --hard HEAD~1
+GIT_COMMITTER_DATE="@$((u + 42)) +0000" GIT_AUTHOR_DATE="@$((u + 42)) +0000" \
+  git -C "$line" merge -q --no-ff -m "Zusammenführung" zweig
+expect "Zusammenführung eine Sekunde nach der Version des Zweigs" "$line" 0
+# A line for the branch's commit, held to the branch's own line.
+carry_commit $((u + 50)) "$b $((u + 1))" "$c $((u + 2))" "$d $((u + 3))" "$g $((u + 21))" "$s2 $((u + 40))"
+expect "Zeile eines Zweigs mit falscher Zeit" "$line" 1 "die Zeile muss »$s2 $((u + 41))« lauten"
+git -C "$line" reset -q --hard HEAD~1
+carry_commit $((u + 50)) "$b $((u + 1))" "$c $((u + 2))" "$d $((u + 3))" "$g $((u + 21))" "$s2 $((u + 41))"
+expect "Zeile eines Zweigs" "$line" 0
+# A shallow clone cannot check the whole line: it says so.
+git clone -q --depth 2 "file://$line" "$work/linie-flach"
+expect "flacher Klon einer guten Geschichte" "$work/linie-flach" 77 "nicht die Versionen aller Commits"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "Reihenfolge der Commits: alle Fälle bestanden."

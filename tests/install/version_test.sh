@@ -2,15 +2,19 @@
 # The version a source tree carries (cmake/SourceVersion.cmake): major.minor
 # of the file VERSION, then the day and time of the tree's commit in UTC and
 # the commit's name, the same from a full clone, a shallow clone and a git
-# archive tarball of one commit; two commits of one second apart, and dpkg
-# ordering a later second higher; the date of its texts; a tree that knows
-# no commit refused, and one that git refuses said with git's reason.
+# archive tarball of one commit; commits in their first parent's second a
+# second after its version (from a full clone, and from a shallow one
+# through cmake/VersionCarry.txt), with a warning that gives the line the
+# next commit adds, and dpkg ordering each above the one before; the date
+# of its texts; a tree that knows no commit refused, and one that git
+# refuses said with git's reason.
 #
 #     version_test.sh SOURCE_DIR
 #
 # Each case configures a small project that only asks for the version, in a
 # repository of its own whose last commit is a merge made just after
-# midnight UTC. The expected version is formed by git from the commit.
+# midnight UTC. The expected version is formed by git from the commit, or
+# written out by hand where it is not the commit's time.
 # Ends with 0 when every case holds; each failed case is printed.
 set -uo pipefail
 
@@ -129,29 +133,76 @@ cmake --build "$work/full/.probe" >"$work/rebuild.log" 2>&1 || fail "Neubau nach
 next="$(version_of "$work/full")"
 grep -qF "PROBE $next 1797210000" "$work/rebuild.log" || fail "nach einem Commit: nicht neu konfiguriert mit $next: $(tail -5 "$work/rebuild.log")"
 
-# Commits of one second: each its own version; a commit of the next second,
-# a merge of one too, higher than all of them for dpkg.
+# Commits of one second on the line of first parents: each a second after
+# the one before (2026-12-14 01:00:00 UTC, then 01:00:01 and 01:00:02); the
+# clone says which line of cmake/VersionCarry.txt the next commit adds.
+major_minor="$(cat "$source_dir/VERSION")"
+# name_of DIR: the ten hex digits of DIR's last commit.
+name_of() {
+  git -C "$1" rev-parse HEAD | cut -c1-10
+}
 seen=("$next")
 for round in 1 2; do
   commit "$work/full" 1797210000 -m "dieselbe Sekunde $round"
-  seen+=("$(probe "$work/full" | cut -d' ' -f1)")
+  got="$(probe "$work/full" | cut -d' ' -f1)"
+  [ "$got" = "$major_minor.20261214.01000$round+g$(name_of "$work/full")" ] ||
+    fail "Commit $round in der Sekunde des Elternteils: »$got« statt $major_minor.20261214.01000$round+g$(name_of "$work/full")"
+  grep -qF "$(git -C "$work/full" rev-parse HEAD) $((1797210000 + round))" "$work/full.log" ||
+    fail "Commit $round in der Sekunde des Elternteils: ohne die Zeile für cmake/VersionCarry.txt: $(tail -12 "$work/full.log")"
+  seen+=("$got")
 done
 git -C "$work/full" switch -q -c nebenher HEAD~1
 commit "$work/full" 1797210000 -m "daneben, dieselbe Sekunde"
 git -C "$work/full" switch -q main
+# A merge a second after the commit time of its parents, not after the
+# version of its first: a second after that, 01:00:03.
 GIT_AUTHOR_DATE="@1797210001 +0000" GIT_COMMITTER_DATE="@1797210001 +0000" \
   git -C "$work/full" merge -q --no-ff -m "Zusammenführung eine Sekunde später" nebenher
 later="$(probe "$work/full" | cut -d' ' -f1)"
-[ "$later" = "$(version_of "$work/full")" ] || fail "eine Sekunde später: »$later« statt »$(version_of "$work/full")«"
+[ "$later" = "$major_minor.20261214.010003+g$(name_of "$work/full")" ] ||
+  fail "Zusammenführung: »$later« statt »$major_minor.20261214.010003+g$(name_of "$work/full")«"
 for ((i = 0; i < ${#seen[@]}; ++i)); do
   for ((j = i + 1; j < ${#seen[@]}; ++j)); do
     [ "${seen[i]}" != "${seen[j]}" ] || fail "zwei Commits derselben Sekunde bauen dieselbe Version ${seen[i]}"
+    dpkg --compare-versions "${seen[j]}" gt "${seen[i]}" ||
+      fail "dpkg ordnet den Commit ${seen[j]} nicht über den vor ihm, ${seen[i]}"
   done
   dpkg --compare-versions "$later" gt "${seen[i]}" ||
     fail "dpkg ordnet den späteren Commit $later nicht über ${seen[i]}"
 done
 # Every dated version above the counted ones of before.
 dpkg --compare-versions "$later" gt "1.1.875" || fail "dpkg ordnet $later nicht über 1.1.875"
+
+# The next commit, in the merge's second again, names the three in
+# cmake/VersionCarry.txt: its version 01:00:04, from the full clone and from
+# a shallow clone that holds the merge (which it knows from that file).
+printf '%s %s\n' "$(git -C "$work/full" rev-parse 'HEAD^1~1')" 1797210001 \
+  "$(git -C "$work/full" rev-parse 'HEAD^1')" 1797210002 "$(git -C "$work/full" rev-parse HEAD)" 1797210003 \
+  >"$work/full/cmake/VersionCarry.txt"
+git -C "$work/full" add cmake/VersionCarry.txt
+commit "$work/full" 1797210001 -m "Zeilen"
+git clone -q --depth 2 "file://$work/full" "$work/flach2"
+for dir in "$work/full" "$work/flach2"; do
+  got="$(probe "$dir" | cut -d' ' -f1)"
+  [ "$got" = "$major_minor.20261214.010004+g$(name_of "$work/full")" ] ||
+    fail "$dir: Commit nach den Zeilen: »$got« statt »$major_minor.20261214.010004+g$(name_of "$work/full")«: $(tail -12 "$dir.log")"
+  grep -qF "$(git -C "$work/full" rev-parse HEAD) 1797210004" "$dir.log" ||
+    fail "$dir: Commit nach den Zeilen: ohne seine Zeile für cmake/VersionCarry.txt: $(tail -12 "$dir.log")"
+done
+# And a later commit that adds that line too: its own time 01:01:40 from
+# every form, without a word.
+printf '%s %s\n' "$(git -C "$work/full" rev-parse HEAD)" 1797210004 >>"$work/full/cmake/VersionCarry.txt"
+git -C "$work/full" add cmake/VersionCarry.txt
+commit "$work/full" 1797210100 -m "noch eine Zeile"
+git clone -q --depth 1 "file://$work/full" "$work/flach1"
+mkdir -p "$work/archiv"
+git -C "$work/full" archive --format=tar HEAD | tar -xf - -C "$work/archiv"
+for dir in "$work/full" "$work/flach1" "$work/archiv"; do
+  got="$(probe "$dir" | cut -d' ' -f1)"
+  [ "$got" = "$major_minor.20261214.010140+g$(name_of "$work/full")" ] ||
+    fail "$dir: »$got« statt »$major_minor.20261214.010140+g$(name_of "$work/full")«: $(tail -12 "$dir.log")"
+  if grep -q "VersionCarry" "$dir.log"; then fail "$dir: eine Warnung ohne Grund: $(tail -12 "$dir.log")"; fi
+done
 
 # A clone of another user's, which git refuses to read: git's reason and
 # the command that declares it safe, not "names no commit".
