@@ -1,5 +1,5 @@
-// The panel analysis: combinations, fastener designs, the seven checks and
-// the check list; the self weight of the panel.
+// The panel analysis: combinations, fastener designs, the checks of every
+// kind and the check list; the self weight of the panel.
 #include "panel/analysis.h"
 
 #include <algorithm>
@@ -207,8 +207,10 @@ struct Entry_Marks {
 };
 
 void Set_Empty_First(const Panel_Record& panel, Entry_Marks& marks) {
-    for (int k = 0; k < PANEL_CHECK_KINDS; ++k)
-        marks.empty_first[k] = !Panel_Check_Kinds[k].writes_whole_entry(panel) || !Panel_Check_Kinds[k].applies(panel);
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k) {
+        const Panel_Check_Kind& kind = Panel_Check_Kinds[k];
+        marks.empty_first[k] = !kind.writes_whole_entry || !kind.writes_whole_entry(panel) || !kind.applies(panel);
+    }
 }
 
 // Runs check kind k on combination (group, record) of its table, on an

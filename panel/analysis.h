@@ -1,7 +1,8 @@
 // The panel analysis: the design combinations, the sheathing fastener
-// designs, the seven checks per combination with their governing
-// combinations, and the check list the utilisation page draws and the
-// output list prints; the self weight of the panel for load case LF1.
+// designs, the checks of every kind (check_kinds.h) per combination with
+// their governing combinations, and the check list the utilisation page
+// draws and the output list prints; the self weight of the panel for load
+// case LF1.
 #pragma once
 
 #include "catalogues/products.h"

@@ -36,12 +36,12 @@ constexpr Panel_Check_Chapter Chapters[] = {
 };
 
 // Every code of the kinds' table (0 .. PANEL_CHECK_KINDS - 1) has exactly
-// one chapter, with a title, a head and lines; no chapter of another code.
+// one chapter; no chapter of another code. (That each names its title,
+// head and lines is a test's question, as for the kinds' rows.)
 consteval bool Every_Kind_Has_Its_Chapter() {
     for (int code = 0; code < PANEL_CHECK_KINDS; ++code) {
         int found = 0;
-        for (const Panel_Check_Chapter& c : Chapters)
-            if (c.code == code) found += c.title && c.head && c.lines ? 1 : 2;
+        for (const Panel_Check_Chapter& c : Chapters) found += c.code == code;
         if (found != 1) return false;
     }
     for (const Panel_Check_Chapter& c : Chapters)
@@ -49,7 +49,7 @@ consteval bool Every_Kind_Has_Its_Chapter() {
     return true;
 }
 static_assert(Every_Kind_Has_Its_Chapter(),
-              "CHECK-KIND: every check kind needs one whole chapter in the output list's table (check_chapters.cpp), "
+              "CHECK-KIND: every check kind needs one chapter in the output list's table (check_chapters.cpp), "
               "found by its code");
 
 }  // namespace

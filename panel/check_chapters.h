@@ -31,5 +31,5 @@ struct Panel_Check_Chapter {
 
 // CHECK-KIND: the chapter of the kind of this code; NULL for a code no
 // kind has. check_chapters.cpp proves at compile time that every code of
-// the kinds' table has exactly one whole chapter.
+// the kinds' table has exactly one chapter.
 const Panel_Check_Chapter* Panel_Check_Chapter_Of(int code);

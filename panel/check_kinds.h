@@ -34,7 +34,7 @@ struct Panel_Check_Kind {
     // results whenever the check applies: a stale entry of an earlier run
     // then needs no emptying before it is written again. A kind that leaves
     // a member unwritten (for this panel) answers false, or the list would
-    // print an earlier run's figure.
+    // print an earlier run's figure; NULL counts as false.
     bool (*writes_whole_entry)(const Panel_Record& panel);
     // A spacing or edge-distance fault of the fasteners, or a panel
     // narrower than H/4, fails this check whatever its utilisation: the
@@ -43,7 +43,7 @@ struct Panel_Check_Kind {
 };
 
 // CHECK-KIND: the kinds in the order of the check list (row i has code i);
-// check_kinds.cpp proves at compile time that every row is there and whole.
+// check_kinds.cpp proves at compile time that every row is in its place.
 extern const Panel_Check_Kind Panel_Check_Kinds[PANEL_CHECK_KINDS];
 
 // Whether the panel has the check (CHECK_*): a panel of fewer than three

@@ -152,12 +152,12 @@ bool Contains_Text(const std::vector<std::string>& texts, const std::string& t) 
 }
 
 // The chapter of one check kind, in the scheme every chapter shares; its
-// title, head and lines are the kind's own (check_chapters.h). The head is said once, from the first
-// combination printed; a combination says what of the head differs for it
-// (gamma_M of a seismic one) in its own lines. A line a combination shares
-// with the combination before it (its k_mod, design strengths and the
-// derivations from them) is not said again: one line names the combination
-// where it stands.
+// title, head and lines are the kind's own (check_chapters.h). The head is
+// said once, from the first combination printed; a combination says what of
+// the head differs for it (gamma_M of a seismic one) in its own lines. A
+// line a combination shares with the combination before it (its k_mod,
+// design strengths and the derivations from them) is not said again: one
+// line names the combination where it stands.
 void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, const Panel_Check_Kind& kind,
                          const Panel_Check_Chapter& chapter) {
     const bool characteristic = Characteristic_Mode(run.panel());

@@ -11,6 +11,8 @@
 #include "analysis_fixture.h"
 #include "panel_fixture.h"
 #include "catalogues/holzgueten.h"
+#include "panel/check_chapters.h"
+#include "panel/check_kinds.h"
 #include "panel/input_check.h"
 #include "panel/deformation.h"
 #include "panel/racking.h"
@@ -111,6 +113,30 @@ TEST_F(Panel_Analysis, CheckListNamesInOrderAndGoverningFirstMaximum) {
     EXPECT_EQ(Panel_Data.design_table.groups[2].records[1].position, 3);
     EXPECT_EQ(Panel_Data.service_table.groups[1].records[2].position, 1);
     EXPECT_EQ(Seen.size(), 12u) << "four designs per design combination";
+}
+
+// Every kind has its whole row (a name that fits the check list's line,
+// every function of the analysis) and its whole chapter in the output
+// list, found by its code; no code beyond the kinds has a chapter. A row or
+// chapter a new kind leaves half empty fails here before any run crashes.
+TEST(Check_Kinds, EveryKindHasItsWholeRowAndItsWholeChapter) {
+    for (int code = 0; code < PANEL_CHECK_KINDS; ++code) {
+        SCOPED_TRACE(code);
+        const Panel_Check_Kind& k = Panel_Check_Kinds[code];
+        EXPECT_EQ(k.code, code);
+        ASSERT_NE(k.name, nullptr);
+        EXPECT_GT(std::strlen(k.name), 0u);
+        EXPECT_LT(std::strlen(k.name), static_cast<std::size_t>(PANEL_CHECK_NAME));
+        EXPECT_TRUE(k.applies && k.compute && k.clear && k.writes_whole_entry);
+        const Panel_Check_Chapter* chapter = Panel_Check_Chapter_Of(code);
+        ASSERT_NE(chapter, nullptr);
+        EXPECT_EQ(chapter->code, code);
+        ASSERT_NE(chapter->title, nullptr);
+        EXPECT_GT(std::strlen(chapter->title), 0u);
+        EXPECT_TRUE(chapter->head && chapter->lines);
+    }
+    EXPECT_EQ(Panel_Check_Chapter_Of(-1), nullptr);
+    EXPECT_EQ(Panel_Check_Chapter_Of(PANEL_CHECK_KINDS), nullptr);
 }
 
 // Each entry of the check list carries the code of its kind, whatever
