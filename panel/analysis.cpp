@@ -1,5 +1,5 @@
-// The panel analysis: combinations, fastener designs, the seven checks and
-// the check list; the self weight of the panel.
+// The panel analysis: combinations, fastener designs, the checks of every
+// kind and the check list; the self weight of the panel.
 #include "panel/analysis.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "catalogues/holzgueten.h"
 #include "catalogues/kind_codes.h"
@@ -196,25 +197,20 @@ void Clear_Stale_Entries(Analysis_Results& a, Stale_Entries& stale) {
         }
 }
 
-// Whether the compute of a check writes every member of its entry of the
-// panel whenever the check applies (member_checks.h, deformation.h): a
-// stale entry then needs no emptying before it is written again. The
-// racking check writes the second sheathing's members only when the panel
-// has one; a check that does not apply writes nothing.
-bool Writes_Whole_Entry(const Panel_Record& panel, int check) {
-    return check != CHECK_RACKING || panel.header.sheathing2_on;
-}
-
 // The stale entries of a run and, per check, whether a stale entry of it is
-// emptied before the check writes it (see Writes_Whole_Entry).
+// emptied before the check writes it: unless its kind writes its whole
+// entry for this panel (Panel_Check_Kind::writes_whole_entry); a check that
+// does not apply writes nothing.
 struct Entry_Marks {
     Stale_Entries stale = {};
     bool empty_first[PANEL_CHECK_KINDS] = {};
 };
 
 void Set_Empty_First(const Panel_Record& panel, Entry_Marks& marks) {
-    for (int k = 0; k < PANEL_CHECK_KINDS; ++k)
-        marks.empty_first[k] = !Writes_Whole_Entry(panel, k) || !Panel_Check_Kinds[k].applies(panel);
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k) {
+        const Panel_Check_Kind& kind = Panel_Check_Kinds[k];
+        marks.empty_first[k] = !kind.writes_whole_entry || !kind.writes_whole_entry(panel) || !kind.applies(panel);
+    }
 }
 
 // Runs check kind k on combination (group, record) of its table, on an
@@ -489,6 +485,7 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
         const std::size_t length = std::min(std::strlen(k.name), static_cast<std::size_t>(PANEL_CHECK_NAME - 1));
         std::memcpy(list.names[list.count], k.name, length);
         list.names[list.count][length] = '\0';
+        list.codes[list.count] = k.code;
         assert(std::isfinite(outcome.maximum[k.code]));
         list.utilisations[list.count] = outcome.maximum[k.code];
         ++list.count;
@@ -522,8 +519,11 @@ int Analyse(Panel_Run_State& run, int group, int record, int service_group, int 
 int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record, double* total,
                          double* racking, double* sill, double* chord, double* outer_studs,
                          double* inner_studs, double* uls_deformation, double* sls_deformation) {
-    double* const out[PANEL_CHECK_KINDS] = {racking,     sill,            chord,          outer_studs,
-                                            inner_studs, uls_deformation, sls_deformation};
+    // CHECK-KIND: one pointer per kind, in the order of its code.
+    double* const out[] = {racking, sill, chord, outer_studs, inner_studs, uls_deformation, sls_deformation};
+    static_assert(std::size(out) == PANEL_CHECK_KINDS,
+                  "CHECK-KIND: Compute_Panel_Checks takes one utilisation pointer per check kind; "
+                  "give the new kind its pointer (analysis.h) so that it is asked");
     bool asked[PANEL_CHECK_KINDS];
     for (int k = 0; k < PANEL_CHECK_KINDS; ++k) asked[k] = out[k] != nullptr;
     const int code = Analyse(run, group, record, service_group, service_record, asked);

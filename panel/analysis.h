@@ -1,7 +1,8 @@
 // The panel analysis: the design combinations, the sheathing fastener
-// designs, the seven checks per combination with their governing
-// combinations, and the check list the utilisation page draws and the
-// output list prints; the self weight of the panel for load case LF1.
+// designs, the checks of every kind (check_kinds.h) per combination with
+// their governing combinations, and the check list the utilisation page
+// draws and the output list prints; the self weight of the panel for load
+// case LF1.
 #pragma once
 
 #include "catalogues/products.h"
@@ -87,6 +88,8 @@ const char* Panel_Get_Error_Input(const Panel_Record& panel, int code);
 // of the fastener design of the last design combination examined, or
 // PANEL_ERROR_ZERO_CAPACITY when a check met a capacity of 0 and the
 // fastener designs reported nothing, or PANEL_ERROR_MIN_WIDTH.
+// CHECK-KIND: one pointer per check kind, in the order of the codes; a kind
+// without its pointer fails the build (analysis.cpp).
 int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record,
                          double* total, double* racking, double* sill, double* chord,
                          double* outer_studs, double* inner_studs, double* uls_deformation,

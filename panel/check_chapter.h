@@ -3,7 +3,7 @@
 // E_0,05 and buckling lines of the chord and the studs, and the loads a
 // check of vertical forces counted on one rib. Each kind's chapter writer
 // (its head and its lines) lies in a file of its own and is reached
-// through its row of the check kinds' table (check_kinds.h).
+// through its kind's row of the list's chapter table (check_chapters.h).
 #pragma once
 
 #include <cstdio>

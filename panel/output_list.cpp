@@ -38,6 +38,7 @@
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
 #include "panel/check_chapter.h"
+#include "panel/check_chapters.h"
 #include "panel/check_kinds.h"
 #include "panel/combinations.h"
 #include "panel/fastener_spacing.h"
@@ -139,11 +140,11 @@ std::vector<std::string> Captured(const Writer& write) {
     Oli_Capture_Paragraphs(nullptr);
     return texts;
 }
-std::vector<std::string> Captured_Head(const Panel_Check_Kind& kind, const Panel_Record& panel, int g, int r) {
-    return Captured([&](List_Status& st) { kind.chapter_head(panel, nullptr, st, g, r); });
+std::vector<std::string> Captured_Head(const Panel_Check_Chapter& chapter, const Panel_Record& panel, int g, int r) {
+    return Captured([&](List_Status& st) { chapter.head(panel, nullptr, st, g, r); });
 }
-std::vector<std::string> Captured_Lines(const Panel_Check_Kind& kind, Panel_Run_State& run, int g, int r) {
-    return Captured([&](List_Status& st) { kind.chapter_lines(run, nullptr, st, g, r); });
+std::vector<std::string> Captured_Lines(const Panel_Check_Chapter& chapter, Panel_Run_State& run, int g, int r) {
+    return Captured([&](List_Status& st) { chapter.lines(run, nullptr, st, g, r); });
 }
 
 bool Contains_Text(const std::vector<std::string>& texts, const std::string& t) {
@@ -151,13 +152,14 @@ bool Contains_Text(const std::vector<std::string>& texts, const std::string& t) 
 }
 
 // The chapter of one check kind, in the scheme every chapter shares; its
-// head and lines are the kind's own. The head is said once, from the first
-// combination printed; a combination says what of the head differs for it
-// (gamma_M of a seismic one) in its own lines. A line a combination shares
-// with the combination before it (its k_mod, design strengths and the
-// derivations from them) is not said again: one line names the combination
-// where it stands.
-void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, const Panel_Check_Kind& kind) {
+// title, head and lines are the kind's own (check_chapters.h). The head is
+// said once, from the first combination printed; a combination says what of
+// the head differs for it (gamma_M of a seismic one) in its own lines. A
+// line a combination shares with the combination before it (its k_mod,
+// design strengths and the derivations from them) is not said again: one
+// line names the combination where it stands.
+void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, const Panel_Check_Kind& kind,
+                         const Panel_Check_Chapter& chapter) {
     const bool characteristic = Characteristic_Mode(run.panel());
     // The design table was formed from the characteristic loads: its
     // chapters give the governing combination alone.
@@ -168,7 +170,7 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, cons
     Governing_Pair gov = run.panel().results.governing[kind.code];
     if (!Valid_Pair(gov)) gov = {0, 0};
 
-    st += Oli_Heading(file, 2, "%s", kind.title);
+    st += Oli_Heading(file, 2, "%s", chapter.title);
     // The combinations printed, in table order.
     std::vector<Governing_Pair> printed;
     auto listed = [&](int g, int r) {
@@ -193,28 +195,28 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, cons
     if (formed) {
         const Combination_Record& rec = table.groups[gov.group].records[gov.record];
         const char* formula = Format_Combination_Formula(run.panel(), gov.group, gov.record, 255);
-        if (!kind.kmod)
+        if (!chapter.kmod)
             st += Oli_Paragraph(file, "Maßgebend: %s"_cp, formula);
         else
             st += Oli_Paragraph(file, "Maßgebend: %s ⇒ k╬\\mod╬r = %.3lf"_cp, formula,
-                                kind.kmod(run.panel().results, gov.group, gov.record));
+                                chapter.kmod(run.panel().results, gov.group, gov.record));
         st += Oli_Paragraph(
             file,
             "F╬\\v,d╬r = %.3lf kN, E╬\\d,l╬r = %.3lf kN/m, E╬\\d,r╬r = %.3lf kN/m, F╬\\d,Rand╬r = %.3lf kN, F╬\\d,innen╬r = %.3lf kN"_cp,
             rec.f_v, rec.e_left, rec.e_right, rec.values_a[0], rec.values_a[1]);
         // The checks of vertical forces take the combination part by part.
-        if (kind.vertical_parts)
+        if (chapter.vertical_parts)
             st += Oli_Paragraph(
                 file, "%s",
                 "Vertikale Anteile veränderlicher Lastfälle jeder für sich nur, wo sie drücken (abhebende = 0); Lastfälle mit Horizontalkraft auch von rechts, an der Tafelmitte gespiegelt; maßgebend die größere Kraft"_cp);
     }
     // Entered combinations with a horizontal load: the checks of vertical
     // forces take it from both sides with the vertical loads as entered.
-    if (!formed && kind.vertical_parts && Has_Listed_Horizontal_Load(table))
+    if (!formed && chapter.vertical_parts && Has_Listed_Horizontal_Load(table))
         st += Oli_Paragraph(file, "%s", Entered_Combinations_From_The_Right());
     // The head, from the first combination printed.
     const Governing_Pair first = printed.front();
-    const std::vector<std::string> head = Captured_Head(kind, run.panel(), first.group, first.record);
+    const std::vector<std::string> head = Captured_Head(chapter, run.panel(), first.group, first.record);
     for (const std::string& t : head) st += Oli_Paragraph_Prepared(file, t);
 
     const bool headings = !formed;
@@ -246,9 +248,9 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, List_Status& st, cons
         }
         // What of the head differs for this combination.
         if (i > 0)
-            for (const std::string& t : Captured_Head(kind, run.panel(), g, r))
+            for (const std::string& t : Captured_Head(chapter, run.panel(), g, r))
                 if (!Contains_Text(head, t)) st += Oli_Paragraph_Prepared(file, t);
-        const std::vector<std::string> lines = Captured_Lines(kind, run, g, r);
+        const std::vector<std::string> lines = Captured_Lines(chapter, run, g, r);
         // Lines shared with the combination before are left out; the last
         // (the utilisation) never; a sub-heading stays where the line under
         // it is said.
@@ -985,7 +987,10 @@ int Write_Document(Panel_Run_State& run, FILE* file, double total, const std::fu
                 st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
                 continue;
             }
-            Write_Check_Chapter(run, file, st, kind);
+            // Every kind has its chapter (check_chapters.cpp proves it).
+            const Panel_Check_Chapter* chapter = Panel_Check_Chapter_Of(kind.code);
+            assert(chapter);
+            if (chapter) Write_Check_Chapter(run, file, st, kind, *chapter);
         }
         st += Write_Anchor_Chapters(run.panel(), file);
     }

@@ -209,10 +209,15 @@ struct Print_Settings {
     double cross_width, cross_height;
 };
 
+// The checks of the last analysis as the utilisation page lists them: the
+// kind of each entry (its code CHECK_*, by which the page finds the kind's
+// rules, whatever place the entry has), its name and its largest
+// utilisation.
 struct Check_List {
     int count;                                    // 0..10
     char names[PANEL_CHECKS][PANEL_CHECK_NAME];
     double utilisations[PANEL_CHECKS];
+    int codes[PANEL_CHECKS];
 };
 
 struct Governing_Pair {
@@ -220,8 +225,9 @@ struct Governing_Pair {
     int record;   // 0..39
 };
 
-// Indices of Analysis_Results::governing, in the order of the check list
-// (the rows of the check kinds' table, check_kinds.h).
+// CHECK-KIND: the codes of the check kinds, indices of
+// Analysis_Results::governing, in the order of the check list (the rows of
+// the check kinds' table, check_kinds.h); PANEL_CHECK_KINDS counts them.
 inline constexpr int CHECK_RACKING = 0;
 inline constexpr int CHECK_SILL = 1;
 inline constexpr int CHECK_CHORD = 2;
@@ -230,6 +236,7 @@ inline constexpr int CHECK_INNER_STUDS = 4;
 inline constexpr int CHECK_ULS_DEFORMATION = 5;
 inline constexpr int CHECK_SLS_DEFORMATION = 6;
 inline constexpr int PANEL_CHECK_KINDS = 7;
+static_assert(PANEL_CHECK_KINDS <= PANEL_CHECKS, "CHECK-KIND: the check list holds an entry of every kind");
 
 // Racking values of one sheathing.
 struct Racking_Sheathing {
@@ -463,6 +470,7 @@ struct Analysis_Results {
     Vm_Result fastener_results[2][4];
     Governing_Pair fastener_pair;
     Governing_Pair governing[PANEL_CHECK_KINDS];  // indices CHECK_*
+    // CHECK-KIND: the result array of each kind, one entry per combination.
     Racking_Result racking[PANEL_GROUPS][PANEL_GROUP_RECORDS];
     Sill_Result sill[PANEL_GROUPS][PANEL_GROUP_RECORDS];
     Chord_Result chord[PANEL_GROUPS][PANEL_GROUP_RECORDS];

@@ -254,10 +254,13 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
         Area_Add_Text(area, NAME_X, r, name, FONT_STANDARD, BLACK_CI, 0);
         Area_Add_Line(area, SEPARATOR_X, r - 20, SEPARATOR_X, r, BLACK_CI);
         assert(std::isfinite(list.utilisations[i]));
-        // The page asks for every check: entry i is check i. A check the
-        // panel does not have says so where its bar would stand (the word
-        // is wider than the per cent column).
-        if (!Panel_Check_Applies(Panel_Data, i)) {
+        // The entry's kind by its code, whatever its place in the list (a
+        // code no kind has gets no kind's rules). A check the panel does
+        // not have says so where its bar would stand (the word is wider than
+        // the per cent column).
+        const int kind = list.codes[i];
+        const bool known = kind >= 0 && kind < PANEL_CHECK_KINDS;
+        if (known && !Panel_Check_Applies(Panel_Data, kind)) {
             Area_Add_Text(area, BAR_X1 + 2, r, "entfällt"_cp, FONT_PLAIN, BLACK_CI, 0);
             r += ROW_PITCH;
             continue;
@@ -265,7 +268,7 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
         Add_Percent(area, r, list.utilisations[i], false);
         // The check the rule fails says so beside its bar, in red.
         const bool failed_by_rule =
-            (spacing || narrow) && i < PANEL_CHECK_KINDS && Panel_Check_Kinds[i].failed_by_layout_rules;
+            (spacing || narrow) && known && Panel_Check_Kinds[kind].failed_by_layout_rules;
         Draw_Utilisation_Bar(area, r, list.utilisations[i], failed_by_rule);
         if (failed_by_rule) {
             Make_Error_Colours();

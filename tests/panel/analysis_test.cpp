@@ -11,6 +11,8 @@
 #include "analysis_fixture.h"
 #include "panel_fixture.h"
 #include "catalogues/holzgueten.h"
+#include "panel/check_chapters.h"
+#include "panel/check_kinds.h"
 #include "panel/input_check.h"
 #include "panel/deformation.h"
 #include "panel/racking.h"
@@ -21,6 +23,11 @@
 
 namespace analysis_test {
 namespace {
+
+// CHECK-KIND: these tests name the seven kinds, count them in the check
+// list and ask them in sets of seven; a new kind adds its name, its count
+// and its place in every set, or its checks here would pass it unseen.
+static_assert(PANEL_CHECK_KINDS == 7, "CHECK-KIND: the analysis tests know seven check kinds; add the new one to them");
 
 std::string Name(int i) { return Panel_Data.check_list.names[i]; }
 
@@ -85,6 +92,7 @@ TEST_F(Panel_Analysis, CheckListNamesInOrderAndGoverningFirstMaximum) {
     double largest = 0;
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(Name(i), names[i]);
+        EXPECT_EQ(Panel_Data.check_list.codes[i], i) << names[i];
         EXPECT_TRUE(std::isfinite(Panel_Data.check_list.utilisations[i]));
         EXPECT_GT(Panel_Data.check_list.utilisations[i], 0.0) << names[i];
         largest = std::max(largest, Panel_Data.check_list.utilisations[i]);
@@ -105,6 +113,50 @@ TEST_F(Panel_Analysis, CheckListNamesInOrderAndGoverningFirstMaximum) {
     EXPECT_EQ(Panel_Data.design_table.groups[2].records[1].position, 3);
     EXPECT_EQ(Panel_Data.service_table.groups[1].records[2].position, 1);
     EXPECT_EQ(Seen.size(), 12u) << "four designs per design combination";
+}
+
+// Every kind has its whole row (a name that fits the check list's line,
+// every function of the analysis) and its whole chapter in the output
+// list, found by its code; no code beyond the kinds has a chapter. A row or
+// chapter a new kind leaves half empty fails here before any run crashes.
+TEST(Check_Kinds, EveryKindHasItsWholeRowAndItsWholeChapter) {
+    for (int code = 0; code < PANEL_CHECK_KINDS; ++code) {
+        SCOPED_TRACE(code);
+        const Panel_Check_Kind& k = Panel_Check_Kinds[code];
+        EXPECT_EQ(k.code, code);
+        ASSERT_NE(k.name, nullptr);
+        EXPECT_GT(std::strlen(k.name), 0u);
+        EXPECT_LT(std::strlen(k.name), static_cast<std::size_t>(PANEL_CHECK_NAME));
+        EXPECT_TRUE(k.applies && k.compute && k.clear && k.writes_whole_entry);
+        const Panel_Check_Chapter* chapter = Panel_Check_Chapter_Of(code);
+        ASSERT_NE(chapter, nullptr);
+        EXPECT_EQ(chapter->code, code);
+        ASSERT_NE(chapter->title, nullptr);
+        EXPECT_GT(std::strlen(chapter->title), 0u);
+        EXPECT_TRUE(chapter->head && chapter->lines);
+    }
+    EXPECT_EQ(Panel_Check_Chapter_Of(-1), nullptr);
+    EXPECT_EQ(Panel_Check_Chapter_Of(PANEL_CHECK_KINDS), nullptr);
+}
+
+// Each entry of the check list carries the code of its kind, whatever
+// place the checks asked give it: the sill, the inner studs and the
+// serviceability deformation are entries 0, 1 and 2.
+TEST_F(Panel_Analysis, EachEntryOfTheCheckListCarriesItsKindsCode) {
+    Add_Service_Record(1, 2, 3.0);
+    double sill = -1, inner = -1, sls = -1;
+    ASSERT_EQ(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, nullptr, nullptr, &sill, nullptr, nullptr, &inner, nullptr,
+                                   &sls),
+              0);
+    ASSERT_EQ(Panel_Data.check_list.count, 3);
+    const int codes[] = {CHECK_SILL, CHECK_INNER_STUDS, CHECK_SLS_DEFORMATION};
+    const char* names[] = {"Schwellenpressung", "Vertikale Rippen innen", "Verformung Gebrauchstauglichkeit"};
+    const double values[] = {sill, inner, sls};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Panel_Data.check_list.codes[i], codes[i]) << i;
+        EXPECT_EQ(Name(i), names[i]);
+        EXPECT_EQ(Panel_Data.check_list.utilisations[i], values[i]) << names[i] << ": one combination each";
+    }
 }
 
 TEST_F(Panel_Analysis, SelectedRecordRunsAloneAndKeepsPositions) {

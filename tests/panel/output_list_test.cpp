@@ -1332,6 +1332,8 @@ TEST_F(Output_List, ASmallTableAfterAFullOneSeesOnlyItsOwnResults) {
                 fill(Panel_Data.service_table, g, r, 1.0 + 0.2 * r + g);
             }
     };
+    // CHECK-KIND: the result arrays of the seven kinds, the last one by default.
+    static_assert(PANEL_CHECK_KINDS == 7, "CHECK-KIND: give the new kind's result array its case here");
     auto element = [](int check, int g, int r) -> std::pair<const void*, std::size_t> {
         const Analysis_Results& a = Panel_Data.results;
         switch (check) {

@@ -18,7 +18,9 @@
 #include "panel/analysis.h"
 #include "panel/input_check.h"
 #include "panel/paneldata.h"
+#include "panel/racking.h"
 #include "panel/screens/utilisation_page.h"
+#include "panel/verdict.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "tests/panel/test_run.h"
@@ -49,13 +51,16 @@ protected:
         ASSERT_GE(area_, 0);
         Area_Get_Screen_Origin(area_, &ox_, &oy_);
     }
-    void Set_Checks(const std::vector<std::pair<std::string, double>>& checks) {
+    // The check list of the checks given; the kind of entry i is codes[i],
+    // or check i (CHECK_* order) where no codes are given.
+    void Set_Checks(const std::vector<std::pair<std::string, double>>& checks, const std::vector<int>& codes = {}) {
         Check_List& list = Panel_Data.check_list;
         std::memset(&list, 0, sizeof list);
         list.count = static_cast<int>(checks.size());
         for (std::size_t i = 0; i < checks.size(); ++i) {
             std::snprintf(list.names[i], PANEL_CHECK_NAME, "%s", checks[i].first.c_str());
             list.utilisations[i] = checks[i].second;
+            list.codes[i] = i < codes.size() ? codes[i] : static_cast<int>(i);
         }
     }
     void Draw(int code, double total) {
@@ -186,6 +191,39 @@ TEST_F(Utilisation_Page, InnerStudsOfATwoRibPanelAreNoCheck) {
         ASSERT_TRUE(next.has_value());
         EXPECT_EQ(next->y, r + 20);
     }
+}
+
+// Each row takes the rules of its entry's kind, found by the kind's code,
+// whatever place the entry has in the list: of a two-rib panel narrower
+// than H/4, with the inner studs listed first and the racking second, the
+// first row says "entfällt" and the second alone is marked failed by the
+// width rule; a code no kind has gets a bar and no kind's rule.
+TEST_F(Utilisation_Page, EachRowTakesTheRulesOfItsKindWhateverItsPlace) {
+    Test_Run().verdict_reason_override = [] { return PANEL_VERDICT_GIVEN; };
+    Panel_Data.header.rib_count = 2;
+    Panel_Data.results.width_fault = 1;
+    Set_Checks({{"Vertikale Rippen innen", 0.0},
+                {"Scheibenbeanspruchung", 0.5},
+                {"Verformung Gebrauchstauglichkeit"_cp, 0.2},
+                {"Unbekannt", 0.3}},
+               {CHECK_INNER_STUDS, CHECK_RACKING, CHECK_SLS_DEFORMATION, PANEL_CHECK_KINDS});
+    Draw(PANEL_ERROR_MIN_WIDTH, 0.5);
+    Test_Run().verdict_reason_override = nullptr;
+    const std::vector<Text_Item> texts = Texts();
+    auto row_of = [&](const std::string& text) {
+        std::vector<int> rows;
+        for (const Text_Item& t : texts)
+            if (t.text == text) rows.push_back((t.y - 168) / 20);
+        return rows;
+    };
+    EXPECT_EQ(row_of("entfällt"_cp), std::vector<int>{0});
+    EXPECT_EQ(row_of("nicht erfüllt (Tafelbreite)"_cp), std::vector<int>{1});
+    EXPECT_EQ(row_of("50%"), (std::vector<int>{1, 5}));  // the racking row and the total
+    EXPECT_EQ(row_of("20%"), std::vector<int>{2});
+    EXPECT_EQ(row_of("30%"), std::vector<int>{3});
+    // Bars on the rows of a check the panel has, none on the inner studs'.
+    EXPECT_NE(At(544, 168 - 4), BAR_FRAME);
+    for (int row : {1, 2, 3}) EXPECT_EQ(At(544, 168 + 20 * row - 4), BAR_FRAME) << row;
 }
 
 // Every text of a row stays inside its column, whatever the value: the
