@@ -87,9 +87,10 @@ protected:
                       "W1_03.oli");
         std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
         Panel_Data.print_settings.print_options = 0;
-        // A long list (some 90 pages): the writer is far from its end when
-        // the screen has its front.
+        // A long list (two full groups of combinations): the writer is far
+        // from its end when the screen has its front.
         Fill_Full_Design_Table(Panel_Data, {0, 1, 2, 3, 4, 0});
+        for (int g = 2; g < PANEL_GROUPS; ++g) Panel_Data.design_table.groups[g].used = 0;
         table_ = *RWB_Default_Stdio_Table();
         table_.Fprintf = Gated_Fprintf;
         Gate.free_thread = std::this_thread::get_id();
