@@ -935,8 +935,8 @@ Set_Placed Place_Streamed_Set(Set_Writer& w, bool pdf_written, const Oli_Render_
     return placed;
 }
 
-// The writer of the last streamed preview (the screen's thread's); the run
-// is its own until it is joined.
+// The writer of the last streamed preview (the screen's thread's); the
+// run's writer fields are its own until it is joined (run_state.h).
 std::shared_ptr<Set_Writer> Running_Writer;
 
 // The thread of a streamed set: owns the run's writer fields, stages the
