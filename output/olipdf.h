@@ -265,6 +265,10 @@ struct Oli_Preview {
     // before its PDF is complete leaves the PDF to be written, and finish
     // comes once it is (output/screens/oliview.h).
     std::function<bool(bool written, const Oli_Render_Report& report)> finish;
+    // Called once by the viewer on the screen's thread when it has read
+    // what its first pages need, before it draws them: a list still being
+    // written may go behind the screen then. Empty: nothing to call.
+    std::function<void()> page_one_read;
     // The list's and the plots' bytes as they were written (by the paths
     // above): the preview reads them from here and does not read the
     // files back. Empty: read from the files.

@@ -22,6 +22,11 @@
 //   the only thing shared while both run is the cancel flag (atomic).
 // - The plot reader (one per printout given plots as written) fills the
 //   printout's plots and plot faults; they are its own until Join_Plots.
+// - A preview's list writer (panel/output_list.cpp) adds the list's bytes
+//   to the printout's growing text (Oli_Growing_Text, under its own lock)
+//   and touches nothing else of the printout; the screen's layout waits
+//   for the bytes it needs without a time limit (the writer ends the text,
+//   failed or whole, on every path).
 // - The fonts' set-up (Oli_Prepare_Fonts_In_Background) opens the screen's
 //   faces ahead and measures a text in each; whoever renders first joins it
 //   (Fonts_Ready).

@@ -503,6 +503,7 @@ int Checks_Of(Panel_Run_State& run, int group, int record, int service_group, in
 // The analysis with the checks asked (CHECK_* order); fills run.checks.
 int Analyse(Panel_Run_State& run, int group, int record, int service_group, int service_record,
             const bool asked[PANEL_CHECK_KINDS]) {
+    Panel_Run_Check_Writer(run, "die Analyse");
     Panel_Check_Outcome& o = run.checks;
     const unsigned long analyses = o.analyses;
     o = Panel_Check_Outcome();

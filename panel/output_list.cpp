@@ -654,16 +654,27 @@ int Write_Document(Panel_Run_State& run, FILE* file, double total, const std::fu
 // A list written on a thread of its own while its preview reads it
 // (Stream_Output_Preview): what the writer hands the preview once the
 // list's head and the plot files are written (the front), and the set it
-// staged, or the file that failed, once it ended. The fields are the
-// writer's until it signals the front (under mutex), those of the end
-// until it is joined (Join_Writer).
+// staged, or the file that failed, once it ended. Who touches what:
+// - run, text: set by the screen's thread before the writer starts, then
+//   only read (the growing text has a lock of its own; the run's fields
+//   are shared as run_state.h says);
+// - thread: the screen's thread starts it; joined under join_mutex by
+//   whichever thread comes first (Join_Writer) or by the last holder;
+// - front, front_ok, plots, tid, behind: under mutex (the writer writes
+//   the front and its tid, the screen's thread waits for the front, takes
+//   the plots and puts the writer behind the screen);
+// - set, failed, error: the writer's alone until it is joined, then the
+//   joiner's (read only after Join_Writer).
 struct Set_Writer {
+    Panel_Run_State* run = nullptr;
     std::thread thread;
     std::mutex mutex;
     std::condition_variable front_signal;
     bool front = false;     // the front is written, or the writer ended before it
     bool front_ok = false;  // ... and no file failed so far
     std::vector<Oli_Written> plots;  // the staged plot files as written
+    pid_t tid = 0;          // the writer's thread while it runs (0 before and once it ends)
+    bool behind = false;    // put behind the screen's thread
     std::shared_ptr<Oli_Growing_Text> text;  // the list as it is written
     std::mutex join_mutex;  // one thread joins
     Staged_Set set;
@@ -671,7 +682,9 @@ struct Set_Writer {
     int error = 0;
     // The last holder waits for the writer (it writes into this record).
     ~Set_Writer() {
-        if (thread.joinable()) thread.join();
+        if (!thread.joinable()) return;
+        thread.join();
+        run->list_writer.store(std::thread::id());
     }
 };
 
@@ -885,10 +898,29 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
     return preview;
 }
 
-// The streamed set's writer joined (by whichever thread comes first).
+// The streamed set's writer joined (by whichever thread comes first); the
+// run is no longer the writer's.
 void Join_Writer(Set_Writer& w) {
     std::lock_guard<std::mutex> lock(w.join_mutex);
-    if (w.thread.joinable()) w.thread.join();
+    if (!w.thread.joinable()) return;
+    w.thread.join();
+    w.run->list_writer.store(std::thread::id());
+}
+
+// Puts a streamed set's writer behind the screen's thread once page 1's
+// bytes are read (the preview's page_one_read, on the screen's thread):
+// five steps lower than the screen (as far as the system allows), so
+// that on a busy machine the user's keys come first and the chapters
+// after page 1 are written while nobody waits for them. Until then it runs
+// as the screen does: the screen waits for its bytes. Nothing once it has
+// ended (its thread id may be another's then) or was put behind already.
+void Put_Writer_Behind(Set_Writer& w) {
+    std::lock_guard<std::mutex> lock(w.mutex);
+    if (w.tid == 0 || w.behind) return;
+    w.behind = true;
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(w.tid));
+    if (errno == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(w.tid), std::min(nice + 5, 19));
 }
 
 // Ends a streamed set as Place_Output_Set ends a staged one, once its
@@ -905,23 +937,29 @@ Set_Placed Place_Streamed_Set(Set_Writer& w, bool pdf_written, const Oli_Render_
     return placed;
 }
 
-// The writer of the last streamed preview (the screen's thread's); the run
-// is its own until it is joined.
+// The writer of the last streamed preview (the screen's thread's); the
+// run's writer fields are its own until it is joined (run_state.h).
 std::shared_ptr<Set_Writer> Running_Writer;
 
-// The thread of a streamed set: stages it, then ends the list's text
-// (failed when a file failed) and signals the front when it had not.
+// The thread of a streamed set: owns the run's writer fields, stages the
+// set, then ends the list's text (failed when a file failed) and signals
+// the front when it had not. It runs at the screen's priority (it inherits
+// the screen thread's) until the screen has read page 1 (Put_Writer_Behind).
 void Write_Streamed_Set(Panel_Run_State* run, double total, Set_Writer* w) {
-    // Behind the screen's thread on a busy machine: page 1 and the user's
-    // keys come first (the chapters are read as far as the user pages).
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(nice + 5, 19));
+    run->list_writer.store(std::this_thread::get_id());
+    {
+        std::lock_guard<std::mutex> lock(w->mutex);
+        w->tid = gettid();
+    }
     int error = 0;
     const std::string failed = Stage_Output_Set(*run, total, &w->set, &error, w);
     w->failed = failed;
     w->error = error;
     Oli_Growing_Text_End(w->text.get(), !failed.empty());
+    {
+        std::lock_guard<std::mutex> lock(w->mutex);
+        w->tid = 0;
+    }
     Signal_Front(w, {}, false);
 }
 
@@ -1050,7 +1088,23 @@ int Stream_Output_Preview(Panel_Run_State& run, Oli_Preview* preview) {
     Recover_Output_Set(run);
     Show_Output_Set_Recovery(run);
     auto w = std::make_shared<Set_Writer>();
+    w->run = &run;
     w->text = Oli_Growing_Text_Make();
+    // The list's writer starts here. It owns the run's writer fields
+    // (run_state.h) from its start until a thread joins it; every path
+    // that ends a preview joins it (Join_Writer, one joiner at a time):
+    // - Output_Preview_Written: the preview's click once its viewer
+    //   returned (output_preview.cpp), the program's end
+    //   (Finish_Output_Preview in the close handler), the next preview
+    //   streamed or staged and the main job's list (Begin_Output_Set), and
+    //   this function when the front failed;
+    // - the set's place, on the PDF worker's thread once the PDF is in
+    //   place, or its finish on the screen's thread (Place_Streamed_Set);
+    // - the record's last holder (~Set_Writer) when none of these came.
+    // The screen waits for its front without a time limit (the writer
+    // signals it also when it ends before), and a layout that needs bytes
+    // not yet written waits for them the same way (the growing text ends
+    // when the writer does, failed or not).
     try {
         w->thread = std::thread(Write_Streamed_Set, &run, run.checks.total, w.get());
     } catch (const std::system_error&) {
@@ -1098,6 +1152,7 @@ int Stream_Output_Preview(Panel_Run_State& run, Oli_Preview* preview) {
     p.place = [w, placed](bool written, const Oli_Render_Report& report) {
         *placed = Place_Streamed_Set(*w, written, report);
     };
+    p.page_one_read = [w] { Put_Writer_Behind(*w); };
     p.finish = [w, placed](bool written, const Oli_Render_Report& report) {
         const Set_Placed result = placed->done ? *placed : Place_Streamed_Set(*w, written, report);
         *placed = Set_Placed();

@@ -43,9 +43,16 @@ int Stage_Output_Preview(Panel_Run_State& run, Oli_Preview* preview);
 // page 1 shows before the last check chapter is written. A file that fails
 // before the return is said as by Stage_Output_Preview (nothing shown); one
 // that fails after it is named by the preview's finish (the set abandoned,
-// the files of the last preview left as they were). The run is the
-// writer's until Output_Preview_Written: the caller neither changes nor
-// reads it before, and calls that once the preview's viewer is closed.
+// the files of the last preview left as they were). Until the writer is
+// joined (Output_Preview_Written, or the preview's place or finish) the
+// run is shared as run_state.h says: the writer owns its analysis and
+// output fields, the caller may read the identity and the panel and writes
+// none of them (an analysis, read, save or reset of the run on another
+// thread ends the program with a message), and the lock's look between
+// the viewer's events keeps its own two fields; the caller calls
+// Output_Preview_Written once the preview's viewer is closed. The writer
+// runs at the caller's priority until the viewer has read page 1
+// (the preview's page_one_read), then below it.
 int Stream_Output_Preview(Panel_Run_State& run, Oli_Preview* preview);
 // Waits until the list of the last Stream_Output_Preview is written (at
 // once when it is or there was none).

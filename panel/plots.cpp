@@ -334,6 +334,7 @@ void I_Shaped_Rib(const Rib& rib, const Stud_Product& product, double t_w, doubl
 }  // namespace
 
 void Plots_Begin_Set(Panel_Run_State& run) {
+    Panel_Run_Check_Writer(run, "der Ausgabesatz");
     Plots_Abandon_Set(run);
     run.output.fault = Plot_Set_Fault{};
     run.output.set_open = true;

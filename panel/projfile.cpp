@@ -535,6 +535,7 @@ bool Save_Lock_Allowed(Panel_Run_State& run) {
 }  // namespace
 
 int Look_At_Project_Lock(Panel_Run_State& run) {
+    Panel_Run_Check_Not_Writer(run, "die Sperrdatei");
     Lock_Holder other;
     const int lock = Lock_Verify(&other);
     const std::string lock_name = Full_Path(Lock_File_Path(run.identity.project_file_path));
@@ -567,6 +568,7 @@ int Look_At_Project_Lock(Panel_Run_State& run) {
 }
 
 bool Tell_Project_Lock_News(Panel_Run_State& run) {
+    Panel_Run_Check_Not_Writer(run, "die Sperrdatei");
     if (run.project_file.lock_news.empty()) return false;
     // Taken first: a look while the message waits may bring news of its own.
     const std::vector<std::string> message = std::move(run.project_file.lock_news);
@@ -1489,6 +1491,7 @@ bool Read_Rows(Panel_Record& panel, Scanner& in, int v, const Panel_Record& defa
 }  // namespace
 
 int Write_Data_File(Panel_Run_State& run, int confirm) {
+    Panel_Run_Check_Writer(run, "die Projektdatei");
     if (!Save_Lock_Allowed(run)) return 1;
     if (!Save_Over_Damaged_Allowed(run)) return 1;
     int result;
@@ -1553,6 +1556,7 @@ std::string Project_File_Text(const Panel_Record& panel) {
 }
 
 void Read_Data_File(Panel_Run_State& run) {
+    Panel_Run_Check_Writer(run, "das Panel und die Projektdatei");
     // Defaults, and the load cases with their factors of the persistent and
     // transient situation; the file then sets what it holds.
     Set_Panel_Defaults(run.panel());

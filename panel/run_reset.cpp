@@ -16,6 +16,7 @@ void Reset_Panel_Run(Panel_Run_State& run) {
     // Made anew in place: the record is too large for a temporary copy. The
     // run keeps the panel it was made for.
     Panel_Record& panel = run.panel();
+    Panel_Run_Check_Writer(run, "der ganze Lauf");
     std::destroy_at(&run);
     std::construct_at(&run, panel);
     Set_Panel_Defaults(panel);

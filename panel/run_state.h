@@ -15,9 +15,13 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "connections/vm_design.h"
@@ -467,6 +471,29 @@ struct Panel_Output_State {
     std::vector<std::string> recovery_lost;
 };
 
+// ---- Which thread touches which fields ---------------------------------------
+// A run is the screen's thread's (or a test's one thread), with one
+// exception: while the rest of a preview's list is written on a thread of
+// its own (the list's writer, Stream_Output_Preview in output_list.cpp),
+// from the writer's start until a thread joined it (Output_Preview_Written,
+// or the PDF worker's place of the set), the run is shared:
+// - the writer's: every field it writes, `analysis`, `checks`, the memos
+//   (`fastener_memo`, `kmod_memo`, `answers`), `output` and `last_note`,
+//   and the panel's results; no other thread reads or writes them then;
+// - read by both, written by neither: the panel's input, `identity`, the
+//   fields of `project_file` the list states (damaged and the file's
+//   facts) and `verdict_reason_override` (the screen's thread reads the
+//   identity for the viewer's title, the writer the rest for the list);
+// - the screen's thread's alone: the lock's look between the viewer's
+//   events writes `project_file.lock_lost_said` and `lock_news` and reads
+//   the identity; the writer never touches those two.
+// `list_writer` names the writer while it owns the run; the places that
+// write the writer's fields or the ones both read (an analysis, the output
+// set's begin, a read, save or reset of the run) check with
+// Panel_Run_Check_Writer that no other thread does, and the lock's look
+// with Panel_Run_Check_Not_Writer that the writer does not: a fault of
+// that kind ends the program with a message naming the fields, in every
+// build, rather than race unseen.
 struct Panel_Run_State {
     // The panel this run reads, analyses and writes (the program's one
     // record, Panel_Data, or a test's).
@@ -476,11 +503,17 @@ struct Panel_Run_State {
 
     // The panel, writable through a run that may change, read-only through
     // a const one: a function handed a const run cannot change its panel.
+    // Its input read by both threads while a list's writer runs, its
+    // results the writer's.
     Panel_Record& panel() { return panel_; }
     const Panel_Record& panel() const { return panel_; }
 
+    // Read by both threads while a writer runs; written at the start only.
     Panel_Run_Identity identity = {};
+    // The screen's thread's; while a writer runs it reads the damage
+    // fields, and the screen's thread writes only the lock's two.
     Panel_Project_File_State project_file = {};
+    // The writer's while it runs (the list's chapters read and fill them).
     Panel_Analysis_Marks analysis = {};
     Panel_Check_Outcome checks;
     Panel_Fastener_Memo fastener_memo;
@@ -490,12 +523,40 @@ struct Panel_Run_State {
     // The last note of the normalisation for the user (Input_Note).
     char last_note[256] = {};
     // Replaces the reason the analysis gives for no verdict (verdict.h);
-    // NULL: the analysis's own.
+    // NULL: the analysis's own. Read by the writer while it runs.
     int (*verdict_reason_override)() = nullptr;
+    // The list's writer while it owns the run (set by the writer at its
+    // start, cleared by the thread that joined it); no id: no writer.
+    std::atomic<std::thread::id> list_writer{};
 
 private:
     Panel_Record& panel_;
 };
+
+// Ends the program with a message naming the fields when the calling
+// thread is not the run's list writer while one owns the run: the fields
+// the writer owns, or reads, are written by another thread. Nothing when
+// no writer owns the run, or the caller is the writer.
+inline void Panel_Run_Check_Writer(const Panel_Run_State& run, const char* fields) {
+    const std::thread::id writer = run.list_writer.load();
+    if (writer == std::thread::id() || writer == std::this_thread::get_id()) return;
+    std::fprintf(stderr,
+                 "Interner Fehler: %s des Laufs von einem anderen Thread als dem Schreiber der Ausgabeliste "
+                 "geschrieben, solange dieser den Lauf besitzt\n",
+                 fields);
+    std::fflush(stderr);
+    std::abort();
+}
+
+// Ends the program with a message naming the fields when the calling
+// thread is the run's list writer: fields the screen's thread keeps for
+// itself while the writer runs are written by the writer.
+inline void Panel_Run_Check_Not_Writer(const Panel_Run_State& run, const char* fields) {
+    if (run.list_writer.load() != std::this_thread::get_id()) return;
+    std::fprintf(stderr, "Interner Fehler: %s des Laufs vom Schreiber der Ausgabeliste geschrieben\n", fields);
+    std::fflush(stderr);
+    std::abort();
+}
 
 // Marks the run: a check met a capacity or stiffness of 0 (or one that
 // cannot be formed). The checks call it; Compute_Panel_Checks clears the

@@ -48,7 +48,7 @@ cmake --build build-tsan -j "$jobs" --target wandtafel test_output test_output_s
 tsan_reports="$(pwd -P)/build-tsan/tsan-reports"
 rm -rf "$tsan_reports"
 mkdir -p "$tsan_reports"
-tsan_tests='^(OliSeams|Writer_Threads|OliView|Viewer|ViewerPages|PlotPage|OliPdf[A-Za-z_]*|Stepwise[A-Za-z]*|PageStarts|OliPicture|Main_Sheet|Program|Startup)\.|OutputListViewer'
+tsan_tests='^(OliSeams|Writer_Threads|List_Writer_Thread|OliView|Viewer|ViewerPages|PlotPage|OliPdf[A-Za-z_]*|Stepwise[A-Za-z]*|PageStarts|OliPicture|Main_Sheet|Program|Startup)\.|OutputListViewer'
 # ThreadSanitizer needs the address layout it knows; where the kernel
 # randomises more of it than that, the tests run without the randomising.
 norandom=()

@@ -926,6 +926,8 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     // its footer with the page count.
     v.pages = std::max(1, Oli_Printout_Lay_Out(printout, FIRST_LAYOUT_PAGES));
     v.complete = Oli_Printout_Complete(printout);
+    // Page 1's bytes are read: what writes the rest may go behind the screen.
+    if (set.page_one_read) set.page_one_read();
     v.ground = Wt_Close_Color_Index(128, 128, 128, 4);
     int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
     Sheet_Frame(&sx1, &sy1, &sx2, &sy2);

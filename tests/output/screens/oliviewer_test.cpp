@@ -494,7 +494,6 @@ TEST_F(Viewer, APreviewShowsPageOneFirstThenWritesItsPdfOnceAndFinishes) {
     }
 }
 
-
 TEST_F(Viewer, ALongListShowsItsPageCountAtTheEndAndADamagedOneSaysWhereItIsDamaged) {
     // A list of 1500 short blocks (some 70 pages): the viewer shows page 1
     // before the rest is read; "Ende" then goes to the last page of the
@@ -560,6 +559,38 @@ int Counter_Text_Width(const char* text) {
     pxQTxX(text, -1, &x1, &y1, &x2, &y2);
     Push_RFont();
     return x2 - x1;
+}
+
+// The viewer says once that page 1 is read (a list still being written may
+// go behind the screen then): after it was opened and before page 1 is on
+// the screen; a preview that does not ask is shown as before.
+TEST_F(Viewer, APreviewHearsOnceThatPageOneIsReadBeforeItIsDrawn) {
+    Kit_Write_File(list_, Long_List());
+    for (bool asks : {true, false}) {
+        SCOPED_TRACE(asks ? "mit Meldung" : "ohne Meldung");
+        Oli_Preview preview;
+        preview.list = list_;
+        preview.pdf = Temp_Path("seite1.pdf.wt~");
+        preview.pdf_final = Temp_Path("seite1.pdf");
+        std::vector<double> told;
+        if (asks) preview.page_one_read = [&] { told.push_back(Wt_Monotonic_Seconds()); };
+        int finished = 0;
+        preview.finish = [&](bool written, const Oli_Render_Report&) {
+            ++finished;
+            return written;
+        };
+        Kit_Script_As_Started("wait 20\nkey PgDn\nwait 20\nkey Esc\nwait 20\n");
+        const double opened = Wt_Monotonic_Seconds();
+        Kit_Stderr_Of([&] { result_ = Oli_View_Preview("W1", preview, 0); });
+        Oli_View_Finish_Pending();
+        EXPECT_EQ(finished, 1);
+        std::remove(preview.pdf.c_str());
+        std::remove(preview.pdf_final.c_str());
+        if (!asks) continue;
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_GT(told[0], opened);
+        EXPECT_LE(told[0], Oli_Viewer_First_Frame_Time());
+    }
 }
 
 // A key pressed at once is answered before the rest of a long list is laid
