@@ -881,25 +881,34 @@ static double Measure_Heading_Height(Renderer& r, const Oli_Block& block) {
 // Headings and short paragraphs directly before a drawing (bookmarks and
 // margin records may stand between them) go to the next page with it when the drawing will not
 // fit below them; block i is the first of them.
+// The drawing is looked for first: the paragraphs are measured (their
+// text set in its font) only before one.
 static bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, std::size_t i) {
     if (!r.page_used) return false;
-    double he = 0.0;
-    for (std::size_t j = i; j < document.blocks.size() && j < i + 8; ++j) {
-        const Oli_Block& b = document.blocks[j];
-        if (b.type == OLI_BLOCK_SETFLAGS || b.type == OLI_BLOCK_CONTENTS) continue;
+    std::size_t drawing = i;
+    for (;; ++drawing) {
+        if (drawing >= document.blocks.size() || drawing >= i + 8) return false;
+        const Oli_Block& b = document.blocks[drawing];
+        if (b.type == OLI_BLOCK_SETFLAGS || b.type == OLI_BLOCK_CONTENTS || b.type == OLI_BLOCK_SHOWPARA) continue;
         if (b.type == OLI_BLOCK_LAYOUT) {
             std::string word = b.raw.empty() ? std::string() : b.raw[0];
             if (word == "#OLI_SETYPOSITIONCM" || word == "#OLI_RESERVESPACECM" || word == "#OLI_RESTOREYPOSITION")
                 return false;  // the writer placed it itself
             continue;
         }
+        if (b.type != OLI_BLOCK_SHOWGRAFIC) return false;
+        break;
+    }
+    double he = 0.0;
+    for (std::size_t j = i; j <= drawing; ++j) {
+        const Oli_Block& b = document.blocks[j];
         if (b.type == OLI_BLOCK_SHOWPARA) {
             double h = Heading_Height(r, b);
             if (h < 0) return false;
             he += h;
             continue;
         }
-        if (b.type != OLI_BLOCK_SHOWGRAFIC) return false;
+        if (b.type != OLI_BLOCK_SHOWGRAFIC) continue;
         double room = OLI_BOTTOM - (r.y + he) - 2.0;
         double scale = Graphic_Scale(r, b, room);
         double hg = std::fabs(b.graphic->frame[3] - b.graphic->frame[2]) * scale;

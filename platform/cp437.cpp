@@ -2,6 +2,7 @@
 #include "platform/cp437.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace cp437 {
 
@@ -23,19 +24,71 @@ void Append_Utf8(std::string& out, char32_t c) {
     }
 }
 
-std::string To_Utf8(const char* text) {
-    std::string out;
-    if (!text) return out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        unsigned char b = *p;
-        if (b < 0x20 && b != 0x14 && b != 0x15)
-            out += static_cast<char>(b);
-        else
-            Append_Utf8(out, Display(b));
+namespace {
+
+// The UTF-8 bytes of each byte as To_Utf8 writes it (at most three: every
+// sign of the code page lies below U+10000), made once at compile time.
+struct Utf8_Of_Byte {
+    char bytes[3];
+    unsigned char length;
+};
+
+constexpr Utf8_Of_Byte Utf8_Of(unsigned char b) {
+    if (b < 0x20 && b != 0x14 && b != 0x15) return {{static_cast<char>(b), 0, 0}, 1};
+    const char32_t c = Display(b);
+    if (c < 0x80) return {{static_cast<char>(c), 0, 0}, 1};
+    if (c < 0x800)
+        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+    return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))},
+            3};
+}
+
+struct Utf8_Table {
+    Utf8_Of_Byte of[256];
+};
+
+constexpr Utf8_Table Make_Utf8_Table() {
+    Utf8_Table t{};
+    for (int b = 0; b < 256; ++b) t.of[b] = Utf8_Of(static_cast<unsigned char>(b));
+    return t;
+}
+
+constexpr bool Below_Three_Bytes() {
+    for (int b = 0; b < 256; ++b)
+        if (Display(static_cast<unsigned char>(b)) >= 0x10000) return false;
+    return true;
+}
+static_assert(Below_Three_Bytes(), "a sign of the code page needs four UTF-8 bytes");
+
+constexpr Utf8_Table Utf8_Bytes = Make_Utf8_Table();
+
+// Converts the n bytes at text, in one pass into a string of the right size.
+std::string Convert_To_Utf8(const unsigned char* text, std::size_t n) {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < n; ++i) size += Utf8_Bytes.of[text[i]].length;
+    std::string out(size, '\0');
+    char* at = out.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Utf8_Of_Byte& u = Utf8_Bytes.of[text[i]];
+        at[0] = u.bytes[0];
+        if (u.length > 1) {
+            at[1] = u.bytes[1];
+            if (u.length > 2) at[2] = u.bytes[2];
+        }
+        at += u.length;
     }
     return out;
 }
 
+}  // namespace
+
+std::string To_Utf8(const char* text) {
+    if (!text) return std::string();
+    return Convert_To_Utf8(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+}
+
+// Up to the first NUL, as the text's C string reads.
 std::string To_Utf8(const std::string& text) { return To_Utf8(text.c_str()); }
 
 std::u32string Code_Points(const std::string& text) {

@@ -31,6 +31,32 @@ TEST(Cp437, DisplayRoundTripKeepsGermanAndEnvironmentSigns) {
     EXPECT_STREQ(cp437::From_Utf8(utf8).c_str(), text);
 }
 
+// Every byte converts the same alone and inside a long text of signs of
+// one, two and three UTF-8 bytes; the control bytes but § and ¶ pass as
+// they are, every other byte gives one character. By hand, from the code
+// page and the fonts' table: ü, ß, the house, ¶, §, ⇒, ³ and the full block.
+TEST(Cp437, EveryByteConvertsAloneAsInsideALongText) {
+    std::string all, joined;
+    for (int round = 0; round < 3; ++round)
+        for (int b = 1; b <= 0xFF; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            const std::string alone = cp437::To_Utf8(byte);
+            if (b < 0x20 && b != 0x14 && b != 0x15) {
+                EXPECT_EQ(alone, byte) << b;
+            } else {
+                EXPECT_EQ(cp437::Code_Points(alone).size(), 1u) << b;
+                EXPECT_NE(cp437::Code_Points(alone)[0], cp437::INVALID) << b;
+            }
+            all += byte;
+            joined += alone;
+        }
+    EXPECT_EQ(cp437::To_Utf8(all), joined);
+    EXPECT_EQ(cp437::To_Utf8(all.c_str()), joined);
+    EXPECT_EQ(cp437::To_Utf8("\x81\xE1\x7F\x14\x15\x88\xFA\xDB"), "üß⌂¶§⇒³█");
+    // A text's bytes up to its first NUL, as its C string reads.
+    EXPECT_EQ(cp437::To_Utf8(std::string("\x84\0b", 3)), "ä");
+}
+
 TEST(Cp437, BadUtf8AndNullNeverCrash) {
     EXPECT_EQ(cp437::To_Utf8(static_cast<const char*>(nullptr)), "");
     EXPECT_EQ(cp437::From_Utf8(std::string("a\xC3")), "a?");
