@@ -236,7 +236,8 @@ void Track(Panel_Run_State& run, const Panel_Check_Kind& k, int group, int recor
     assert(std::isfinite(u));
     o.examined[k.code] = true;
     o.last[k.code] = u;
-    if (u > o.maximum[k.code]) {
+    // Of utilisations equal but for rounding the first combination governs.
+    if (Panel_Larger_Beyond_Rounding(u, o.maximum[k.code])) {
         o.maximum[k.code] = u;
         run.panel().results.governing[k.code] = {group, record};
     }

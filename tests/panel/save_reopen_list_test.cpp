@@ -109,28 +109,28 @@ TEST(Force_Tie, ForcesEqualButForRoundingAreATieAndTheFirstHolds) {
                 down = std::nextafter(down, -HUGE_VAL);
             }
             for (double b : {a, up, down, a * (1 + 1e-10), a * (1 - 1e-10), a + 3e-10 * f}) {
-                EXPECT_FALSE(Panel_Force_Larger(a, b)) << a << " " << b;
-                EXPECT_FALSE(Panel_Force_Larger(b, a)) << a << " " << b;
+                EXPECT_FALSE(Panel_Larger_Beyond_Rounding(a, b)) << a << " " << b;
+                EXPECT_FALSE(Panel_Larger_Beyond_Rounding(b, a)) << a << " " << b;
             }
             const double more = a + 1e-7 * f;
-            EXPECT_TRUE(Panel_Force_Larger(more, a)) << a;
-            EXPECT_FALSE(Panel_Force_Larger(a, more)) << a;
+            EXPECT_TRUE(Panel_Larger_Beyond_Rounding(more, a)) << a;
+            EXPECT_FALSE(Panel_Larger_Beyond_Rounding(a, more)) << a;
         }
     }
     // Around zero: a force and zero are no tie, equal zeros are.
-    EXPECT_TRUE(Panel_Force_Larger(1e-12, 0.0));
-    EXPECT_FALSE(Panel_Force_Larger(0.0, 1e-12));
-    EXPECT_FALSE(Panel_Force_Larger(0.0, -0.0));
-    EXPECT_FALSE(Panel_Force_Larger(-0.0, 0.0));
+    EXPECT_TRUE(Panel_Larger_Beyond_Rounding(1e-12, 0.0));
+    EXPECT_FALSE(Panel_Larger_Beyond_Rounding(0.0, 1e-12));
+    EXPECT_FALSE(Panel_Larger_Beyond_Rounding(0.0, -0.0));
+    EXPECT_FALSE(Panel_Larger_Beyond_Rounding(-0.0, 0.0));
     // Not a number is never larger nor exceeded; an infinite force is larger
     // than every finite one.
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
-    EXPECT_FALSE(Panel_Force_Larger(nan, 1.0));
-    EXPECT_FALSE(Panel_Force_Larger(1.0, nan));
-    EXPECT_TRUE(Panel_Force_Larger(inf, 1e300));
-    EXPECT_FALSE(Panel_Force_Larger(1e300, inf));
-    EXPECT_FALSE(Panel_Force_Larger(inf, inf));
-    EXPECT_TRUE(Panel_Force_Larger(1.0, -inf));
+    EXPECT_FALSE(Panel_Larger_Beyond_Rounding(nan, 1.0));
+    EXPECT_FALSE(Panel_Larger_Beyond_Rounding(1.0, nan));
+    EXPECT_TRUE(Panel_Larger_Beyond_Rounding(inf, 1e300));
+    EXPECT_FALSE(Panel_Larger_Beyond_Rounding(1e300, inf));
+    EXPECT_FALSE(Panel_Larger_Beyond_Rounding(inf, inf));
+    EXPECT_TRUE(Panel_Larger_Beyond_Rounding(1.0, -inf));
 }
 
 // Values rounded as saved are the values a save and a read give back, bit
