@@ -26,6 +26,7 @@
 #include "panel/input_rules.h"
 #include "panel/matfactors.h"
 #include "panel/member_checks.h"
+#include "panel/projfile.h"
 #include "panel/racking.h"
 #include "panel/run_state.h"
 #include "panel/sheathing_capacity.h"
@@ -231,7 +232,8 @@ void Track(Panel_Run_State& run, const Panel_Check_Kind& k, int group, int recor
     assert(std::isfinite(u));
     o.examined[k.code] = true;
     o.last[k.code] = u;
-    if (u > o.maximum[k.code]) {
+    // Of utilisations equal but for rounding the first combination governs.
+    if (Panel_Larger_Beyond_Rounding(u, o.maximum[k.code])) {
         o.maximum[k.code] = u;
         run.panel().results.governing[k.code] = {group, record};
     }
@@ -260,6 +262,10 @@ void Clamp_Staple_Tensile_Strength(double* strength) {
 
 void Normalise_Panel_Data(Panel_Run_State& run) {
     Panel_Record& p = run.panel();
+    // The values as the project file holds them: typed or formed with more
+    // digits, they would give other figures (and, where two forces tie,
+    // another rib) than the same panel once saved and opened again.
+    Round_As_Saved(p);
     // The wind load case's class follows the annex in force.
     p.load_cases[4].duration_class = Wind_Duration_Class();
     if (Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0) p.fastener_codes.snow_above_1000m = 0;

@@ -303,15 +303,17 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, Cou
             a.q1[i] += shown_q1;
             a.line[i] += fixed[i];
         }
-        const int end = a.line[n - 1] + a.stretch[n - 1] > a.line[0] + a.stretch[0] ? n - 1 : 0;
-        // The side whose force is larger holds (the first of equal ones).
-        if (side == 0 || Rib_Force(a, end, true) > edge->force)
+        // The right end rib only when its force is larger beyond rounding,
+        // the side whose force is larger holds (the first of equal ones).
+        const bool right = Panel_Larger_Beyond_Rounding(a.line[n - 1] + a.stretch[n - 1], a.line[0] + a.stretch[0]);
+        const int end = right ? n - 1 : 0;
+        if (side == 0 || Panel_Larger_Beyond_Rounding(Rib_Force(a, end, true), edge->force))
             Rib_Account(a, end, n, true, side == 1, sides, unit_left, unit_right, span, edge);
         if (n > 2) {
             int most = 1;
             for (int i = 2; i < n - 1; ++i)
-                if (a.line[i] + a.stretch[i] > a.line[most] + a.stretch[most]) most = i;
-            if (side == 0 || Rib_Force(a, most, false) > inner->force)
+                if (Panel_Larger_Beyond_Rounding(a.line[i] + a.stretch[i], a.line[most] + a.stretch[most])) most = i;
+            if (side == 0 || Panel_Larger_Beyond_Rounding(Rib_Force(a, most, false), inner->force))
                 Rib_Account(a, most, n, false, side == 1, sides, unit_left, unit_right, span, inner);
         }
     }
@@ -499,6 +501,11 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
 }
 
 }  // namespace
+
+bool Panel_Larger_Beyond_Rounding(double a, double b) {
+    const double scale = std::max(std::fabs(a), std::fabs(b));
+    return a > b && (std::isinf(scale) || a - b > 1e-9 * scale);
+}
 
 int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces, int capacity) {
     const Panel_Header& h = run.panel().header;

@@ -26,6 +26,16 @@ double Compute_Outer_Stud_Utilisation(Panel_Run_State& run, int group, int recor
 // 0 and nothing written with fewer than three ribs.
 double Compute_Inner_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* result);
 
+// Whether a is larger than b by more than their rounding (two forces, two
+// utilisations): a difference below 1e-9 of the larger magnitude is a tie
+// (the two sides of a symmetric panel under a symmetric load differ by the
+// last bits of a double only, and those bits follow the input's digits).
+// Of values that tie, the first found holds: a choice (the edge rib, the
+// inner rib, the side of a mirrored load, an anchor's row, the governing
+// combination) takes a later one only when this is true. False when either
+// is not a number; an infinite a is larger than every finite b.
+bool Panel_Larger_Beyond_Rounding(double a, double b);
+
 // Support forces (kN) of the chord on the ribs under the line load q1 (left
 // end) .. q2 (right end) in kN/m, ribs from left to right at the axes of
 // the panel's rib layout (Panel_Rib_Position; spread evenly when there are

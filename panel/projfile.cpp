@@ -1555,6 +1555,46 @@ std::string Project_File_Text(const Panel_Record& panel) {
     return text + Rows_After_Key(panel);
 }
 
+namespace {
+
+// *value as the writer keeps it with the given decimals and the reader
+// gives it back (Append_Formatted, Scanner): "%.*f" in the C locale read by
+// strtod, a zero without its sign. A value that is not finite is left (the
+// input check refuses it).
+void Round_Saved(double* value, int decimals) {
+    if (!std::isfinite(*value)) return;
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", decimals, *value);
+    const double v = C_Locale() ? strtod_l(text, nullptr, C_Locale()) : std::strtod(text, nullptr);
+    *value = v == 0.0 ? 0.0 : v;
+}
+
+}  // namespace
+
+void Round_As_Saved(Panel_Record& panel) {
+    C_Numeric_Scope c_numeric;
+    Panel_Header& h = panel.header;
+    // Rows 4 and 5 (%.3f): the frame's lengths and the sheathing thicknesses.
+    for (double* v : {&h.rib_width, &h.member_depth, &h.chord_width, &h.bottom_chord_width, &h.rib_spacing,
+                      &h.overhang_left, &h.overhang_right, &h.panel_width, &h.panel_height,
+                      &panel.sheathing_values.sheathing_thickness[0], &panel.sheathing_values.sheathing_thickness[1]})
+        Round_Saved(v, 3);
+    // The combination rows and the load cases (%f, %lf: six decimals).
+    for (Combination_Table* table : {&panel.design_table, &panel.service_table})
+        for (Combination_Group& g : table->groups)
+            for (Combination_Record& r : g.records) {
+                for (double* v : {&r.e_left, &r.e_right, &r.f_v}) Round_Saved(v, 6);
+                for (int k = 0; k < PANEL_VALUE_PAIRS; ++k) {
+                    Round_Saved(&r.values_a[k], 6);
+                    Round_Saved(&r.values_b[k], 6);
+                }
+            }
+    Round_Saved(&h.inner_rib_width, 6);
+    for (Load_Case_Record& lc : panel.load_cases)
+        for (double* v : {&lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner, &lc.f_v, &lc.kept_value})
+            Round_Saved(v, 6);
+}
+
 void Read_Data_File(Panel_Run_State& run) {
     Panel_Run_Check_Writer(run, "das Panel und die Projektdatei");
     // Defaults, and the load cases with their factors of the persistent and

@@ -99,6 +99,14 @@ bool Tell_Project_Lock_News(Panel_Run_State& run);
 // Both: the look, and at once what it has to say.
 int Watch_Project_Lock(Panel_Run_State& run);
 
+// Rounds the values of the panel the file keeps with fewer digits than a
+// double (the frame's lengths, the sheathing thicknesses, the load cases
+// and the combination rows) to what the file holds, exactly as saving and
+// reading them again gives them back: the analysis takes them so, and the
+// list of a panel is the same before a save and after it is opened again.
+// Values that are not finite are left.
+void Round_As_Saved(Panel_Record& panel);
+
 // Gives the run's panel its defaults, then reads the project file when there is
 // one, puts the annex named in it in force and establishes the derived
 // values. Every row is read whole and must hold its number and kind of

@@ -27,6 +27,7 @@
 #include "panel/analysis.h"
 #include "panel/combinations.h"
 #include "panel/matfactors.h"
+#include "panel/member_checks.h"
 #include "panel/paneldata.h"
 #include "panel/racking.h"
 #include "panel/panel_ribs.h"
@@ -297,11 +298,12 @@ struct Anchor_Extreme {
     int direction = 0;
 };
 
+// Of forces equal but for rounding the first row holds (Panel_Larger_Beyond_Rounding).
 void Track_Least(Anchor_Extreme* least, double force, int row, int direction) {
-    if (least->row == 0 || force < least->force) *least = {force, row, 0, 0, direction};
+    if (least->row == 0 || Panel_Larger_Beyond_Rounding(least->force, force)) *least = {force, row, 0, 0, direction};
 }
 void Track_Most(Anchor_Extreme* most, double force, int row, int direction) {
-    if (most->row == 0 || force > most->force) *most = {force, row, 0, 0, direction};
+    if (most->row == 0 || Panel_Larger_Beyond_Rounding(force, most->force)) *most = {force, row, 0, 0, direction};
 }
 
 // The largest compression of each anchor from the strength combinations
@@ -316,7 +318,7 @@ void Compression_From_Strength_Combinations(const Panel_Record& panel, bool edge
             const Anchor_Pair a = Anchor_Forces(panel, r, edge_only, d, true, VERTICAL_FOR_COMPRESSION);
             for (int side = 0; side < 2; ++side) {
                 const double force = side == 0 ? a.left : a.right;
-                if (most[side].row == 0 || force > most[side].force)
+                if (most[side].row == 0 || Panel_Larger_Beyond_Rounding(force, most[side].force))
                     most[side] = {force, 1, row.group, row.record, horizontal ? d : -1};
             }
         }

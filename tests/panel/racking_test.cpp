@@ -47,12 +47,14 @@ TEST_F(Racking, CandidatesAndGoverningMode) {
     // Ribs at 0, a_r, 2 a_r, ... and at W: W = 200 cm at 62.5 cm gives four
     // ribs at 0/62.5/125/200 and a last bay of 75 cm; at 20 cm eleven ribs
     // (200 / 20 + 1.5 = 11.5), every bay 20 cm; W = 3.4 a_r four ribs with
-    // a last bay of 1.4 a_r. The sheathing buckles in the widest bay.
+    // a last bay of 1.4 a_r (a_r = 200 / 3.4 cm as the project file keeps it,
+    // 58.824 cm: the last bay 200 - 2 x 58.824 = 82.352 cm). The sheathing
+    // buckles in the widest bay.
     const Case cases[] = {
         {"fasteners", 400.0, 62.5, 0, 75.0},
         {"sheathing shear", 5000.0, 20.0, 1, 20.0},
         {"buckling", 5000.0, 62.5, 2, 75.0},
-        {"buckling, W = 3.4 a_r", 5000.0, 200.0 / 3.4, 2, 1.4 * 200.0 / 3.4},
+        {"buckling, W = 3.4 a_r", 5000.0, 58.824, 2, 200.0 - 2 * 58.824},
     };
     const double t = 12, kv2 = 0.33, a_v = 50;
     for (const Case& k : cases) {
