@@ -1563,6 +1563,25 @@ namespace {
 // input check refuses it).
 void Round_Saved(double* value, int decimals) {
     if (!std::isfinite(*value)) return;
+    // Quick where the answer is sure: the value scaled by 10^decimals lies
+    // clearly beside a half, so the decimal the writer prints is the nearest
+    // whole number k, and k / 10^decimals (one correctly rounded division of
+    // two exact numbers) is what strtod reads back. The analysis calls this
+    // for every value of the tables; the text round trip is kept for the
+    // values near a half and beyond 10^12.
+    static constexpr double scale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= 0 && decimals <= 6) {
+        const double s = scale[decimals];
+        const double x = *value * s;
+        if (std::fabs(x) < 1e12) {
+            const double k = std::nearbyint(x);
+            if (std::fabs(x - k) < 0.499) {
+                const double v = k / s;
+                *value = v == 0.0 ? 0.0 : v;
+                return;
+            }
+        }
+    }
     char text[400];
     std::snprintf(text, sizeof text, "%.*f", decimals, *value);
     const double v = C_Locale() ? strtod_l(text, nullptr, C_Locale()) : std::strtod(text, nullptr);
@@ -1583,6 +1602,8 @@ void Round_As_Saved(Panel_Record& panel) {
     for (Combination_Table* table : {&panel.design_table, &panel.service_table})
         for (Combination_Group& g : table->groups)
             for (Combination_Record& r : g.records) {
+                // A row not in use is written, but no analysis reads it.
+                if (!g.used || !r.used) continue;
                 for (double* v : {&r.e_left, &r.e_right, &r.f_v}) Round_Saved(v, 6);
                 for (int k = 0; k < PANEL_VALUE_PAIRS; ++k) {
                     Round_Saved(&r.values_a[k], 6);

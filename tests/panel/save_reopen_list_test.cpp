@@ -7,9 +7,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kit/files.h"
 #include "panel/member_checks.h"
@@ -131,6 +134,47 @@ TEST(Force_Tie, ForcesEqualButForRoundingAreATieAndTheFirstHolds) {
     EXPECT_FALSE(Panel_Larger_Beyond_Rounding(1e300, inf));
     EXPECT_FALSE(Panel_Larger_Beyond_Rounding(inf, inf));
     EXPECT_TRUE(Panel_Larger_Beyond_Rounding(1.0, -inf));
+}
+
+// The rounding takes its quick way for most values: it must give what the
+// writer's text read back gives, bit for bit, over the whole range of
+// magnitudes, both signs, and right beside the halves where the printed
+// decimal turns (three decimals for a length, six for a load).
+TEST_F(Save_Reopen_List, RoundingAsSavedIsTheWritersTextReadBackForEveryValue) {
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-10, 14);
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i)
+        values.push_back((i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random)));
+    // Halves and their neighbours: (k + 1/2) / 10^d and a few ulps either side.
+    for (int d : {3, 6})
+        for (long k = -3000; k <= 3000; k += 7) {
+            const double half = (static_cast<double>(k) + 0.5) / std::pow(10.0, d);
+            double below = half, above = half;
+            for (int u = 0; u < 4; ++u) {
+                values.push_back(below);
+                values.push_back(above);
+                below = std::nextafter(below, -HUGE_VAL);
+                above = std::nextafter(above, HUGE_VAL);
+            }
+        }
+    int wrong = 0;
+    for (double v : values) {
+        Panel_Data.header.panel_width = v;
+        Panel_Data.load_cases[0].e_left = v;
+        Round_As_Saved(Panel_Data);
+        char text[400];
+        for (int d : {3, 6}) {
+            std::snprintf(text, sizeof text, "%.*f", d, v);
+            double read = std::strtod(text, nullptr);
+            if (read == 0.0) read = 0.0;
+            const double got = d == 3 ? Panel_Data.header.panel_width : Panel_Data.load_cases[0].e_left;
+            if (std::memcmp(&read, &got, sizeof read) != 0 && ++wrong <= 5)
+                ADD_FAILURE() << std::hexfloat << v << " with " << d << " decimals: " << got << " instead of " << read;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << values.size();
 }
 
 // Values rounded as saved are the values a save and a read give back, bit
