@@ -248,24 +248,37 @@ std::string Rows_After_Key(const Panel_Record& panel) {
     return out;
 }
 
+// value as the writer prints it with the given decimals and strtod reads it
+// back in the C locale: the text round trip of Round_Saved, kept out of
+// its quick way.
+[[gnu::noinline]] double Saved_By_Text(double value, int decimals) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return C_Locale() ? strtod_l(text, nullptr, C_Locale()) : std::strtod(text, nullptr);
+}
+
 // *value as the writer keeps it with the given decimals and the reader
 // gives it back (Append_Formatted, Scanner): "%.*f" in the C locale read by
 // strtod, a zero without its sign. A value that is not finite is left (the
 // input check refuses it).
-void Round_Saved(double* value, int decimals) {
+inline void Round_Saved(double* value, int decimals) {
     if (!std::isfinite(*value)) return;
     // Quick where the answer is sure: the value scaled by 10^decimals lies
     // clearly beside a half, so the decimal the writer prints is the nearest
     // whole number k, and k / 10^decimals (one correctly rounded division of
     // two exact numbers) is what strtod reads back. The analysis calls this
-    // for every value of the tables; the text round trip is kept for the
+    // for every value the file keeps; the text round trip is kept for the
     // values near a half and beyond 10^12.
     static constexpr double scale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     if (decimals >= 0 && decimals <= 6) {
         const double s = scale[decimals];
         const double x = *value * s;
         if (std::fabs(x) < 1e12) {
-            const double k = std::nearbyint(x);
+            // The nearest whole number without a call: below 2^51 in size,
+            // x + 1.5 * 2^52 has no digits behind the point, so the sum is
+            // rounded to a whole number (ties to even), and taking 1.5 * 2^52
+            // away again is exact.
+            const double k = (x + 0x1.8p52) - 0x1.8p52;
             if (std::fabs(x - k) < 0.499) {
                 const double v = k / s;
                 *value = v == 0.0 ? 0.0 : v;
@@ -273,9 +286,7 @@ void Round_Saved(double* value, int decimals) {
             }
         }
     }
-    char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, *value);
-    const double v = C_Locale() ? strtod_l(text, nullptr, C_Locale()) : std::strtod(text, nullptr);
+    const double v = Saved_By_Text(*value, decimals);
     *value = v == 0.0 ? 0.0 : v;
 }
 
