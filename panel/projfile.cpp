@@ -248,6 +248,118 @@ std::string Rows_After_Key(const Panel_Record& panel) {
     return out;
 }
 
+// value as the writer prints it with the given decimals and strtod reads it
+// back in the C locale: the text round trip of Round_Saved, kept out of
+// its quick way.
+[[gnu::noinline]] double Saved_By_Text(double value, int decimals) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return C_Locale() ? strtod_l(text, nullptr, C_Locale()) : std::strtod(text, nullptr);
+}
+
+// *value as the writer keeps it with the given decimals and the reader
+// gives it back (Append_Formatted, Scanner): "%.*f" in the C locale read by
+// strtod, a zero without its sign. A value that is not finite is left (the
+// input check refuses it).
+inline void Round_Saved(double* value, int decimals) {
+    if (!std::isfinite(*value)) return;
+    // Quick where the answer is sure: the value scaled by 10^decimals lies
+    // clearly beside a half, so the decimal the writer prints is the nearest
+    // whole number k, and k / 10^decimals (one correctly rounded division of
+    // two exact numbers) is what strtod reads back. The analysis calls this
+    // for every value the file keeps; the text round trip is kept for the
+    // values near a half and beyond 10^12.
+    static constexpr double scale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= 0 && decimals <= 6) {
+        const double s = scale[decimals];
+        const double x = *value * s;
+        if (std::fabs(x) < 1e12) {
+            // The nearest whole number without a call: below 2^51 in size,
+            // x + 1.5 * 2^52 has no digits behind the point, so the sum is
+            // rounded to a whole number (ties to even), and taking 1.5 * 2^52
+            // away again is exact.
+            const double k = (x + 0x1.8p52) - 0x1.8p52;
+            if (std::fabs(x - k) < 0.499) {
+                const double v = k / s;
+                *value = v == 0.0 ? 0.0 : v;
+                return;
+            }
+        }
+    }
+    const double v = Saved_By_Text(*value, decimals);
+    *value = v == 0.0 ? 0.0 : v;
+}
+
+// The values the writer above keeps with fewer digits than a double, each
+// rounded with the decimals of its format there, so that the analysis takes
+// them as a save and a read give them back (Round_As_Saved). A double the
+// writer gets with fewer digits belongs in this list too. Left out: gamma_M
+// of sheathing 1 (row 7), which the reader fixes and every analysis forms
+// again from the materials. Called with the C numeric locale in force.
+void Round_Values_As_Written(Panel_Record& panel) {
+    Panel_Header& h = panel.header;
+    Sheathing_Values& sv = panel.sheathing_values;
+    // Row 2 (%.0f).
+    Round_Saved(&h.rib_count, 0);
+    Round_Saved(&h.kept_number, 0);
+    // Rows 4 to 8 (%.3f): the frame's lengths, the sheathing thicknesses
+    // and the fasteners' sizes, gamma_M of the steel, the kept values.
+    for (double* v : {&h.rib_width, &h.member_depth, &h.chord_width, &h.bottom_chord_width, &h.rib_spacing,
+                      &h.overhang_left, &h.overhang_right, &h.panel_width, &h.panel_height, &panel.gamma_m[5]})
+        Round_Saved(v, 3);
+    for (int s = 0; s < 2; ++s) {
+        for (double* v : {&sv.sheathing_thickness[s], &sv.fastener_spacing[s], &sv.fastener_diameter[s],
+                          &sv.fastener_head_diameter[s], &sv.fastener_length[s], &sv.fastener_effective_length[s]})
+            Round_Saved(v, 3);
+        // Row 7 (%.0f): the joints.
+        Round_Saved(&sv.vertical_joints[s], 0);
+        Round_Saved(&sv.horizontal_joints[s], 0);
+        // Rows 13 and 18 (%lf): d1, crown angle, washer, tensile strength.
+        for (double* v : {&sv.fastener_d1[s], &sv.staple_crown_angle[s], &sv.washer_diameter[s],
+                          &sv.fastener_tensile_strength[s]})
+            Round_Saved(v, 6);
+    }
+    for (double& v : panel.kept_values) Round_Saved(&v, 3);
+    // Rows 9 to 11, the combination tables: k_mod of the groups (%.2f), the rows (%f).
+    for (Combination_Table* table : {&panel.design_table, &panel.service_table})
+        for (Combination_Group& g : table->groups) {
+            for (double* v : {&g.kmod_ribs, &g.kmod_sheathing1, &g.kmod_sheathing2}) Round_Saved(v, 2);
+            // A row not in use is written, but no analysis reads it.
+            if (!g.used) continue;
+            for (Combination_Record& r : g.records) {
+                if (!r.used) continue;
+                for (double* v : {&r.e_left, &r.e_right, &r.f_v}) Round_Saved(v, 6);
+                for (int k = 0; k < PANEL_VALUE_PAIRS; ++k) {
+                    Round_Saved(&r.values_a[k], 6);
+                    Round_Saved(&r.values_b[k], 6);
+                }
+            }
+        }
+    // Row 12 (%lf): the print sizes.
+    Print_Settings& ps = panel.print_settings;
+    for (double* v : {&ps.elevation_width, &ps.elevation_height, &ps.section_width, &ps.section_height,
+                      &ps.cross_width, &ps.cross_height})
+        Round_Saved(v, 6);
+    // Row 19 (%lf): the free materials.
+    for (Free_Material_Record& m : panel.free_materials) {
+        Round_Saved(&m.density, 6);
+        Round_Saved(&m.gamma_m, 6);
+        for (int j = 0; j < 4; ++j)
+            for (double* v : {&m.e_mean[j], &m.g_mean[j], &m.f_m_k[j], &m.f_t_k[j], &m.f_c_k[j], &m.f_v_k[j],
+                              &m.embedding_coeffs[j]})
+                Round_Saved(v, 6);
+        for (int c = 0; c < 3; ++c) {
+            for (double& v : m.k_mod[c]) Round_Saved(&v, 6);
+            Round_Saved(&m.k_def[c], 6);
+        }
+    }
+    // Rows 24 and 25 (%lf): the inner ribs' width and the load cases.
+    Round_Saved(&h.inner_rib_width, 6);
+    for (Load_Case_Record& lc : panel.load_cases)
+        for (double* v : {&lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner, &lc.f_v, &lc.kept_value})
+            Round_Saved(v, 6);
+}
+
 bool Put_All(FILE* file, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
@@ -1555,65 +1667,9 @@ std::string Project_File_Text(const Panel_Record& panel) {
     return text + Rows_After_Key(panel);
 }
 
-namespace {
-
-// *value as the writer keeps it with the given decimals and the reader
-// gives it back (Append_Formatted, Scanner): "%.*f" in the C locale read by
-// strtod, a zero without its sign. A value that is not finite is left (the
-// input check refuses it).
-void Round_Saved(double* value, int decimals) {
-    if (!std::isfinite(*value)) return;
-    // Quick where the answer is sure: the value scaled by 10^decimals lies
-    // clearly beside a half, so the decimal the writer prints is the nearest
-    // whole number k, and k / 10^decimals (one correctly rounded division of
-    // two exact numbers) is what strtod reads back. The analysis calls this
-    // for every value of the tables; the text round trip is kept for the
-    // values near a half and beyond 10^12.
-    static constexpr double scale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
-    if (decimals >= 0 && decimals <= 6) {
-        const double s = scale[decimals];
-        const double x = *value * s;
-        if (std::fabs(x) < 1e12) {
-            const double k = std::nearbyint(x);
-            if (std::fabs(x - k) < 0.499) {
-                const double v = k / s;
-                *value = v == 0.0 ? 0.0 : v;
-                return;
-            }
-        }
-    }
-    char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, *value);
-    const double v = C_Locale() ? strtod_l(text, nullptr, C_Locale()) : std::strtod(text, nullptr);
-    *value = v == 0.0 ? 0.0 : v;
-}
-
-}  // namespace
-
 void Round_As_Saved(Panel_Record& panel) {
     C_Numeric_Scope c_numeric;
-    Panel_Header& h = panel.header;
-    // Rows 4 and 5 (%.3f): the frame's lengths and the sheathing thicknesses.
-    for (double* v : {&h.rib_width, &h.member_depth, &h.chord_width, &h.bottom_chord_width, &h.rib_spacing,
-                      &h.overhang_left, &h.overhang_right, &h.panel_width, &h.panel_height,
-                      &panel.sheathing_values.sheathing_thickness[0], &panel.sheathing_values.sheathing_thickness[1]})
-        Round_Saved(v, 3);
-    // The combination rows and the load cases (%f, %lf: six decimals).
-    for (Combination_Table* table : {&panel.design_table, &panel.service_table})
-        for (Combination_Group& g : table->groups)
-            for (Combination_Record& r : g.records) {
-                // A row not in use is written, but no analysis reads it.
-                if (!g.used || !r.used) continue;
-                for (double* v : {&r.e_left, &r.e_right, &r.f_v}) Round_Saved(v, 6);
-                for (int k = 0; k < PANEL_VALUE_PAIRS; ++k) {
-                    Round_Saved(&r.values_a[k], 6);
-                    Round_Saved(&r.values_b[k], 6);
-                }
-            }
-    Round_Saved(&h.inner_rib_width, 6);
-    for (Load_Case_Record& lc : panel.load_cases)
-        for (double* v : {&lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner, &lc.f_v, &lc.kept_value})
-            Round_Saved(v, 6);
+    Round_Values_As_Written(panel);
 }
 
 void Read_Data_File(Panel_Run_State& run) {

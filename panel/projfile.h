@@ -100,8 +100,10 @@ bool Tell_Project_Lock_News(Panel_Run_State& run);
 int Watch_Project_Lock(Panel_Run_State& run);
 
 // Rounds the values of the panel the file keeps with fewer digits than a
-// double (the frame's lengths, the sheathing thicknesses, the load cases
-// and the combination rows) to what the file holds, exactly as saving and
+// double (the frame, the sheathings and fasteners, the partial factor of
+// the steel, the combination tables, the print sizes, the free materials,
+// the load cases and the values kept for the file's sake; the combination
+// rows in use only) to what the file holds, exactly as saving and
 // reading them again gives them back: the analysis takes them so, and the
 // list of a panel is the same before a save and after it is opened again.
 // Values that are not finite are left.

@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/files.h"
@@ -134,6 +135,162 @@ TEST(Force_Tie, ForcesEqualButForRoundingAreATieAndTheFirstHolds) {
     EXPECT_FALSE(Panel_Larger_Beyond_Rounding(1e300, inf));
     EXPECT_FALSE(Panel_Larger_Beyond_Rounding(inf, inf));
     EXPECT_TRUE(Panel_Larger_Beyond_Rounding(1.0, -inf));
+}
+
+// A double of the panel the project file keeps, with the decimals the file
+// holds it with.
+struct Saved_Field {
+    std::string name;
+    double* value;
+    int decimals;
+};
+
+// Every double the project file holds, by the rows of the file: the
+// frame's count and lengths, the sheathings and their fasteners, the
+// partial factors and kept values, the combination tables, the print
+// sizes, the free materials, the inner rib's width and the load cases.
+std::vector<Saved_Field> Saved_Fields(Panel_Record& p) {
+    std::vector<Saved_Field> f;
+    auto add = [&](std::string name, double* v, int decimals) { f.push_back({std::move(name), v, decimals}); };
+    auto add2 = [&](const std::string& name, double* v, int decimals) {
+        for (int s = 0; s < 2; ++s) add(name + "[" + std::to_string(s) + "]", &v[s], decimals);
+    };
+    Panel_Header& h = p.header;
+    Sheathing_Values& sv = p.sheathing_values;
+    add("rib_count", &h.rib_count, 0);
+    add("kept_number", &h.kept_number, 0);
+    for (auto [name, v] : {std::pair<const char*, double*>{"rib_width", &h.rib_width}, {"member_depth", &h.member_depth},
+                           {"chord_width", &h.chord_width}, {"bottom_chord_width", &h.bottom_chord_width},
+                           {"rib_spacing", &h.rib_spacing}, {"overhang_left", &h.overhang_left},
+                           {"overhang_right", &h.overhang_right}, {"panel_width", &h.panel_width},
+                           {"panel_height", &h.panel_height}})
+        add(name, v, 3);
+    add2("sheathing_thickness", sv.sheathing_thickness, 3);
+    add2("fastener_spacing", sv.fastener_spacing, 3);
+    add2("fastener_diameter", sv.fastener_diameter, 3);
+    add2("fastener_head_diameter", sv.fastener_head_diameter, 3);
+    add2("fastener_length", sv.fastener_length, 3);
+    add2("fastener_effective_length", sv.fastener_effective_length, 3);
+    add("gamma_m[5]", &p.gamma_m[5], 3);
+    add2("vertical_joints", sv.vertical_joints, 0);
+    add2("horizontal_joints", sv.horizontal_joints, 0);
+    for (int k = 0; k < 8; ++k) add("kept_values[" + std::to_string(k) + "]", &p.kept_values[k], 3);
+    for (int t = 0; t < 2; ++t) {
+        Combination_Table& table = t ? p.service_table : p.design_table;
+        for (int g = 0; g < PANEL_GROUPS; ++g) {
+            Combination_Group& group = table.groups[g];
+            const std::string at = (t ? "service" : "design") + std::string(" group ") + std::to_string(g) + " ";
+            add(at + "kmod_ribs", &group.kmod_ribs, 2);
+            add(at + "kmod_sheathing1", &group.kmod_sheathing1, 2);
+            add(at + "kmod_sheathing2", &group.kmod_sheathing2, 2);
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+                Combination_Record& rec = group.records[r];
+                const std::string row = at + "row " + std::to_string(r) + " ";
+                add(row + "e_left", &rec.e_left, 6);
+                add(row + "e_right", &rec.e_right, 6);
+                add(row + "f_v", &rec.f_v, 6);
+                for (int k = 0; k < 2; ++k) {
+                    add(row + "values_a[" + std::to_string(k) + "]", &rec.values_a[k], 6);
+                    add(row + "values_b[" + std::to_string(k) + "]", &rec.values_b[k], 6);
+                }
+            }
+        }
+    }
+    Print_Settings& ps = p.print_settings;
+    for (auto [name, v] : {std::pair<const char*, double*>{"elevation_width", &ps.elevation_width},
+                           {"elevation_height", &ps.elevation_height}, {"section_width", &ps.section_width},
+                           {"section_height", &ps.section_height}, {"cross_width", &ps.cross_width},
+                           {"cross_height", &ps.cross_height}})
+        add(name, v, 6);
+    add2("fastener_d1", sv.fastener_d1, 6);
+    add2("staple_crown_angle", sv.staple_crown_angle, 6);
+    add2("washer_diameter", sv.washer_diameter, 6);
+    add2("fastener_tensile_strength", sv.fastener_tensile_strength, 6);
+    for (int m = 0; m < 2; ++m) {
+        Free_Material_Record& r = p.free_materials[m];
+        const std::string at = "free material " + std::to_string(m) + " ";
+        add(at + "density", &r.density, 6);
+        for (int j = 0; j < 4; ++j) {
+            const std::string i = "[" + std::to_string(j) + "]";
+            add(at + "e_mean" + i, &r.e_mean[j], 6);
+            add(at + "g_mean" + i, &r.g_mean[j], 6);
+            add(at + "f_m_k" + i, &r.f_m_k[j], 6);
+            add(at + "f_t_k" + i, &r.f_t_k[j], 6);
+            add(at + "f_c_k" + i, &r.f_c_k[j], 6);
+            add(at + "f_v_k" + i, &r.f_v_k[j], 6);
+            add(at + "embedding_coeffs" + i, &r.embedding_coeffs[j], 6);
+        }
+        for (int c = 0; c < 3; ++c) {
+            for (int d = 0; d < 5; ++d)
+                add(at + "k_mod[" + std::to_string(c) + "][" + std::to_string(d) + "]", &r.k_mod[c][d], 6);
+            add(at + "k_def[" + std::to_string(c) + "]", &r.k_def[c], 6);
+        }
+        add(at + "gamma_m", &r.gamma_m, 6);
+    }
+    add("inner_rib_width", &h.inner_rib_width, 6);
+    for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
+        Load_Case_Record& lc = p.load_cases[k];
+        const std::string at = "load case " + std::to_string(k) + " ";
+        add(at + "e_left", &lc.e_left, 6);
+        add(at + "e_right", &lc.e_right, 6);
+        add(at + "f_c_right", &lc.f_c_right, 6);
+        add(at + "f_c_inner", &lc.f_c_inner, 6);
+        add(at + "f_v", &lc.f_v, 6);
+        add(at + "kept_value", &lc.kept_value, 6);
+    }
+    return f;
+}
+
+// Every double the file keeps, each given more digits than the file holds
+// (a sample panel's value plus a third or a seventh of a thousandth),
+// rounded as saved is the value of the "%.*f" text read back, and a save
+// and a read give it back bit for bit: the analysis takes none of them
+// otherwise than the file gives it. Not compared, as the reader gives them
+// anew: gamma_M of sheathing 1 (fixed on reading, formed by each analysis
+// from the materials) and the value pairs of a combination row beyond the
+// first two (read as zeros, no check reads them).
+TEST_F(Save_Reopen_List, EveryValueTheFileKeepsIsRoundedAsSaved) {
+    Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    Read_Data_File(Test_Run());
+    ASSERT_EQ(Test_Run().project_file.damaged, 0);
+    Panel_Header& h = Panel_Data.header;
+    // No value copied from another on reading: both sheathings of their
+    // own, inner ribs and chords of their own widths, the spacing as typed.
+    h.sheathing2_on = 1;
+    h.sheathing2_like_1 = 0;
+    h.inner_ribs_like_outer = 0;
+    h.chords_alike = 0;
+    h.standard_spacing = 0;
+    Panel_Data.input_mode = 0;
+    panel_test::Use_Every_Combination(Panel_Data);
+    std::vector<Saved_Field> fields = Saved_Fields(Panel_Data);
+    std::vector<double> expected;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        double& v = *fields[i].value;
+        v += (1 + i % 5) / 3.0 * 1e-3 + (i % 2 ? 1 : -1) / 7.0 * 1e-7;
+        char text[400];
+        std::snprintf(text, sizeof text, "%.*f", fields[i].decimals, v);
+        const double read = std::strtod(text, nullptr);
+        expected.push_back(read == 0.0 ? 0.0 : read);
+    }
+    Round_As_Saved(Panel_Data);
+    const Panel_Record kept = Panel_Data;
+    ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
+    Set_Panel_Defaults(Panel_Data);
+    Read_Data_File(Test_Run());
+    ASSERT_EQ(Test_Run().project_file.damaged, 0) << Test_Run().project_file.refused_field;
+    Panel_Record copy = kept;
+    const std::vector<Saved_Field> rounded = Saved_Fields(copy);
+    int wrong = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const double in_memory = *rounded[i].value, from_file = *fields[i].value;
+        const bool same = std::memcmp(&in_memory, &from_file, sizeof in_memory) == 0 &&
+                          std::memcmp(&in_memory, &expected[i], sizeof in_memory) == 0;
+        if (!same && ++wrong <= 20)
+            ADD_FAILURE() << fields[i].name << ": " << std::hexfloat << in_memory << " rounded, " << from_file
+                          << " from the file, " << expected[i] << " as the text gives it";
+    }
+    EXPECT_EQ(wrong, 0) << "of " << fields.size();
 }
 
 // The rounding takes its quick way for most values: it must give what the
