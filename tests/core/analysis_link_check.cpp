@@ -30,6 +30,7 @@
 #include "panel/projfile.h"
 #include "panel/run_state.h"
 #include "platform/cp437.h"
+#include "tests/core/link_check_install.h"
 
 namespace {
 
@@ -43,32 +44,6 @@ void Expect(bool ok, const std::string& what) {
     if (ok) return;
     std::fprintf(stderr, "FEHLER: %s\n", what.c_str());
     ++Faults;
-}
-
-// EXEC with the private data directory (the repository's data), DATA with
-// the shipped annexes, TEMP, ZOZU and the project directory with the
-// sample, which becomes the working directory. "" when it cannot be made.
-std::string Install(const std::string& source) {
-    std::string pattern = (fs::temp_directory_path() / "analysis_link_check_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return "";
-    const std::string root = pattern;
-    std::error_code ec;
-    fs::create_directories(root + "/exec/Q7-Vndrl", ec);
-    fs::create_directory_symlink(source + "/data", root + "/exec/Q7-Vndrl/DATA", ec);
-    fs::create_directories(root + "/data", ec);
-    fs::copy(source + "/data/NAD", root + "/data/NAD", fs::copy_options::recursive, ec);
-    fs::create_directories(root + "/temp", ec);
-    fs::create_directories(root + "/zozu/NADS", ec);
-    fs::create_directories(root + "/projekt", ec);
-    for (const char* f : {"W1_01.inp", "W1_01.txt"})
-        fs::copy_file(source + "/data/sample/" + f, root + "/projekt/" + f, ec);
-    if (ec || !fs::exists(root + "/projekt/W1_01.inp")) return "";
-    setenv("EXEC", (root + "/exec").c_str(), 1);
-    setenv("DATA", (root + "/data").c_str(), 1);
-    setenv("TEMP", (root + "/temp").c_str(), 1);
-    setenv("ZOZU", (root + "/zozu").c_str(), 1);
-    if (chdir((root + "/projekt").c_str()) != 0) return "";
-    return root;
 }
 
 // The utilisations a list prints after "Ausnutzung:" (the last "U = " of
@@ -101,7 +76,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string source = argv[1];
-    const std::string root = Install(source);
+    const std::string root = Link_Check_Install(source, "analysis_link_check");
     if (root.empty()) {
         std::fprintf(stderr, "FEHLER: die Arbeitsumgebung kann nicht angelegt werden.\n");
         return 1;
