@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "output/screens/oliview.h"
 #include "kit/screen.h"
 #include "kit/state.h"
 #include "panel/main.h"
@@ -87,6 +88,11 @@ protected:
         return area;
     }
     void TearDown() override {
+        // A viewer closed before its PDF was done leaves the PDF drawn on in
+        // the background; it is finished here, as the program finishes it
+        // before it ends, and not left to write into a project directory
+        // the test removes (or to be said in the next test).
+        Oli_View_Finish_Pending();
         Area_Delete_All();
         Exit_Prop_Sheets();
         Wt_Events_Reset();
